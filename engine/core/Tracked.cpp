@@ -1,0 +1,55 @@
+#include "engine/core/Tracked.hpp"
+
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+struct Slot {
+    Tracked* object = nullptr;
+    uint32_t generation = 1;
+};
+
+struct Registry {
+    std::vector<Slot> slots{Slot{}}; // slot 0 is never handed out
+    std::vector<uint32_t> freeSlots;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+} // namespace
+
+Tracked::Tracked() {
+    auto& r = registry();
+    uint32_t index;
+    if (!r.freeSlots.empty()) {
+        index = r.freeSlots.back();
+        r.freeSlots.pop_back();
+    } else {
+        index = static_cast<uint32_t>(r.slots.size());
+        r.slots.emplace_back();
+    }
+    r.slots[index].object = this;
+    id_ = {index, r.slots[index].generation};
+}
+
+Tracked::~Tracked() {
+    auto& r = registry();
+    auto& slot = r.slots[id_.index];
+    slot.object = nullptr;
+    ++slot.generation;
+    r.freeSlots.push_back(id_.index);
+}
+
+Tracked* Tracked::resolve(TrackedId id) {
+    auto& r = registry();
+    if (id.index == 0 || id.index >= r.slots.size()) return nullptr;
+    const auto& slot = r.slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "engine/core/Application.hpp"
+#include "engine/core/Input.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Resources.hpp"
+#include "engine/core/Routine.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Screen.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/core/WorldService.hpp"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Drawn between the after-frame step and the end of the frame (the desktop app).
+class FrameDrawer {
+public:
+    virtual ~FrameDrawer() = default;
+    virtual void draw() = 0;
+};
+
+// One running game: its objects, components, clocks, services and frame loop. Everything here
+// runs headless and deterministically; the desktop app only feeds input and draws.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Time& time() { return time_; }
+    Input& input() { return input_; }
+    Screen& screen() { return screen_; }
+    Random& random() { return random_; }
+    Application& application() { return application_; }
+    Resources& resources() { return resources_; }
+
+    // The service of type T, created on first use from (World&).
+    template <class T>
+    T& service() {
+        const void* key = &serviceKey<T>;
+        for (auto& entry : services_)
+            if (entry.key == key) return static_cast<T&>(*entry.service);
+        auto created = std::make_unique<T>(*this);
+        T& ref = *created;
+        addService(key, std::move(created));
+        return ref;
+    }
+    template <class T>
+    T* findService() const {
+        for (const auto& entry : services_)
+            if (entry.key == &serviceKey<T>) return static_cast<T*>(entry.service.get());
+        return nullptr;
+    }
+
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+    // Live objects in creation order (including those waiting to be destroyed this frame).
+    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+    // The first active object with this name / tag.
+    SceneObject* find(std::string_view name) const;
+    SceneObject* findWithTag(std::string_view tag) const;
+    template <class T>
+    T* findComponent() const {
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && !c->isDestroyed()) return t;
+        return nullptr;
+    }
+
+    void destroy(SceneObject& object) { object.destroy(); }
+    void destroy(Component& component);
+    // Destroys every object not kept across loads, now, with its hooks.
+    void destroyAllExceptKept();
+
+    // While a batch is open, added components wait; closing it sets them all up in order, as a
+    // scene load does, so that every set-up sees the whole scene.
+    void beginSetUpBatch();
+    void endSetUpBatch();
+
+    // One frame in the order the components rely on.
+    void frame(float realStep);
+    void setDrawer(FrameDrawer* drawer) { drawer_ = drawer; }
+
+    // Application focus and quit, delivered to every component.
+    void setPaused(bool paused);
+    void quit();
+
+private:
+    friend class Component;
+    friend class SceneObject;
+    friend struct WaitAwaitable;
+
+    template <class T>
+    static constexpr char serviceKey = 0;
+
+    struct ServiceEntry {
+        const void* key;
+        std::unique_ptr<WorldService> service;
+    };
+    struct RoutineEntry {
+        Component* owner;
+        Routine::Handle handle;
+    };
+    struct InvokeEntry {
+        Component* owner;
+        int method;
+        double due;
+        int notBeforeFrame;
+        uint64_t sequence;
+    };
+
+    void addService(const void* key, std::unique_ptr<WorldService> service);
+    void registerComponent(Component& component);
+    void setUpComponent(Component& component);
+    void startPending();
+    void runPhysicsStep();
+    void resumeRoutines(bool endOfFrame);
+    void runDueInvokes();
+    void destroyPending();
+    void resumeRoutine(std::size_t index);
+    void disposeComponent(Component& component);
+    void startRoutine(Component& owner, Routine routine);
+    void stopRoutines(const Component& owner);
+    void scheduleInvoke(Component& owner, int method, float delay);
+    void cancelInvokes(const Component& owner, int method); // -1: all
+    bool hasInvoke(const Component& owner, int method) const;
+    void compactComponents();
+
+    template <class Hook>
+    void forEachRunning(Hook hook);
+
+    Time time_;
+    Input input_;
+    Screen screen_;
+    Random random_;
+    Application application_;
+    Resources resources_;
+    std::vector<ServiceEntry> services_;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<Component*> components_;    // addition order; nullptr once removed
+    std::vector<Component*> pendingSetUp_;  // waiting for the open set-up batch
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> pendingComponentDestroy_;
+    std::vector<RoutineEntry> routines_;
+    std::vector<InvokeEntry> invokes_;      // sorted by (due, sequence)
+    uint64_t invokeSequence_ = 0;
+    int setUpBatchDepth_ = 0;
+    bool hasPendingDestroy_ = false;
+    bool componentsToCompact_ = false;
+    Routine::Handle runningRoutine_;
+    FrameDrawer* drawer_ = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,272 @@
+#include "engine/store/KeyValueStore.hpp"
+
+#include "TemporaryFolder.hpp"
+#include "engine/core/Log.hpp"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <set>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Entries = std::map<std::string, int, std::less<>>;
+
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    // The files an invalid store was moved to; SQLite's companion files are left out.
+    std::vector<fs::path> movedAside() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(folder_.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("store.sqlite.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm") &&
+                !name.ends_with("-journal"))
+                found.push_back(entry.path());
+        }
+        return found;
+    }
+
+    test::TemporaryFolder folder_;
+    fs::path file_ = folder_ / "store.sqlite";
+};
+
+void runSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+std::string randomBytes(unsigned seed, std::size_t count) {
+    std::mt19937 generator(seed);
+    std::string bytes(count, '\0');
+    for (auto& byte : bytes) byte = static_cast<char>(generator());
+    return bytes;
+}
+
+TEST_F(KeyValueStoreTest, ValuesSurviveCloseAndReopen) {
+    const Entries written{{"coins", 550},    {"level", 3},           {"zero", 0},
+                          {"minus one", -1}, {"min", INT32_MIN},     {"max", INT32_MAX}};
+    {
+        auto store = KeyValueStore::open(file_);
+        ASSERT_NE(store, nullptr);
+        for (const auto& [key, value] : written) ASSERT_TRUE(store->setInt(key, value));
+    }
+    auto store = KeyValueStore::open(file_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->all(), written);
+    for (const auto& [key, value] : written) {
+        EXPECT_TRUE(store->has(key)) << key;
+        EXPECT_EQ(store->getInt(key, 7), value) << key;
+    }
+}
+
+TEST_F(KeyValueStoreTest, WriteIsCommittedWhenTheCallReturns) {
+    auto writer = KeyValueStore::open(file_);
+    auto reader = KeyValueStore::open(file_);
+    ASSERT_NE(writer, nullptr);
+    ASSERT_NE(reader, nullptr);
+    ASSERT_TRUE(writer->setInt("coins", 50));
+    EXPECT_EQ(reader->getInt("coins"), 50);
+}
+
+TEST_F(KeyValueStoreTest, AbsentKeyReadsZeroUntilWrittenEvenWithZero) {
+    auto store = KeyValueStore::open(file_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(store->has("coins"));
+    EXPECT_EQ(store->getInt("coins"), 0);
+    EXPECT_EQ(store->getInt("coins", 50), 50);
+
+    ASSERT_TRUE(store->setInt("coins", 0));
+    EXPECT_TRUE(store->has("coins"));
+    EXPECT_EQ(store->getInt("coins", 50), 0);
+}
+
+TEST_F(KeyValueStoreTest, OverwriteKeepsOnlyTheLastValue) {
+    {
+        auto store = KeyValueStore::open(file_);
+        ASSERT_NE(store, nullptr);
+        ASSERT_TRUE(store->setInt("level", 1));
+        ASSERT_TRUE(store->setInt("level", -4));
+        EXPECT_EQ(store->getInt("level"), -4);
+    }
+    auto store = KeyValueStore::open(file_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->all(), (Entries{{"level", -4}}));
+}
+
+TEST_F(KeyValueStoreTest, KeysWithSqlMetacharactersArePlainData) {
+    const std::vector<std::string> keys{"'; DROP TABLE entries; --", "x' OR '1'='1", "it's", "\"double\"", "?1",
+                                        "a%", "_", "back\\slash", "line\nbreak", "tür ⚽", ""};
+    Entries expected;
+    {
+        auto store = KeyValueStore::open(file_);
+        ASSERT_NE(store, nullptr);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const int value = static_cast<int>(i) + 1;
+            ASSERT_TRUE(store->setInt(keys[i], value)) << keys[i];
+            expected[keys[i]] = value;
+        }
+    }
+    auto store = KeyValueStore::open(file_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->all(), expected);
+    for (const auto& [key, value] : expected) EXPECT_EQ(store->getInt(key), value) << key;
+    // Pattern characters match only themselves.
+    EXPECT_FALSE(store->has("%"));
+    EXPECT_FALSE(store->has("a"));
+}
+
+TEST_F(KeyValueStoreTest, ObserversHearEveryCommittedWriteUntilRemoved) {
+    auto store = KeyValueStore::open(file_);
+    ASSERT_NE(store, nullptr);
+    using Heard = std::vector<std::pair<std::string, int>>;
+    Heard first;
+    Heard second;
+    Heard storedWhenHeard;
+    const int firstId =
+        store->addWriteObserver([&](std::string_view key, int value) { first.emplace_back(key, value); });
+    store->addWriteObserver([&](std::string_view key, int value) {
+        second.emplace_back(key, value);
+        storedWhenHeard.emplace_back(key, store->getInt(key));
+    });
+
+    ASSERT_TRUE(store->setInt("coins", 50));
+    ASSERT_TRUE(store->setInt("coins", 50));
+    store->removeWriteObserver(firstId);
+    ASSERT_TRUE(store->setInt("level", 2));
+
+    EXPECT_EQ(first, (Heard{{"coins", 50}, {"coins", 50}}));
+    EXPECT_EQ(second, (Heard{{"coins", 50}, {"coins", 50}, {"level", 2}}));
+    EXPECT_EQ(storedWhenHeard, second);
+}
+
+TEST_F(KeyValueStoreTest, WriteBlockedByAnotherProcessIsReportedAndNotObserved) {
+    auto store = KeyValueStore::open(file_);
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->setInt("coins", 50));
+    int heard = 0;
+    store->addWriteObserver([&](std::string_view, int) { ++heard; });
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture log;
+        EXPECT_FALSE(store->setInt("coins", 550));
+        EXPECT_TRUE(log.contains(LogLevel::Error, file_.string()));
+        EXPECT_TRUE(log.contains(LogLevel::Error, "\"coins\""));
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(store->getInt("coins"), 50);
+    EXPECT_TRUE(store->setInt("coins", 550));
+    EXPECT_EQ(heard, 1);
+}
+
+struct InvalidFile {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+};
+
+class InvalidStoreFileTest : public KeyValueStoreTest, public ::testing::WithParamInterface<InvalidFile> {};
+
+TEST_P(InvalidStoreFileTest, IsMovedAsideIntactAndAFreshStoreStarts) {
+    GetParam().make(file_);
+    const std::string original = test::readBytes(file_);
+    ASSERT_FALSE(original.empty());
+
+    LogCapture log;
+    auto store = KeyValueStore::open(file_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->all().empty());
+
+    const auto aside = movedAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(test::readBytes(aside.front()), original);
+    EXPECT_TRUE(log.contains(LogLevel::Error, aside.front().string()));
+
+    ASSERT_TRUE(store->setInt("coins", 50));
+    store.reset();
+    auto reopened = KeyValueStore::open(file_);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->all(), (Entries{{"coins", 50}}));
+    EXPECT_EQ(movedAside().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, InvalidStoreFileTest,
+    ::testing::Values(
+        InvalidFile{"RandomBytes", [](const fs::path& file) { test::writeBytes(file, randomBytes(1, 4096)); }},
+        InvalidFile{"ForeignSchema",
+                    [](const fs::path& file) {
+                        runSql(file, "CREATE TABLE scores (name TEXT, points INTEGER);"
+                                     "INSERT INTO scores VALUES ('me', 3)");
+                    }},
+        InvalidFile{"SameTableNameOtherColumns",
+                    [](const fs::path& file) {
+                        runSql(file, "CREATE TABLE entries (key TEXT, value TEXT);"
+                                     "INSERT INTO entries VALUES ('coins', 'many')");
+                    }},
+        // The header and schema page stay valid; only the table's own page is garbage.
+        InvalidFile{"DamagedTablePage",
+                    [](const fs::path& file) {
+                        {
+                            auto store = KeyValueStore::open(file);
+                            ASSERT_NE(store, nullptr);
+                            ASSERT_TRUE(store->setInt("coins", 50));
+                        }
+                        std::string bytes = test::readBytes(file);
+                        ASSERT_EQ(bytes.size(), 8192u);
+                        bytes.replace(4096, 4096, randomBytes(2, 4096));
+                        test::writeBytes(file, bytes);
+                    }}),
+    [](const ::testing::TestParamInfo<InvalidFile>& file) { return file.param.name; });
+
+TEST_F(KeyValueStoreTest, RepeatedInvalidFilesNeverOverwriteAnEarlierCopy) {
+    std::set<std::string> originals;
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        const std::string bytes = randomBytes(seed, 1024);
+        originals.insert(bytes);
+        test::writeBytes(file_, bytes);
+        ASSERT_NE(KeyValueStore::open(file_), nullptr);
+    }
+    std::set<std::string> kept;
+    for (const auto& file : movedAside()) kept.insert(test::readBytes(file));
+    EXPECT_EQ(kept, originals);
+}
+
+TEST_F(KeyValueStoreTest, UnopenableLocationIsReportedAndNothingIsMoved) {
+    const fs::path inMissingFolder = folder_ / "missing" / "store.sqlite";
+    const fs::path folderInPlace = folder_ / "folder.sqlite";
+    fs::create_directory(folderInPlace);
+    for (const auto& location : {inMissingFolder, folderInPlace}) {
+        LogCapture log;
+        EXPECT_EQ(KeyValueStore::open(location), nullptr) << location;
+        EXPECT_TRUE(log.contains(LogLevel::Error, location.string())) << location;
+    }
+    EXPECT_FALSE(fs::exists(folder_ / "missing"));
+    EXPECT_TRUE(fs::is_directory(folderInPlace));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 1);
+}
+
+TEST(InMemoryKeyValueStoreTest, StoresAreSeparateAndLeaveNoFile) {
+    auto first = KeyValueStore::openInMemory();
+    auto second = KeyValueStore::openInMemory();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(first->setInt("coins", 50));
+    EXPECT_EQ(first->getInt("coins"), 50);
+    EXPECT_FALSE(second->has("coins"));
+    EXPECT_FALSE(fs::exists(":memory:"));
+}
+
+} // namespace
+} // namespace engine
