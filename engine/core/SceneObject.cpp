@@ -23,6 +23,7 @@ void SceneObject::setActive(bool active) {
     const bool parentActive = !parent_ || parent_->activeInHierarchy();
     activeSelf_ = active;
     if (parentActive) activationChanged(active);
+    world_->activationChanged.raise(*this, active);
 }
 
 // Called on the subtree whose effective activation just flipped.

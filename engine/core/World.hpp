@@ -85,6 +85,9 @@ public:
     void frame(float realStep);
     void setDrawer(FrameDrawer* drawer) { drawer_ = drawer; }
 
+    // Raised when an object's own active flag changes (panels shown and hidden).
+    Event<SceneObject&, bool> activationChanged;
+
     // Application focus and quit, delivered to every component.
     void setPaused(bool paused);
     void quit();
