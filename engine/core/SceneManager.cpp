@@ -1,0 +1,90 @@
+#include "engine/core/SceneManager.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/World.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+void SceneManager::registerScene(int index, std::string name, Builder builder) {
+    infos_.push_back({index, std::move(name)});
+    builders_.push_back(std::move(builder));
+}
+
+const SceneManager::SceneInfo* SceneManager::info(int index) const {
+    for (const auto& i : infos_)
+        if (i.index == index) return &i;
+    return nullptr;
+}
+
+std::optional<int> SceneManager::indexOf(std::string_view name) const {
+    for (const auto& i : infos_)
+        if (i.name == name) return i.index;
+    return std::nullopt;
+}
+
+bool SceneManager::load(int index) {
+    if (!info(index)) {
+        Log::error("Scene with build index " + std::to_string(index) + " is not registered.");
+        return false;
+    }
+    pending_ = index;
+    return true;
+}
+
+bool SceneManager::load(std::string_view name) {
+    const auto index = indexOf(name);
+    if (!index) {
+        Log::error("Scene '" + std::string(name) + "' is not registered.");
+        return false;
+    }
+    return load(*index);
+}
+
+bool SceneManager::reload() { return active_ && load(active_->index); }
+
+std::shared_ptr<AsyncSceneLoad> SceneManager::loadAsync(int index) {
+    auto op = std::make_shared<AsyncSceneLoad>();
+    op->index_ = index;
+    if (!info(index)) {
+        Log::error("Scene with build index " + std::to_string(index) + " is not registered.");
+        return op;
+    }
+    asyncLoads_.push_back(op);
+    return op;
+}
+
+bool SceneManager::activateNow(int index) {
+    const SceneInfo* scene = info(index);
+    if (!scene) return false;
+    const SceneInfo chosen = *scene;
+    const std::size_t at = static_cast<std::size_t>(scene - infos_.data());
+    world_.destroyAllExceptKept();
+    world_.beginSetUpBatch();
+    builders_[at](world_);
+    world_.endSetUpBatch();
+    active_ = chosen;
+    sceneActivated.raise(chosen);
+    return true;
+}
+
+void SceneManager::endFrame() {
+    for (auto& op : asyncLoads_) {
+        if (op->progress_ < 0.9f) {
+            op->progress_ = std::min(0.9f, op->progress_ + 0.9f / static_cast<float>(std::max(1, asyncLoadFrames)));
+        } else if (op->allowSceneActivation && !pending_) {
+            pending_ = op->index_;
+            op->progress_ = 1.0f;
+            op->done_ = true;
+        }
+    }
+    std::erase_if(asyncLoads_, [](const auto& op) { return op->done_; });
+    if (pending_) {
+        const int index = *pending_;
+        pending_.reset();
+        activateNow(index);
+    }
+}
+
+} // namespace engine

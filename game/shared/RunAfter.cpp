@@ -1,0 +1,57 @@
+#include "game/shared/RunAfter.hpp"
+
+#include "engine/core/World.hpp"
+
+#include <algorithm>
+
+namespace game {
+
+RunAfter::RunAfter() { exposeMethod("_runTask", [this] { _runTask(); }); }
+
+RunAfter::Table& RunAfter::Hash() {
+    static Table table;
+    return table;
+}
+
+void RunAfter::runAfter(engine::SceneObject& owner, Task task, float time) {
+    auto& runner = owner.world().createObject("RunAfter").addComponent<RunAfter>();
+    Hash()[owner.trackedId()].push_back(&runner);
+    runner.runTask(owner, std::move(task), time);
+}
+
+void RunAfter::removeTask(engine::SceneObject& owner, RunAfter* task) {
+    auto it = Hash().find(owner.trackedId());
+    if (it == Hash().end()) return;
+    auto& runners = it->second;
+    auto match = std::find(runners.begin(), runners.end(), engine::Handle<RunAfter>(task));
+    if (match != runners.end()) runners.erase(match);
+}
+
+void RunAfter::removeTasks(engine::SceneObject& owner) {
+    auto it = Hash().find(owner.trackedId());
+    if (it == Hash().end()) return;
+    // Clean-ups cannot reach this array, but take it first so the walk never sees it change.
+    std::vector<engine::Handle<RunAfter>> runners;
+    runners.swap(it->second);
+    for (auto& runner : runners)
+        if (RunAfter* r = runner.get()) r->cleanUp();
+}
+
+void RunAfter::runTask(engine::SceneObject& owner, Task task, float time) {
+    _owner = &owner;
+    _task = std::move(task);
+    invoke("_runTask", time);
+}
+
+void RunAfter::_runTask() {
+    if (_task) _task();
+    if (engine::SceneObject* owner = _owner.get()) removeTask(*owner, this);
+    cleanUp();
+}
+
+void RunAfter::cleanUp() {
+    cancelInvoke();
+    sceneObject().destroy();
+}
+
+} // namespace game

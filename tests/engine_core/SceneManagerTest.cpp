@@ -1,0 +1,64 @@
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/World.hpp"
+
+#include <gtest/gtest.h>
+
+using engine::SceneManager;
+using engine::World;
+
+namespace {
+
+struct Counted : engine::Component {
+    int* destroyed;
+    explicit Counted(int* d) : destroyed(d) {}
+    void onDestroyed() override { ++*destroyed; }
+};
+
+struct ScenesFixture : ::testing::Test {
+    World world;
+    SceneManager& scenes = world.service<SceneManager>();
+    int destroyed = 0;
+
+    ScenesFixture() {
+        scenes.registerScene(0, "first", [this](World& w) { w.createObject("a").addComponent<Counted>(&destroyed); });
+        scenes.registerScene(1, "second", [](World& w) { w.createObject("b"); });
+    }
+};
+
+} // namespace
+
+TEST_F(ScenesFixture, LoadReplacesTheSceneAtTheEndOfTheFrameKeepingKeptObjects) {
+    scenes.activateNow(0);
+    world.createObject("kept").setKeepAcrossLoads(true);
+    ASSERT_TRUE(scenes.load("second"));
+    EXPECT_NE(world.find("a"), nullptr) << "still there until the frame ends";
+    world.frame(0.016f);
+    EXPECT_EQ(world.find("a"), nullptr);
+    EXPECT_NE(world.find("b"), nullptr);
+    EXPECT_NE(world.find("kept"), nullptr);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(scenes.activeScene()->name, "second");
+    EXPECT_FALSE(scenes.load(7));
+}
+
+TEST_F(ScenesFixture, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
+    scenes.activateNow(0);
+    auto op = scenes.loadAsync(1);
+    op->allowSceneActivation = false;
+    for (int i = 0; i < 10; ++i) world.frame(0.016f);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(scenes.activeScene()->index, 0);
+    op->allowSceneActivation = true;
+    world.frame(0.016f);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(scenes.activeScene()->index, 1);
+}
+
+TEST_F(ScenesFixture, ReloadBuildsTheActiveSceneAfresh) {
+    scenes.activateNow(0);
+    scenes.reload();
+    world.frame(0.016f);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_NE(world.find("a"), nullptr);
+}
