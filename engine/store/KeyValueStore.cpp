@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view createTableSql =
+constexpr const char* createTableSql =
     "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID";
 constexpr const char* selectSql = "SELECT value FROM entries WHERE key = ?1";
 constexpr const char* upsertSql =
@@ -109,7 +109,8 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const fs::path& file) {
                    moved->string() + " and started a fresh store");
         db = connect(location);
         check = db ? checkOrCreate(db.get(), location, problem) : Check::Failed;
-        if (check == Check::NotAStore) Log::error("Cannot start a fresh key-value store at " + location + ": " + problem);
+        if (check == Check::NotAStore)
+            Log::error("Cannot start a fresh key-value store at " + location + ": " + problem);
     }
     if (check != Check::Usable) return nullptr;
     return start(std::move(db), location);
@@ -140,6 +141,8 @@ KeyValueStore::Check KeyValueStore::checkOrCreate(sqlite3* db, const std::string
         Log::error("Cannot open key-value store " + location + ": " + sqlite3_errmsg(db));
         return Check::Failed;
     };
+    // Closing would otherwise fold a leftover journal into a file that may be moved aside, or delete it.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     std::vector<std::string> rows;
     // quick_check reads every page, so damage past the header is found as well.
     int rc = queryFirstColumn(db, "PRAGMA quick_check", rows);
@@ -159,14 +162,15 @@ KeyValueStore::Check KeyValueStore::checkOrCreate(sqlite3* db, const std::string
     }
     if (rc != SQLITE_OK) return failed();
     if (rows.empty()) {
-        if (sqlite3_exec(db, std::string(createTableSql).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return failed();
-    } else if (rows != std::vector<std::string>{std::string(createTableSql)}) {
+        if (sqlite3_exec(db, createTableSql, nullptr, nullptr, nullptr) != SQLITE_OK) return failed();
+    } else if (rows != std::vector<std::string>{createTableSql}) {
         problem = "its tables are not the store's";
         return Check::NotAStore;
     }
     // FULL makes every commit durable in WAL mode too: a value written is never lost.
-    if (sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return failed();
+    const char* durability = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL";
+    if (sqlite3_exec(db, durability, nullptr, nullptr, nullptr) != SQLITE_OK) return failed();
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return Check::Usable;
 }
 

@@ -50,8 +50,8 @@ std::string randomBytes(unsigned seed, std::size_t count) {
 }
 
 TEST_F(KeyValueStoreTest, ValuesSurviveCloseAndReopen) {
-    const Entries written{{"coins", 550},    {"level", 3},           {"zero", 0},
-                          {"minus one", -1}, {"min", INT32_MIN},     {"max", INT32_MAX}};
+    const Entries written{{"coins", 550}, {"level", 3},        {"zero", 0},
+                          {"minus one", -1}, {"min", INT32_MIN}, {"max", INT32_MAX}};
     {
         auto store = KeyValueStore::open(file_);
         ASSERT_NE(store, nullptr);
@@ -171,6 +171,30 @@ TEST_F(KeyValueStoreTest, WriteBlockedByAnotherProcessIsReportedAndNotObserved) 
     EXPECT_EQ(heard, 1);
 }
 
+TEST_F(KeyValueStoreTest, StoreLockedByAnotherProcessIsReportedNotMovedAside) {
+    {
+        auto store = KeyValueStore::open(file_);
+        ASSERT_NE(store, nullptr);
+        ASSERT_TRUE(store->setInt("coins", 50));
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; SELECT count(*) FROM entries", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    {
+        LogCapture log;
+        EXPECT_EQ(KeyValueStore::open(file_), nullptr);
+        EXPECT_TRUE(log.contains(LogLevel::Error, file_.string()));
+    }
+    sqlite3_close(other);
+
+    EXPECT_TRUE(movedAside().empty());
+    auto store = KeyValueStore::open(file_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getInt("coins"), 50);
+}
+
 struct InvalidFile {
     const char* name;
     std::function<void(const fs::path&)> make;
@@ -190,7 +214,7 @@ TEST_P(InvalidStoreFileTest, IsMovedAsideIntactAndAFreshStoreStarts) {
 
     const auto aside = movedAside();
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(test::readBytes(aside.front()), original);
+    EXPECT_TRUE(test::readBytes(aside.front()) == original);
     EXPECT_TRUE(log.contains(LogLevel::Error, aside.front().string()));
 
     ASSERT_TRUE(store->setInt("coins", 50));
@@ -229,6 +253,28 @@ INSTANTIATE_TEST_SUITE_P(
                         test::writeBytes(file, bytes);
                     }}),
     [](const ::testing::TestParamInfo<InvalidFile>& file) { return file.param.name; });
+
+// A journal left beside a damaged file belongs to it; applied to the fresh store it would bring back old pages.
+TEST_F(KeyValueStoreTest, LeftoverJournalMovesAsideWithTheInvalidFile) {
+    const test::TemporaryFolder elsewhere;
+    std::string journal;
+    {
+        auto earlier = KeyValueStore::open(elsewhere / "store.sqlite");
+        ASSERT_NE(earlier, nullptr);
+        ASSERT_TRUE(earlier->setInt("coins", 999));
+        journal = test::readBytes(elsewhere / "store.sqlite-wal");
+    }
+    ASSERT_FALSE(journal.empty());
+    test::writeBytes(file_, randomBytes(3, 4096));
+    test::writeBytes(fs::path(file_.string() + "-wal"), journal);
+
+    auto store = KeyValueStore::open(file_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->all().empty());
+    const auto aside = movedAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(test::readBytes(aside.front().string() + "-wal") == journal);
+}
 
 TEST_F(KeyValueStoreTest, RepeatedInvalidFilesNeverOverwriteAnEarlierCopy) {
     std::set<std::string> originals;
