@@ -56,6 +56,7 @@ void Clip::fadeOut(double seconds) {
 
 Clip Clip::loopByWrapping(double loopSeconds) const {
     Clip loop(loopSeconds);
+    if (loop.size() == 0) return loop;
     for (std::size_t i = 0; i < samples_.size(); ++i) loop.samples_[i % loop.size()] += samples_[i];
     return loop;
 }

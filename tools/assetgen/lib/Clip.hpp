@@ -17,7 +17,6 @@ public:
     static Clip render(double seconds, const std::function<float(double)>& sampleAt);
 
     std::size_t size() const { return samples_.size(); }
-    double duration() const { return static_cast<double>(samples_.size()) / sampleRate; }
     float& operator[](std::size_t i) { return samples_[i]; }
     float operator[](std::size_t i) const { return samples_[i]; }
     const std::vector<float>& samples() const { return samples_; }

@@ -34,6 +34,7 @@ Clip voice(double seconds, const CrowdVoicing& v, Noise& noise) {
     Oscillator glottis(Waveform::Saw, noise.uniform(0.0, 1.0));
     Biquad f1(FilterType::Bandpass, v.formant1Hz * size, 4.0);
     Biquad f2(FilterType::Bandpass, v.formant2Hz * size, 6.0);
+    Biquad f3(FilterType::Bandpass, 2600.0 * size, 8.0); // the same for every vowel: the voice's presence
     Wander vibrato(noise, 5.0);
     Wander vowel(noise, 0.8);
     Wander loudness(noise, v.chatterHz > 0.0 ? v.chatterHz : 1.5);
@@ -41,19 +42,19 @@ Clip voice(double seconds, const CrowdVoicing& v, Noise& noise) {
     for (std::size_t i = 0; i < clip.size(); ++i) {
         const double t = static_cast<double>(i) / Clip::sampleRate;
         const double glide = std::pow(v.pitchGlide, t / seconds);
+        const double drift = vowel.next();
         if (i % retuneEvery == 0) {
             // Talkers drift between vowels; shouters hold theirs.
-            const double shift = 1.0 + (v.chatterHz > 0.0 ? 0.25 : 0.06) * std::clamp(vowel.next(), -2.0, 2.0);
+            const double shift = 1.0 + (v.chatterHz > 0.0 ? 0.25 : 0.06) * std::clamp(drift, -2.0, 2.0);
             f1.tune(v.formant1Hz * size * shift, 4.0);
             f2.tune(v.formant2Hz * size / shift, 6.0);
-        } else {
-            vowel.next();
         }
         const float source = glottis.next(pitch * glide * (1.0 + 0.012 * vibrato.next()));
         const double talk = loudness.next();
         // Chatter gates into syllables; a shout only swells a little.
         const double gate = v.chatterHz > 0.0 ? std::max(0.0, talk) : 0.8 + 0.2 * std::clamp(talk, -1.0, 1.0);
-        clip[i] = static_cast<float>((f1.process(source) + 0.6 * f2.process(source)) * gate * level);
+        const double vowelSound = f1.process(source) + 0.6 * f2.process(source) + 0.35 * f3.process(source);
+        clip[i] = static_cast<float>(vowelSound * gate * level);
     }
     return clip;
 }
@@ -64,6 +65,8 @@ Clip CrowdSynth::render(double seconds, const CrowdVoicing& voicing, std::uint32
     Noise noise(seed);
     Clip crowd(seconds);
     for (int i = 0; i < voicing.voices; ++i) crowd.mix(voice(seconds, voicing, noise), 0.0);
+    // What the formants leave of the voices' fundamentals is rumble, not cheering.
+    Biquad(FilterType::Highpass, 200.0).apply(crowd);
     crowd.normalize(1.0f);
 
     // The roar: the stadium's reverberant wash, centred on the voice band.

@@ -26,12 +26,15 @@ Clip Instruments::thud(double seconds, double startHz, double endHz, double tau,
     Oscillator body;
     Noise noise(seed);
     Biquad snap(FilterType::Lowpass, 2500.0);
-    return Clip::render(seconds, [&](double t) {
+    Clip clip = Clip::render(seconds, [&](double t) {
         const double pitch = endHz + (startHz - endHz) * std::exp(-t / 0.025);
         const double tone = body.next(pitch) * Envelope::strike(t, 0.002, tau);
         const double crack = snap.process(noise.white()) * Envelope::strike(t, 0.0005, 0.006);
         return static_cast<float>(tone + click * crack);
     });
+    // Whatever is left of the decay must not stop dead: that would click.
+    clip.fadeOut(seconds / 4.0);
+    return clip;
 }
 
 Clip Instruments::pluck(double note, double seconds, double brightness) {
@@ -40,7 +43,7 @@ Clip Instruments::pluck(double note, double seconds, double brightness) {
     Oscillator modulator;
     return Clip::render(seconds + 0.6, [&](double t) {
         const double index = brightness * Envelope::strike(t, 0.001, 0.12);
-        const double fm = carrier.next(f + index * 2.0 * f * modulator.next(2.0 * f));
+        const double fm = carrier.next(f, index * modulator.next(2.0 * f) / (2.0 * std::numbers::pi));
         const double gate = t < seconds ? 1.0 : std::exp(-(t - seconds) / 0.08);
         return static_cast<float>(fm * Envelope::strike(t, 0.003, 0.45) * gate);
     });
@@ -79,7 +82,7 @@ Clip Instruments::brass(double note, double seconds) {
     return Clip::render(seconds + 0.25, [&](double t) {
         const double level = envelope.at(t);
         const double vibrato = 1.0 + 0.004 * std::sin(2.0 * std::numbers::pi * 5.5 * t) * std::min(1.0, t * 4.0);
-        const double fm = carrier.next(f * vibrato + 2.2 * level * f * modulator.next(f * vibrato));
+        const double fm = carrier.next(f * vibrato, 2.2 * level * modulator.next(f * vibrato) / (2.0 * std::numbers::pi));
         return static_cast<float>(fm * level);
     });
 }
@@ -88,23 +91,27 @@ Clip Instruments::cymbal(double tau, std::uint32_t seed) {
     Noise noise(seed);
     Biquad air(FilterType::Highpass, 6500.0);
     Biquad sizzle(FilterType::Bandpass, 9000.0, 1.5);
-    return Clip::render(tau * 6.0, [&](double t) {
+    Clip clip = Clip::render(tau * 6.0, [&](double t) {
         const float n = noise.white();
         return static_cast<float>((air.process(n) + 0.5 * sizzle.process(n)) * Envelope::strike(t, 0.0005, tau));
     });
+    clip.fadeOut(tau);
+    return clip;
 }
 
 Clip Instruments::clap(std::uint32_t seed) {
     Noise noise(seed);
     Biquad band(FilterType::Bandpass, 1700.0, 1.2);
     Oscillator shell;
-    return Clip::render(0.25, [&](double t) {
+    Clip clip = Clip::render(0.25, [&](double t) {
         // Three quick bursts then the tail: many hands a few milliseconds apart.
         const double bursts = Envelope::strike(t, 0.0005, 0.004) + Envelope::strike(t - 0.011, 0.0005, 0.004) +
                               Envelope::strike(t - 0.022, 0.0005, 0.05);
         const double tone = shell.next(190.0) * Envelope::strike(t, 0.001, 0.03);
         return static_cast<float>(band.process(noise.white()) * bursts * 2.0 + 0.4 * tone);
     });
+    clip.fadeOut(0.06);
+    return clip;
 }
 
 } // namespace assetgen

@@ -26,18 +26,13 @@ double polyBlep(double phase, double step) {
 
 Oscillator::Oscillator(Waveform waveform, double phase) : waveform_(waveform), phase_(phase - std::floor(phase)) {}
 
-float Oscillator::next(double frequencyHz) {
+float Oscillator::next(double frequencyHz, double phaseOffset) {
     const double step = std::abs(frequencyHz) / Clip::sampleRate;
+    const double phase = phase_ + phaseOffset - std::floor(phase_ + phaseOffset);
     double value = 0.0;
     switch (waveform_) {
-    case Waveform::Sine: value = std::sin(2.0 * std::numbers::pi * phase_); break;
-    case Waveform::Saw: value = 2.0 * phase_ - 1.0 - polyBlep(phase_, step); break;
-    case Waveform::Square: {
-        const double half = phase_ + 0.5 - std::floor(phase_ + 0.5);
-        value = (phase_ < 0.5 ? 1.0 : -1.0) + polyBlep(phase_, step) - polyBlep(half, step);
-        break;
-    }
-    case Waveform::Triangle: value = 1.0 - 4.0 * std::abs(phase_ - 0.5); break;
+    case Waveform::Sine: value = std::sin(2.0 * std::numbers::pi * phase); break;
+    case Waveform::Saw: value = 2.0 * phase - 1.0 - polyBlep(phase, step); break;
     }
     phase_ += step;
     phase_ -= std::floor(phase_);

@@ -16,6 +16,7 @@ namespace assetgen {
 namespace {
 
 constexpr float effectPeak = 0.9f;
+constexpr double effectTail = 0.05; // every effect fades out over its last 50 ms so none ends in a click
 
 double cycles(double hz, double t) { return 2.0 * std::numbers::pi * hz * t; }
 
@@ -23,12 +24,14 @@ double cycles(double hz, double t) { return 2.0 * std::numbers::pi * hz * t; }
 Clip filteredBurst(double seconds, FilterType type, double hz, double q, double attack, double tau, std::uint32_t seed) {
     Noise noise(seed);
     Biquad filter(type, hz, q);
-    return Clip::render(seconds, [&](double t) { return static_cast<float>(filter.process(noise.white()) * Envelope::strike(t, attack, tau)); });
+    Clip clip = Clip::render(seconds, [&](double t) { return static_cast<float>(filter.process(noise.white()) * Envelope::strike(t, attack, tau)); });
+    clip.fadeOut(seconds / 4.0);
+    return clip;
 }
 
 Clip finished(Clip clip) {
     clip.normalize(effectPeak);
-    clip.fadeOut(0.01);
+    clip.fadeOut(effectTail);
     return clip;
 }
 
@@ -71,8 +74,8 @@ const std::vector<SoundLibrary::Entry>& SoundLibrary::catalogue() {
 
 Clip SoundLibrary::shoot() {
     // A boot on a pumped ball: a deep, fast-falling thump with a short leather snap.
-    Clip clip = Instruments::thud(0.4, 190.0, 60.0, 0.07, 0.12f, 11);
-    clip.mix(filteredBurst(0.05, FilterType::Bandpass, 900.0, 1.5, 0.0005, 0.006, 12), 0.0, 0.12f);
+    Clip clip = Instruments::thud(0.4, 190.0, 60.0, 0.07, 0.4f, 11);
+    clip.mix(filteredBurst(0.06, FilterType::Bandpass, 900.0, 1.2, 0.0005, 0.008, 12), 0.0, 2.5f);
     return finished(clip);
 }
 
@@ -80,7 +83,7 @@ Clip SoundLibrary::goalkeeperCatch() {
     // Palms slap the ball, the fingers close a moment later, then the gloves squeeze the leather.
     Clip clip = filteredBurst(0.45, FilterType::Bandpass, 1400.0, 0.8, 0.0008, 0.018, 21);
     clip.mix(filteredBurst(0.3, FilterType::Bandpass, 1100.0, 0.9, 0.0008, 0.012, 22), 0.028, 0.45f);
-    clip.mix(Instruments::thud(0.3, 150.0, 85.0, 0.04, 0.0f, 23), 0.0, 0.7f);
+    clip.mix(Instruments::thud(0.4, 150.0, 85.0, 0.04, 0.0f, 23), 0.0, 0.7f);
     Noise noise(24);
     Biquad rustle(FilterType::Bandpass, 3000.0, 1.0);
     const Envelope squeeze({{0.05, 0.0}, {0.1, 0.12}, {0.3, 0.0}});
@@ -151,11 +154,11 @@ Clip SoundLibrary::ballHitBar() {
     // rate, a pair of them slightly detuned so the ring beats.
     const double ratios[] = {1.0, 2.756, 5.404, 8.933};
     const double levels[] = {1.0, 0.65, 0.4, 0.25};
-    const double taus[] = {0.9, 0.55, 0.32, 0.18};
+    const double taus[] = {0.45, 0.3, 0.2, 0.12};
     Oscillator modes[4];
     Oscillator beat;
-    Clip clip = Clip::render(1.8, [&](double t) {
-        double s = 0.5 * beat.next(621.5) * Envelope::strike(t, 0.001, 0.9);
+    Clip clip = Clip::render(2.2, [&](double t) {
+        double s = 0.5 * beat.next(621.5) * Envelope::strike(t, 0.001, 0.45);
         for (int i = 0; i < 4; ++i) s += levels[i] * modes[i].next(620.0 * ratios[i]) * Envelope::strike(t, 0.001, taus[i]);
         return static_cast<float>(s);
     });
@@ -166,15 +169,16 @@ Clip SoundLibrary::ballHitBar() {
 Clip SoundLibrary::ballHitNet() {
     // The ball bellies the net: a swish whose band slides down as the mesh slows it, over a soft bump.
     Noise noise(81);
-    Biquad swish(FilterType::Bandpass, 4000.0, 1.2);
+    Biquad swish(FilterType::Bandpass, 4000.0, 2.0);
+    Biquad soft(FilterType::Lowpass, 8000.0);
     const Envelope rush({{0.0, 0.0}, {0.03, 1.0}, {0.12, 0.7}, {0.6, 0.0}});
     Clip clip(0.65);
     for (std::size_t i = 0; i < clip.size(); ++i) {
         const double t = static_cast<double>(i) / Clip::sampleRate;
-        if (i % 64 == 0) swish.tune(1200.0 + 2800.0 * std::exp(-t / 0.15), 1.2);
-        clip[i] = static_cast<float>(swish.process(noise.white()) * rush.at(t));
+        if (i % 64 == 0) swish.tune(1200.0 + 2800.0 * std::exp(-t / 0.15), 2.0);
+        clip[i] = static_cast<float>(soft.process(swish.process(noise.white())) * rush.at(t));
     }
-    clip.mix(Instruments::thud(0.2, 120.0, 70.0, 0.04, 0.0f, 82), 0.0, 0.3f);
+    clip.mix(Instruments::thud(0.3, 120.0, 70.0, 0.04, 0.0f, 82), 0.0, 0.3f);
     return finished(clip);
 }
 
@@ -193,7 +197,7 @@ Clip SoundLibrary::goalSignal() {
 Clip SoundLibrary::goalExtraSignal() {
     // The bigger one: two octaves of arpeggio into a chord with the added ninth, and a crash.
     Clip clip = stinger({67, 72, 76, 79, 84, 88}, 0.075, {72, 76, 79, 84, 86, 91}, 1.4);
-    clip.mix(Instruments::cymbal(0.5, 101), 6 * 0.075, 0.35f);
+    clip.mix(Instruments::cymbal(0.4, 101), 6 * 0.075, 0.35f);
     return finished(clip);
 }
 
