@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/core/WorldService.hpp"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace engine {
+
+class World;
+
+// Clips by resource path ("Sound/shoot" names a .wav under the asset folder), each decoded once
+// per world.
+class AudioClipLibrary : public WorldService {
+public:
+    explicit AudioClipLibrary(World& world) : world_(world) {}
+
+    // Null when no such file exists, with nothing logged: a missing sound plays silently. A file
+    // that is there but cannot be decoded is reported.
+    std::shared_ptr<const AudioClip> load(std::string_view path);
+
+private:
+    World& world_;
+    std::unordered_map<std::string, std::shared_ptr<const AudioClip>> loaded_;
+};
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/Bounds.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+// Triangles in the object's local frame, shared between renderers. Corners are listed so that
+// cross(b - a, c - a) points out of the surface, and texture axes run so that an image reads
+// unmirrored from outside in the world's left-handed frame (x right, y up, z forward). Texture
+// coordinates start at the bottom left of the image.
+class Mesh {
+public:
+    // Null (and an error in the log) when the arrays disagree in length or an index is out of range.
+    static std::shared_ptr<Mesh> fromArrays(std::vector<glm::vec3> positions, std::vector<glm::vec3> normals,
+                                            std::vector<glm::vec2> uvs, std::vector<std::uint32_t> indices);
+
+    // Centred on the origin.
+    static std::shared_ptr<Mesh> box(glm::vec3 size = glm::vec3(1.0f));
+    static std::shared_ptr<Mesh> sphere(float radius = 0.5f, int segments = 24, int rings = 16);
+    // Along y; height is the whole length.
+    static std::shared_ptr<Mesh> cylinder(float radius = 0.5f, float height = 2.0f, int segments = 24);
+    // Along y; height includes both end caps. capRings divide each half-sphere from pole to rim.
+    static std::shared_ptr<Mesh> capsule(float radius = 0.5f, float height = 2.0f, int segments = 24,
+                                         int capRings = 8);
+    // In the xz plane, facing +y (ground, markings).
+    static std::shared_ptr<Mesh> plane(glm::vec2 size = glm::vec2(10.0f));
+    // In the xy plane, facing -z, toward a camera that looks along +z (icons, overlays).
+    static std::shared_ptr<Mesh> quad(glm::vec2 size = glm::vec2(1.0f));
+
+    const std::vector<glm::vec3>& positions() const { return positions_; }
+    const std::vector<glm::vec3>& normals() const { return normals_; }
+    const std::vector<glm::vec2>& uvs() const { return uvs_; }
+    // Three per triangle.
+    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    std::size_t vertexCount() const { return positions_.size(); }
+    std::size_t triangleCount() const { return indices_.size() / 3; }
+    // Local-space box around every vertex.
+    const Bounds& bounds() const { return bounds_; }
+
+private:
+    Mesh() = default;
+
+    std::vector<glm::vec3> positions_;
+    std::vector<glm::vec3> normals_;
+    std::vector<glm::vec2> uvs_;
+    std::vector<std::uint32_t> indices_;
+    Bounds bounds_;
+};
+
+} // namespace engine

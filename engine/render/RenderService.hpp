@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/World.hpp"
+#include "engine/core/WorldService.hpp"
+
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class MeshRenderer;
+class TrailRenderer;
+
+// What the app draws in a frame, walked in scene order (objects as created, each object's
+// components as added). The pointers are valid until the end of the frame.
+class RenderService : public WorldService {
+public:
+    explicit RenderService(World& world) : world_(world) {}
+
+    // Active, enabled renderers that have a mesh.
+    std::vector<MeshRenderer*> renderers() const;
+    // Active, enabled trails, with or without points.
+    std::vector<TrailRenderer*> trails() const;
+    // Active, enabled cameras.
+    std::vector<Camera*> cameras() const;
+
+    // Every active, enabled component of type T.
+    template <class T>
+    std::vector<T*> activeComponents() const {
+        std::vector<T*> found;
+        for (const auto& object : world_.objects()) {
+            if (!object || object->isDestroyed() || !object->activeInHierarchy()) continue;
+            for (const auto& component : object->components())
+                if (auto* typed = dynamic_cast<T*>(component.get()); typed && component->isActiveAndEnabled())
+                    found.push_back(typed);
+        }
+        return found;
+    }
+
+private:
+    World& world_;
+};
+
+} // namespace engine

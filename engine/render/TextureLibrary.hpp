@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/WorldService.hpp"
+#include "engine/render/Texture.hpp"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace engine {
+
+class World;
+
+// Textures by resource path ("Uniform/UniformFootball_Brazil" names a .png under the asset
+// folder), each decoded once per world.
+class TextureLibrary : public WorldService {
+public:
+    explicit TextureLibrary(World& world) : world_(world) {}
+
+    // Null when no such image exists; nothing is logged then, since a scene may ask for an
+    // optional texture. A file that is there but cannot be decoded is reported.
+    std::shared_ptr<Texture> load(std::string_view path);
+
+private:
+    World& world_;
+    std::unordered_map<std::string, std::shared_ptr<Texture>> loaded_;
+};
+
+} // namespace engine

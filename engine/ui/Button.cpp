@@ -1,0 +1,30 @@
+#include "engine/ui/Button.hpp"
+
+namespace engine {
+
+void Button::setInteractable(bool interactable) {
+    interactable_ = interactable;
+    if (!interactable) held_ = false;
+}
+
+void Button::press() {
+    if (reacts()) held_ = true;
+}
+
+void Button::release() {
+    if (!held_) return;
+    held_ = false;
+    if (reacts()) onClick.raise();
+}
+
+void Button::click() {
+    if (!reacts()) return;
+    held_ = false;
+    onClick.raise();
+}
+
+void Button::onFrame() {
+    if (held_) onHeld.raise();
+}
+
+} // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/ui/TextLabel.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/ui/UiSystem.hpp"
+
+namespace engine {
+
+void TextLabel::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    world().service<UiSystem>().textChanged.raise(*this);
+}
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ui/UiWidget.hpp"
+
+#include <string>
+#include <glm/vec4.hpp>
+
+namespace engine {
+
+enum class TextAlignment {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+// A line (or lines) of text.
+class TextLabel : public UiWidget {
+public:
+    TextLabel() = default;
+    explicit TextLabel(std::string text) : text_(std::move(text)) {}
+
+    int fontSize = 24; // reference pixels
+    glm::vec4 color{0.2f, 0.2f, 0.2f, 1.0f};
+    TextAlignment alignment = TextAlignment::MiddleCenter;
+
+    const std::string& text() const { return text_; }
+    // Raises the world's UiSystem::textChanged when the text differs from what it was.
+    void setText(std::string text);
+
+private:
+    std::string text_;
+};
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Event.hpp"
+#include "engine/ui/UiWidget.hpp"
+
+namespace engine {
+
+// An on/off switch with a check mark.
+class Toggle : public UiWidget {
+public:
+    Toggle() = default;
+    explicit Toggle(bool isOn) : isOn_(isOn) {}
+
+    // Raised with the new state whenever it changes.
+    Event<bool> onValueChanged;
+
+    bool isOn() const { return isOn_; }
+    void setIsOn(bool isOn);
+    void setIsOnWithoutNotify(bool isOn) { isOn_ = isOn; }
+    // What a tap does: flips the state.
+    void click() { setIsOn(!isOn_); }
+
+private:
+    bool isOn_ = false;
+};
+
+} // namespace engine

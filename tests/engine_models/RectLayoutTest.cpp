@@ -1,0 +1,52 @@
+#include "engine/ui/RectLayout.hpp"
+#include "engine/ui/TextLabel.hpp"
+
+#include "engine/core/World.hpp"
+
+#include <gtest/gtest.h>
+
+using engine::RectLayout;
+using engine::ScreenRect;
+
+TEST(RectLayout, PlacesWidgetsOnScreensOfEitherOrientation) {
+    struct Case {
+        const char* what;
+        glm::vec2 screen;
+        RectLayout layout;
+        ScreenRect expected;
+    };
+    RectLayout centred; // 160 x 40 at the middle
+    RectLayout corner{{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {20.0f, 20.0f}, {100.0f, 50.0f}};
+    RectLayout topBar{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 80.0f}};
+    RectLayout rightEdge{{1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-10.0f, 0.0f}, {60.0f, 60.0f}};
+    const std::vector<Case> cases{
+        {"reference canvas", {640, 960}, centred, {{240, 460}, {160, 40}}},
+        {"portrait at twice the size", {1280, 1920}, centred, {{480, 920}, {320, 80}}},
+        {"landscape fits the height", {1920, 1080}, corner, {{22.5f, 22.5f}, {112.5f, 56.25f}}},
+        {"stretched bar in portrait", {1280, 1920}, topBar, {{0, 1760}, {1280, 160}}},
+        {"stretched bar in landscape", {1920, 1080}, topBar, {{0, 990}, {1920, 90}}},
+        {"right edge in landscape", {1920, 1080}, rightEdge, {{1920 - 11.25f - 67.5f, 540 - 33.75f}, {67.5f, 67.5f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScreenRect rect = c.layout.placeOn(c.screen);
+        EXPECT_NEAR(rect.min.x, c.expected.min.x, 1e-3f);
+        EXPECT_NEAR(rect.min.y, c.expected.min.y, 1e-3f);
+        EXPECT_NEAR(rect.size.x, c.expected.size.x, 1e-3f);
+        EXPECT_NEAR(rect.size.y, c.expected.size.y, 1e-3f);
+    }
+}
+
+TEST(RectLayout, AWidgetIsPlacedOnItsWorldsScreenAndHitTestsThePointer) {
+    engine::World world;
+    auto& label = world.createObject("Score").addComponent<engine::TextLabel>("0 - 0");
+    label.layout = {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -20.0f}, {200.0f, 50.0f}};
+    const ScreenRect rect = label.screenRect();
+    EXPECT_EQ(rect.min, glm::vec2(220.0f, 890.0f));
+    EXPECT_TRUE(rect.contains({320.0f, 915.0f}));
+    EXPECT_TRUE(rect.contains(rect.max()));
+    EXPECT_FALSE(rect.contains({320.0f, 941.0f}));
+
+    world.screen().setSize(960, 640);
+    EXPECT_EQ(label.screenRect().size, glm::vec2(200.0f, 50.0f) * (640.0f / 960.0f));
+}
