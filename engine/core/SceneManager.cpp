@@ -55,7 +55,7 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::loadAsync(int index) {
     return op;
 }
 
-bool SceneManager::activateNow(int index) {
+bool SceneManager::activateNow(int index, const std::function<void(World&)>& beforeSetUp) {
     const SceneInfo* scene = info(index);
     if (!scene) return false;
     const SceneInfo chosen = *scene;
@@ -63,6 +63,7 @@ bool SceneManager::activateNow(int index) {
     world_.destroyAllExceptKept();
     world_.beginSetUpBatch();
     builders_[at](world_);
+    if (beforeSetUp) beforeSetUp(world_);
     world_.endSetUpBatch();
     active_ = chosen;
     sceneActivated.raise(chosen);

@@ -55,8 +55,9 @@ public:
     bool reload();
     std::shared_ptr<AsyncSceneLoad> loadAsync(int index);
 
-    // Builds a scene at once; for start-up before the first frame and for tests.
-    bool activateNow(int index);
+    // Builds a scene at once; for start-up before the first frame and for tests. `beforeSetUp`
+    // runs after the builder and before any component is set up (scene data is applied there).
+    bool activateNow(int index, const std::function<void(World&)>& beforeSetUp = {});
 
     std::optional<SceneInfo> activeScene() const { return active_; }
 

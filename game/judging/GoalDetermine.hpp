@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+#include "game/shared/Area.hpp"
+#include "game/shared/GoalEvent.hpp"
+
+#include <glm/vec3.hpp>
+#include <memory>
+
+namespace engine {
+class Material;
+class MeshRenderer;
+class SceneObject;
+class Texture;
+} // namespace engine
+
+namespace game {
+
+// Decides once per kick: goal (with the area entered) in the first frame the ball is inside the
+// goal box, or miss after a second in a hopeless situation. Shows the goal icon and flashes the
+// high-score areas on a goal.
+class GoalDetermine : public engine::Component {
+public:
+    inline static engine::Handle<GoalDetermine> share;
+    // Empty until a handler is attached; raised only when one is.
+    inline static GoalEvent EventFinishShoot;
+
+    engine::Handle<engine::SceneObject> _prefabGoalSuccess;
+    engine::Handle<engine::SceneObject> _pointLeft;
+    engine::Handle<engine::SceneObject> _pointRight;
+    engine::Handle<engine::SceneObject> _pointUp;
+    engine::Handle<engine::SceneObject> _pointDown;
+    engine::Handle<engine::SceneObject> _pointBack;
+    engine::Handle<engine::MeshRenderer> _areaTop;
+    engine::Handle<engine::MeshRenderer> _areaCornerLeft;
+    engine::Handle<engine::MeshRenderer> _areaCornerRight;
+    engine::Handle<engine::MeshRenderer> _areaLeft;
+    engine::Handle<engine::MeshRenderer> _areaRight;
+    engine::Handle<engine::MeshRenderer> _effectTop;
+    engine::Handle<engine::MeshRenderer> _effectLeft;
+    engine::Handle<engine::MeshRenderer> _effectCornerLeft;
+    engine::Handle<engine::MeshRenderer> _effectCornerRight;
+    engine::Handle<engine::MeshRenderer> _effectRight;
+    engine::Handle<engine::SceneObject> _poleLeft;
+    engine::Handle<engine::SceneObject> _poleRight;
+    std::shared_ptr<engine::Material> _matCenter;
+    std::shared_ptr<engine::Texture> _centerNormal;
+    std::shared_ptr<engine::Texture> _centerCritical;
+
+    bool _goalCheck = false;
+
+    void onSetUp() override;
+    void onStart() override;
+    void onDestroyed() override;
+    void onFrame() override;
+
+    void eventShoot();
+    void reset() { _goalCheck = false; }
+    void hitPole(Area poleArea, glm::vec3 contactPoint);
+
+    void setGoalSuccesIcon(Area area, glm::vec3 position);
+    void flashingHighScoreAreas();
+    void onUpdateFlashing(float value);
+    void completeFlashing();
+    void onUpdateColor(float value);
+    void complete1();
+    void animationFinished();
+
+    Area poleArea() const { return _poleArea; }
+
+private:
+    void judge();
+    void miss();
+    Area areaAt(glm::vec3 p) const;
+    void setEffectsEnabled(bool enabled);
+    void setTintAlpha(engine::MeshRenderer& renderer, float alpha);
+
+    engine::Handle<engine::SceneObject> _ball;
+    Area _poleArea = Area::None;
+    glm::vec3 _contactPointWithPole{0.0f};
+    glm::vec3 _posPrev{0.0f};
+    glm::vec3 _posCur{0.0f};
+    float _count1 = 0.0f;
+    float _count2 = 0.0f;
+    float _count3 = 0.0f;
+    float _distance = 10.0f;
+};
+
+} // namespace game

@@ -1,0 +1,238 @@
+#include "game/kick/Shoot.hpp"
+
+#include "engine/core/Conventions.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/World.hpp"
+#include "engine/physics/Collision.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/RigidBody.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/TrailRenderer.hpp"
+#include "game/judging/GoalDetermine.hpp"
+#include "game/presentation/CameraManager.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <glm/geometric.hpp>
+#include <string>
+
+namespace game {
+
+namespace {
+
+// Numbers as the factor line has always printed them: up to seven significant digits.
+std::string decimal(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(v));
+    return text;
+}
+
+float squaredDistance(glm::vec3 a, glm::vec3 b) {
+    const glm::vec3 d = a - b;
+    return glm::dot(d, d);
+}
+
+} // namespace
+
+Shoot::Shoot() { exposeMethod("enableEffect", [this] { enableEffect(); }); }
+
+void Shoot::onSetUp() {
+    share = this;
+    _cachedTrans = &sceneObject();
+    _isShooting = true;
+    _ballParent = sceneObject().parent();
+    _distanceMaxZ = 15.0f;
+    _distanceMinX = -13.0f;
+    _distanceMaxX = 13.0f;
+}
+
+void Shoot::onStart() {
+    _mainCam = CameraManager::share->_cameraMainComponent;
+    world().time().setMaximumDeltaTime(0.2f);
+    world().time().setFixedDeltaTime(0.008f);
+    orientation = world().screen().orientation();
+    calculateFactors();
+    EventChangeBallLimit.raise(_ballControlLimit);
+    reset();
+    CameraManager::share->reset();
+    GoalDetermine::EventFinishShoot.add<&Shoot::goalEvent>(this);
+}
+
+void Shoot::onDestroyed() { GoalDetermine::EventFinishShoot.remove<&Shoot::goalEvent>(this); }
+
+void Shoot::calculateFactors() {
+    const engine::Screen& screen = world().screen();
+    screenHeight = static_cast<float>(screen.height());
+    screenWidth = static_cast<float>(screen.width());
+    factorUp = factorUpConstant / screenHeight;
+    factorDown = factorDownConstant / screenHeight;
+    minDistance = screenHeight * 100.0f / 960.0f;
+    factorLeftRight = factorLeftRightConstant / screenWidth;
+    engine::Log::info("Orientation : " + std::string(engine::orientationName(orientation)) +
+                      "\t Screen height = " + decimal(screenHeight) + "\t Screen width = " + decimal(screenWidth) +
+                      "\t factorUp = " + decimal(factorUp) + "\t factorDown = " + decimal(factorDown) +
+                      "\t factorLeftRight = " + decimal(factorLeftRight) + "\t minDistance = " + decimal(minDistance));
+}
+
+void Shoot::onFrame() {
+    if (!_isShooting) return;
+    if (_enableTouch && !_isInTutorial) {
+        const engine::Input& input = world().input();
+        if (input.pointerDown()) {
+            mouseBegin(input.pointerPosition());
+        } else if (input.pointerHeld()) {
+            mouseMove(input.pointerPosition());
+        }
+    }
+    if (_isShoot) holdForwardSpeed();
+}
+
+void Shoot::onAfterFrame() {
+    if (static_cast<float>(world().screen().height()) == screenHeight) return;
+    orientation = world().screen().orientation();
+    calculateFactors();
+    CameraManager::share->reset();
+}
+
+void Shoot::onPhysicsStep() {
+    const glm::vec3 p = _cachedTrans->position();
+    _ballShadow->setPosition({p.x, 0.015f, p.z});
+}
+
+void Shoot::mouseBegin(glm::vec3 pos) {
+    _curPos = pos;
+    _prePos = pos;
+    beginPos = pos;
+}
+
+void Shoot::mouseMove(glm::vec3 pos) {
+    if (squaredDistance(_curPos, pos) < 1e-10f) return;
+    _prePos = _curPos;
+    _curPos = pos;
+    if (_isShoot) {
+        bend();
+    } else {
+        launch(pos);
+    }
+}
+
+void Shoot::launch(glm::vec3 pos) {
+    if (pos.y - beginPos.y <= 0.0f) return;
+    if (glm::length(pos - beginPos) < minDistance) return;
+    const auto hit = world().service<engine::PhysicsWorld>().raycast(_mainCam->screenPointToRay(pos), 100.0f);
+    if (!hit) return;
+    if (hit->object && hit->object->compareTag("Ball")) return;
+    _isShoot = true;
+
+    glm::vec3 ground = hit->point;
+    ground.y = 0.0f;
+    const glm::vec3 local = engine::normalizedOrZero(_cachedTrans->inverseTransformPoint(ground));
+    const float theta = std::atan2(local.z, local.x);
+    const float aimAngle = 90.0f - engine::kRadToDeg * theta;
+    const float slope = std::tan(aimAngle * engine::kDegToRad);
+
+    _ball->setVelocity(fromAim({_zVelocity * slope, (pos.y - beginPos.y) * factorUp, _zVelocity}));
+    _ball->setAngularVelocity({0.0f, _zVelocity * slope, 0.0f});
+    EventShoot.raise();
+}
+
+void Shoot::bend() {
+    if (!_canControlBall) return;
+    if (_cachedTrans->position().z >= -_ballControlLimit) {
+        _canControlBall = false;
+        return;
+    }
+    const float dx = _curPos.x - _prePos.x;
+    const float dy = _curPos.y - _prePos.y;
+    glm::vec3 v = toAim(_ball->velocity());
+    v.x += dx * factorLeftRight * factorLeftRightMultiply;
+    v.y += dy > 0.0f ? dy * factorUp : dy * factorDown;
+    _ball->setVelocity(fromAim(v));
+    glm::vec3 spin = _ball->angularVelocity();
+    spin.y += dx * factorLeftRight;
+    _ball->setAngularVelocity(spin);
+}
+
+void Shoot::holdForwardSpeed() {
+    glm::vec3 v = toAim(_ball->velocity());
+    v.z = _zVelocity;
+    _ball->setVelocity(fromAim(v));
+}
+
+void Shoot::onCollision(const engine::Collision& collision) {
+    const engine::SceneObject* other = collision.object.get();
+    if (other) {
+        const bool stops = other->compareTag("Player") || other->compareTag("Obstacle") || other->compareTag("Net") ||
+                           other->compareTag("Wall");
+        if (stops) _isShooting = false;
+        if (other->compareTag("Net")) _ball->setVelocity(_ball->velocity() / 3.0f);
+    }
+    EventOnCollisionEnter.raise(collision);
+}
+
+void Shoot::goalEvent(bool, Area) {
+    _isShooting = false;
+    _canControlBall = false;
+}
+
+void Shoot::reset() {
+    engine::Random& random = world().random();
+    const float rx = random.range(_distanceMinX, _distanceMaxX);
+    const float rz = random.range(_distanceMinZ, _distanceMaxZ);
+    reset(-rx, -rz);
+}
+
+void Shoot::reset(float x, float z) {
+    _effect->time = 0.0f;
+    invoke("enableEffect", 0.1f);
+
+    _ballPostitionX = x;
+    EventChangeBallX.raise(x);
+    _ballPostitionZ = z;
+    EventChangeBallZ.raise(z);
+
+    _isShoot = false;
+    _isShooting = true;
+    _canControlBall = true;
+
+    _ball->setVelocity(glm::vec3(0.0f));
+    _ball->setAngularVelocity(glm::vec3(0.0f));
+    _cachedTrans->setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+
+    const glm::vec3 toGoal = engine::normalizedOrZero({-x, 0.0f, -z});
+    const float theta = std::atan2(toGoal.z, toGoal.x);
+    _ballParent->setLocalEulerAngles({0.0f, 90.0f - engine::kRadToDeg * theta, 0.0f});
+
+    _ball->setPosition({x, 0.16f, z});
+    _ball->setRotation(_cachedTrans->rotation());
+
+    glm::vec3 marker = _ballTarget->position();
+    marker.x = 0.0f;
+    _ballTarget->setPosition(marker);
+
+    const float distance = std::abs(_ballParent->inverseTransformPoint(_cachedTrans->position()).z);
+    const float t = std::clamp((distance - _distanceMinZ) / (_distanceMaxZ - _distanceMinZ), 0.0f, 1.0f);
+    _zVelocity = _speedMin + (_speedMax - _speedMin) * t;
+    EventChangeSpeedZ.raise(_zVelocity);
+
+    EventDidPrepareNewTurn.raise();
+}
+
+void Shoot::disableTouch() { startRoutine(disableTouchAtEndOfFrame()); }
+
+engine::Routine Shoot::disableTouchAtEndOfFrame() {
+    co_await engine::endOfFrame();
+    _enableTouch = false;
+}
+
+void Shoot::enableEffect() { _effect->time = 1.0f; }
+
+engine::SceneObject* Shoot::ballObject() const { return _cachedTrans.get(); }
+engine::RigidBody* Shoot::ballBody() const { return _ball.get(); }
+engine::Camera* Shoot::mainCamera() const { return _mainCam.get(); }
+
+glm::vec3 Shoot::toAim(glm::vec3 world) const { return _ballParent->inverseTransformDirection(world); }
+glm::vec3 Shoot::fromAim(glm::vec3 aim) const { return _ballParent->transformDirection(aim); }
+
+} // namespace game

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/core/Screen.hpp"
+#include "game/shared/Area.hpp"
+
+#include <glm/vec3.hpp>
+#include <optional>
+
+namespace engine {
+class Camera;
+class RigidBody;
+class SceneObject;
+class TrailRenderer;
+struct Collision;
+struct RaycastHit;
+} // namespace engine
+
+namespace game {
+
+// The player's kick. Lives on the ball: an upward swipe launches it with the swipe's direction
+// and height, later finger movement bends it in flight, and the forward speed is held until the
+// kick dies (a hit on keeper, net, wall or obstacle, or the verdict).
+class Shoot : public engine::Component {
+public:
+    Shoot();
+
+    inline static engine::Handle<Shoot> share;
+    inline static engine::Event<> EventShoot{engine::Event<>::HoldingEmptyHandler{}};
+    inline static engine::Event<float> EventChangeSpeedZ{engine::Event<float>::HoldingEmptyHandler{}};
+    inline static engine::Event<float> EventChangeBallZ{engine::Event<float>::HoldingEmptyHandler{}};
+    inline static engine::Event<float> EventChangeBallX{engine::Event<float>::HoldingEmptyHandler{}};
+    inline static engine::Event<float> EventChangeBallLimit{engine::Event<float>::HoldingEmptyHandler{}};
+    inline static engine::Event<const engine::Collision&> EventOnCollisionEnter{
+        engine::Event<const engine::Collision&>::HoldingEmptyHandler{}};
+    inline static engine::Event<> EventDidPrepareNewTurn{engine::Event<>::HoldingEmptyHandler{}};
+
+    // Tunables and scene references.
+    float _ballControlLimit = 0.0f;
+    engine::Handle<engine::SceneObject> _ballTarget;
+    float minDistance = 100.0f;
+    engine::Handle<engine::RigidBody> _ball;
+    float factorUp = 0.012f;
+    float factorDown = 0.003f;
+    float factorLeftRight = 0.025f;
+    float factorLeftRightMultiply = 0.8f;
+    float _zVelocity = 24.0f;
+    engine::Handle<engine::SceneObject> _ballShadow;
+    float _speedMin = 18.0f;
+    float _speedMax = 30.0f;
+    float _distanceMinZ = 16.5f;
+    float _distanceMaxZ = 15.0f;
+    float _distanceMinX = -15.0f;
+    float _distanceMaxX = 15.0f;
+    bool _enableTouch = false;
+    bool _isInTutorial = false;
+    engine::Handle<engine::TrailRenderer> _effect;
+
+    void onSetUp() override;
+    void onStart() override;
+    void onFrame() override;
+    void onAfterFrame() override;
+    void onPhysicsStep() override;
+    void onCollision(const engine::Collision& collision) override;
+    void onDestroyed() override;
+
+    void calculateFactors();
+    void mouseBegin(glm::vec3 pos);
+    void mouseMove(glm::vec3 pos);
+    void mouseEnd() {}
+    virtual void goalEvent(bool isGoal, Area area);
+    virtual void reset();
+    virtual void reset(float x, float z);
+    void enableTouch() { _enableTouch = true; }
+    void disableTouch();
+    void enableEffect();
+
+    float BallPositionX() const { return _ballPostitionX; }
+    void BallPositionX(float x) { _ballPostitionX = x; }
+    float BallPositionZ() const { return _ballPostitionZ; }
+    void BallPositionZ(float z) { _ballPostitionZ = z; }
+
+    bool isShooting() const { return _isShooting; }
+    bool isShoot() const { return _isShoot; }
+    bool canControlBall() const { return _canControlBall; }
+    glm::vec3 beginPosition() const { return beginPos; }
+    float screenWidthUsed() const { return screenWidth; }
+    float screenHeightUsed() const { return screenHeight; }
+    engine::SceneObject* ballObject() const;
+    engine::RigidBody* ballBody() const;
+    engine::Camera* mainCamera() const;
+
+protected:
+    float factorUpConstant = 0.017f * 960.0f;
+    float factorDownConstant = 0.006f * 960.0f;
+    float factorLeftRightConstant = 0.0235f * 640.0f;
+
+    bool _isShooting = false;
+    bool _isShoot = false;
+    bool _canControlBall = false;
+
+private:
+    engine::Routine disableTouchAtEndOfFrame();
+    void launch(glm::vec3 pos);
+    void bend();
+    void holdForwardSpeed();
+    // The aim frame turns vectors between its axes and the world's.
+    glm::vec3 toAim(glm::vec3 world) const;
+    glm::vec3 fromAim(glm::vec3 aim) const;
+
+    glm::vec3 beginPos{0.0f};
+    glm::vec3 _prePos{0.0f};
+    glm::vec3 _curPos{0.0f};
+    float screenWidth = 0.0f;
+    float screenHeight = 0.0f;
+    engine::ScreenOrientation orientation = engine::ScreenOrientation::Portrait;
+    engine::Handle<engine::Camera> _mainCam;
+    engine::Handle<engine::SceneObject> _cachedTrans;
+    engine::Handle<engine::SceneObject> _ballParent;
+    float _ballPostitionZ = -22.0f;
+    float _ballPostitionX = 0.0f;
+};
+
+} // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/tween/TweenHandle.hpp"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+class Camera;
+class SceneObject;
+} // namespace engine
+
+namespace game {
+
+// Places the main view behind the ball and the back view behind the goal for every turn, fits
+// the field of view to the orientation, and moves the main camera during a kick.
+class CameraManager : public engine::Component {
+public:
+    inline static engine::Handle<CameraManager> share;
+    inline static engine::Event<> EventReset{engine::Event<>::HoldingEmptyHandler{}};
+    inline static engine::Event<> EventBeginIntroMovement{engine::Event<>::HoldingEmptyHandler{}};
+    inline static engine::Event<> EventEndIntroMovement{engine::Event<>::HoldingEmptyHandler{}};
+
+    engine::Handle<engine::SceneObject> _cameraMain;
+    engine::Handle<engine::SceneObject> _cameraBack;
+    std::vector<engine::Handle<engine::Camera>> _camerasMain;
+    int _FOVportrait = 40;
+    int _FOVlandscape = 30;
+    engine::Handle<engine::Camera> _cameraMainComponent;
+    float cameraMainDistanceToBall = -5.0f;
+    float cameraMainY = 1.7f;
+    float yBackCamera = 1.0f;
+    float testXZ = 0.8f;
+    float testY = 5.0f;
+
+    void onSetUp() override;
+    void onStart() override;
+    void onDestroyed() override;
+
+    void reset();
+    void MoveCameraWhenShoot();
+    void introMovement(std::function<void()> callback, engine::SceneObject& target);
+    void updateCameraFOV();
+    void turnOn();
+    void turnOff();
+    void cameraFinishMoving() {}
+
+    bool isCameraMoving() const { return _isCameraMoving; }
+
+private:
+    void placeViews();
+
+    bool _isCameraMoving = false;
+    engine::TweenHandle _tweenCamera;
+};
+
+} // namespace game

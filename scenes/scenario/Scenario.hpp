@@ -1,0 +1,40 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace scenes {
+
+// One action of a scenario's script, applied at the start of its frame.
+struct ScriptEntry {
+    int frame = 0;
+    nlohmann::json action; // the entry without its "frame"
+};
+
+// A headless run: which scene, how long, and what the player (or a test) does when.
+struct Scenario {
+    std::string scene;
+    unsigned seed = 1;
+    glm::ivec2 screen{640, 960};
+    double frame = 1.0 / 60.0;
+    int frames = 0;
+    std::optional<std::string> until;
+    std::optional<nlohmann::json> store; // initial key-value content
+    nlohmann::json set = nlohmann::json::object();
+    std::vector<ScriptEntry> script;
+};
+
+struct ScenarioError {
+    std::string message;
+};
+
+// Reads a scenario. Errors name the file, and the line and column for malformed JSON; unknown
+// keys and ill-typed values are refused. Names of scenes, calls, objects and fields are checked
+// later against the scene itself.
+std::variant<Scenario, ScenarioError> parseScenario(const std::string& text, const std::string& fileName);
+
+} // namespace scenes
