@@ -1,8 +1,12 @@
-# One static library per source folder. Files are collected by glob so that adding a class
-# means adding its two files and nothing else.
+# One static library per source folder (or list of folders). Files are collected by glob so
+# that adding a class means adding its two files and nothing else.
 function(setpiece_module name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DEPS;MORE_DIRS" ${ARGN})
+  set(sources)
+  foreach(d ${dir} ${ARG_MORE_DIRS})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
