@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/core/World.hpp"
+#include "engine/physics/RigidBody.hpp"
+#include "engine/render/Camera.hpp"
+#include "game/judging/GoalDetermine.hpp"
+#include "game/kick/Shoot.hpp"
+#include "game/presentation/CameraManager.hpp"
+#include "scenes/scenario/ScenarioSession.hpp"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+// The real swipe scene run through the scenario machinery, driven frame by frame.
+class SwipeFixture : public ::testing::Test {
+protected:
+    explicit SwipeFixture(glm::ivec2 screen = {640, 960}) {
+        scenes::Scenario scenario;
+        scenario.scene = "swipe";
+        scenario.screen = screen;
+        scenario.frames = 100000;
+        session = std::make_unique<scenes::ScenarioSession>(scenario);
+        const auto error = session->prepare();
+        EXPECT_FALSE(error.has_value()) << *error;
+        frames(1);
+    }
+
+    engine::World& world() { return session->world(); }
+    game::Shoot& shoot() { return *game::Shoot::share; }
+    engine::RigidBody& ball() { return *shoot().ballBody(); }
+    engine::Camera& camera() { return *shoot().mainCamera(); }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) session->step();
+    }
+    // Frames until the verdict or the limit; the verdict lines seen so far.
+    std::vector<scenes::TraceWriter::Line> untilVerdict(int limit = 600) {
+        for (int i = 0; i < limit && verdicts().empty(); ++i) session->step();
+        return verdicts();
+    }
+    std::vector<scenes::TraceWriter::Line> verdicts() { return session->trace().linesOf("GoalDetermine.EventFinishShoot"); }
+    std::size_t count(const std::string& event) { return session->trace().linesOf(event).size(); }
+
+    // Puts the ball on a spot and lets the placement settle for a frame.
+    void placeBall(float x, float z) {
+        shoot().reset(x, z);
+        game::CameraManager::share->reset();
+        frames(1);
+    }
+    glm::vec2 pixelOf(glm::vec3 world) {
+        const glm::vec3 p = camera().worldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    // A press, then one move per frame through `points`.
+    void drag(glm::vec2 press, std::initializer_list<glm::vec2> points) {
+        world().input().pressPointer(press);
+        frames(1);
+        for (glm::vec2 p : points) {
+            world().input().movePointer(p);
+            frames(1);
+        }
+    }
+    void release() {
+        world().input().releasePointer();
+        frames(1);
+    }
+    // A swipe that launches toward a point on the back net at a height the ball reaches at the
+    // goal line: the end pixel aims, the swipe's rise sets the upward speed.
+    void kickAt(glm::vec3 goalPoint) {
+        const glm::vec3 from = ball().position();
+        // The launch heads for the ray's hit on the net; scale x so the line crosses the goal
+        // line at the wanted point.
+        const float netX = from.x + (goalPoint.x - from.x) * (2.0f - from.z) / -from.z;
+        const glm::vec2 end = pixelOf({netX, goalPoint.y, 2.0f});
+        const float t = -from.z / shoot()._zVelocity;
+        const float rise = (goalPoint.y - from.y + 0.5f * 9.81f * t * t) / t;
+        const float dy = rise / shoot().factorUp;
+        drag({end.x - 120.0f, end.y - dy}, {end});
+        release();
+    }
+
+    std::unique_ptr<scenes::ScenarioSession> session;
+};
