@@ -2,34 +2,14 @@
 // eight clips crossfading from a walk, both hands on IK, root motion, and optionally recording.
 // Also counts heap allocations per frame, which the advance path is meant to avoid.
 
+#include "AllocationCounter.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorControllerBuilder.hpp"
 #include "engine/core/World.hpp"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
-
-// The counting operator new below hands out malloc'd memory that the matching delete frees; GCC
-// cannot see that they pair up once both are inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -119,13 +99,13 @@ void animatorFrame(benchmark::State& state) {
     for (int i = 0; i < 600; ++i) animator.advance(1.0f / 60.0f); // warm up: buffers sized, crossfade running
     if (recording) animator.startRecording();
 
-    const long before = allocations.load();
+    const long before = bench::allocationCount();
     for (auto _ : state) {
         animator.advance(1.0f / 60.0f);
         benchmark::DoNotOptimize(rig.root.children().front()->localRotation());
     }
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
     state.SetLabel(recording ? "recording" : "live");
 }
 BENCHMARK(animatorFrame)->Arg(0)->Arg(1);

@@ -1,0 +1,73 @@
+// The headless kick road: whole kicks from swipe to verdict on the real swipe scene (scenario
+// machinery and its in-memory trace included), and the heap allocations each frame of a flight
+// makes (the target is none).
+#include "AllocationCounter.hpp"
+#include "engine/physics/RigidBody.hpp"
+#include "engine/render/Camera.hpp"
+#include "game/judging/GoalDetermine.hpp"
+#include "game/kick/Shoot.hpp"
+#include "game/presentation/CameraManager.hpp"
+#include "scenes/scenario/ScenarioSession.hpp"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct KickRoad {
+    scenes::ScenarioSession session{[] {
+        scenes::Scenario s;
+        s.scene = "swipe";
+        s.frames = 1 << 30;
+        return s;
+    }()};
+    int verdicts = 0;
+    engine::Event<bool, game::Area>::Token token = 0;
+
+    KickRoad() {
+        session.prepare();
+        session.step();
+        token = game::GoalDetermine::EventFinishShoot.subscribe([this](bool, game::Area) { ++verdicts; });
+    }
+    ~KickRoad() { game::GoalDetermine::EventFinishShoot.unsubscribe(token); }
+
+    // Places the ball, swipes at the goal and returns the frames the flight took.
+    int kick(long* flightAllocations) {
+        game::Shoot& shoot = *game::Shoot::share;
+        shoot.reset(0.0f, -16.0f);
+        game::CameraManager::share->reset();
+        session.step();
+        const glm::vec3 aim = shoot.mainCamera()->worldToScreenPoint({0.8f, 1.2f, 2.0f});
+        engine::Input& input = session.world().input();
+        input.pressPointer({aim.x, aim.y - 250.0f});
+        session.step();
+        input.movePointer({aim.x, aim.y});
+        session.step();
+        input.releasePointer();
+        session.step();
+        const int before = verdicts;
+        int frames = 0;
+        while (verdicts == before && frames < 600) {
+            const long allocationsBefore = bench::allocationCount();
+            session.step();
+            ++frames;
+            // The verdict frame starts the goal icon's tweens; only the flight itself counts.
+            if (verdicts == before) *flightAllocations += bench::allocationCount() - allocationsBefore;
+        }
+        return frames;
+    }
+};
+
+void WholeKick(benchmark::State& state) {
+    KickRoad road;
+    long frames = 0;
+    long allocations = 0;
+    for (auto _ : state) frames += road.kick(&allocations) + 4;
+    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["allocs_per_flight_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
+}
+BENCHMARK(WholeKick)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
