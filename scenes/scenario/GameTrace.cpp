@@ -1,5 +1,8 @@
 #include "scenes/scenario/GameTrace.hpp"
 
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
@@ -32,7 +35,8 @@ GameTrace::~GameTrace() {
 }
 
 bool GameTrace::reports(const std::string& event) const {
-    static const std::vector<std::string> notices{"log", "timeScale", "store", "text", "shown", "hidden", "scene"};
+    static const std::vector<std::string> notices{"log",   "timeScale", "store", "text",
+                                                  "shown", "hidden",    "sound", "scene"};
     return std::find(names_.begin(), names_.end(), event) != names_.end() ||
            std::find(notices.begin(), notices.end(), event) != notices.end();
 }
@@ -85,6 +89,14 @@ void GameTrace::watchEngine() {
         writer_.write("text", Line{{"object", label.sceneObject().name()}, {"value", label.text()}});
     });
     unsubscribers_.push_back([this, text] { world_.service<engine::UiSystem>().textChanged.unsubscribe(text); });
+
+    // Looping sources carry music and ambience ("theme"); one-shots are effects ("sfx").
+    auto& audio = world_.service<engine::AudioSystem>();
+    const auto sound = audio.played.subscribe([this](const engine::AudioSource& source) {
+        const auto& clip = source.clip();
+        writer_.write("sound", Line{{"name", clip ? clip->name() : ""}, {"kind", source.loop ? "theme" : "sfx"}});
+    });
+    unsubscribers_.push_back([this, sound] { world_.service<engine::AudioSystem>().played.unsubscribe(sound); });
 
     auto& scenes = world_.service<engine::SceneManager>();
     watch(scenes.sceneActivated, "scene", [](const engine::SceneManager::SceneInfo& info) {

@@ -1,0 +1,95 @@
+#pragma once
+
+// Physics internals only: included by the physics sources, never by game code.
+
+#include "engine/physics/ObjectPose.hpp"
+
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <btBulletDynamicsCommon.h>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class RigidBody;
+class SceneObject;
+
+// One object in the Bullet world: either the solid colliders of one scene object (static, or
+// kinematic or dynamic after the object's rigid body) or a single trigger collider. A body with
+// one collider uses that collider's shape directly, offset by its centre, so that continuous
+// collision works on it; several colliders make a compound shape.
+class PhysicsBody {
+public:
+    enum class Kind { Static, Kinematic, Dynamic, Trigger };
+
+    PhysicsBody(btDiscreteDynamicsWorld& world, SceneObject& object, bool trigger);
+    ~PhysicsBody();
+    PhysicsBody(const PhysicsBody&) = delete;
+    PhysicsBody& operator=(const PhysicsBody&) = delete;
+
+    SceneObject& object() const { return *object_; }
+    Kind kind() const;
+    bool isTrigger() const { return trigger_; }
+    bool empty() const { return colliders_.empty() && !rigidBody_; }
+
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    const std::vector<Collider*>& colliders() const { return colliders_; }
+    // For a solid body, its simulated rigid body; for a trigger, the one on the trigger's object.
+    RigidBody* rigidBody() const { return rigidBody_; }
+    void setRigidBody(RigidBody* rigidBody);
+    void linkTriggerTo(RigidBody* rigidBody) { rigidBody_ = rigidBody; }
+
+    // Rebuilds the shape and settings from the colliders and the rigid body.
+    void rebuild();
+
+    // The collider behind a contact or ray hit on child `index` (-1 when the shape is not compound).
+    Collider* colliderAt(int index) const;
+    int childCount() const { return static_cast<int>(shapes_.size()); }
+    const btConvexShape& childShape(int index) const { return *shapes_[static_cast<std::size_t>(index)]; }
+    btTransform childTransform(int index) const;
+    const btVector3& aabbMin() const { return aabbMin_; }
+    const btVector3& aabbMax() const { return aabbMax_; }
+
+    // Takes the object's placement: pushes a kinematic body, moves a static one, teleports a
+    // dynamic one that something else moved.
+    void syncBeforeStep();
+    // Writes a dynamic body back to its object; a trigger follows its object.
+    void syncAfterStep();
+    // Moves the body to its object's placement now, with no velocity from the move.
+    void teleport();
+    // The velocity the body hit with: a dynamic body's from before the step.
+    glm::vec3 impactVelocity() const;
+
+    btRigidBody& bullet() { return *body_; }
+    const btRigidBody& bullet() const { return *body_; }
+
+private:
+    void buildShape();
+    void configure();
+    void place(const ObjectPose& pose);
+    btTransform transformFor(const ObjectPose& pose) const;
+    void refreshAabb();
+    bool inWorld() const { return body_->getBroadphaseHandle() != nullptr; }
+
+    btDiscreteDynamicsWorld& world_;
+    SceneObject* object_;
+    const bool trigger_;
+    std::vector<Collider*> colliders_;
+    RigidBody* rigidBody_ = nullptr;
+
+    btEmptyShape emptyShape_;
+    std::vector<std::unique_ptr<btConvexInternalShape>> shapes_;
+    std::unique_ptr<btCompoundShape> compound_;
+    std::unique_ptr<btRigidBody> body_;
+    glm::vec3 offset_{0.0f}; // the single collider's centre, scaled
+    float innerRadius_ = 0.0f;
+    ObjectPose synced_;
+    btVector3 preStepVelocity_{0, 0, 0};
+    btVector3 aabbMin_{0, 0, 0};
+    btVector3 aabbMax_{0, 0, 0};
+};
+
+} // namespace engine

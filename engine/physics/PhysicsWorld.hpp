@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Ray.hpp"
+#include "engine/core/WorldService.hpp"
+#include "engine/physics/PhysicsLayers.hpp"
+#include "engine/physics/RaycastHit.hpp"
+
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+class PhysicsScene;
+class World;
+
+enum class TriggerHits { Ignore, Hit };
+
+// The world's rigid-body simulation. Each physics step it takes the placements of kinematic and
+// moved objects, advances the simulation by exactly one step, writes dynamic bodies back to their
+// objects, then calls onCollision for every pair of colliders that started touching and
+// onTriggerEnter for every new overlap with a trigger, on both objects.
+class PhysicsWorld final : public WorldService {
+public:
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld() override;
+
+    glm::vec3 gravity() const;
+    void setGravity(glm::vec3 gravity);
+
+    void physicsStep(float step) override;
+
+    // The nearest collider on the ray within maxDistance, among the layers in layerMask.
+    std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance, uint32_t layerMask = kDefaultRaycastLayers,
+                                      TriggerHits triggers = TriggerHits::Ignore) const;
+
+private:
+    friend class Collider;
+    friend class RigidBody;
+
+    PhysicsScene& scene() { return *scene_; }
+
+    std::unique_ptr<PhysicsScene> scene_;
+};
+
+} // namespace engine
