@@ -1,7 +1,7 @@
 # One static library per source folder (or list of folders). Files are collected by glob so
 # that adding a class means adding its two files and nothing else.
 function(setpiece_module name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS;MORE_DIRS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;MORE_DIRS" ${ARGN})
   set(sources)
   foreach(d ${dir} ${ARG_MORE_DIRS})
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
@@ -11,7 +11,7 @@ function(setpiece_module name dir)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${SETPIECE_WARNINGS})
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
