@@ -60,8 +60,8 @@ TEST(Frame, PhysicsStepsFollowGameTimeAndStopAtTimeScaleZero) {
 }
 
 TEST(Frame, RoutinesResumeOnLaterFramesAndEndOfFrameAfterTheAfterFrameStep) {
-    World world;
     std::vector<std::string> journal;
+    World world;
     auto& w = world.createObject("w").addComponent<Waiter>(journal);
     world.frame(0.0f);
     journal.clear();
@@ -71,8 +71,8 @@ TEST(Frame, RoutinesResumeOnLaterFramesAndEndOfFrameAfterTheAfterFrameStep) {
 }
 
 TEST(Frame, TimeScaleZeroHoldsGameWaitsAndDelayedCallsWhileRealWaitsGoOn) {
-    World world;
     std::vector<std::string> journal;
+    World world;
     auto& w = world.createObject("w").addComponent<Waiter>(journal);
     world.frame(0.0f);
     journal.clear();
@@ -91,8 +91,8 @@ TEST(Frame, TimeScaleZeroHoldsGameWaitsAndDelayedCallsWhileRealWaitsGoOn) {
 }
 
 TEST(Frame, ZeroDelayCallRunsOnTheNextFrameAndCancelStopsIt) {
-    World world;
     std::vector<std::string> journal;
+    World world;
     auto& w = world.createObject("w").addComponent<Waiter>(journal);
     world.frame(0.0f);
     journal.clear();
@@ -109,8 +109,8 @@ TEST(Frame, ZeroDelayCallRunsOnTheNextFrameAndCancelStopsIt) {
 }
 
 TEST(Frame, DeactivatingAnObjectStopsItsRoutines) {
-    World world;
     std::vector<std::string> journal;
+    World world;
     auto& w = world.createObject("w").addComponent<Waiter>(journal);
     world.frame(0.0f);
     w.startRoutine(w.gameWait(0.01));

@@ -32,8 +32,8 @@ private:
 } // namespace
 
 TEST(Lifecycle, BatchSetsUpEveryComponentBeforeAnyStartsThenRunsHooksInAdditionOrder) {
+    std::vector<std::string> journal; // outlives the world, whose end still reports hooks
     World world;
-    std::vector<std::string> journal;
     world.beginSetUpBatch();
     world.createObject("a").addComponent<Recorder>(journal, "a");
     world.createObject("b").addComponent<Recorder>(journal, "b");
@@ -47,8 +47,8 @@ TEST(Lifecycle, BatchSetsUpEveryComponentBeforeAnyStartsThenRunsHooksInAdditionO
 }
 
 TEST(Lifecycle, InactiveObjectIsSetUpOnFirstActivationAndDestroyedAtEndOfFrame) {
+    std::vector<std::string> journal; // outlives the world, whose end still reports hooks
     World world;
-    std::vector<std::string> journal;
     SceneObject& parent = world.createObject("parent");
     SceneObject& child = world.createObject("child", &parent);
     parent.setActive(false);
@@ -86,8 +86,8 @@ TEST(Lifecycle, HandlesToDestroyedComponentsReadAbsentAndSlotsAreNotConfused) {
 }
 
 TEST(Lifecycle, DisablingAComponentStopsItsFrameHooksButNotItsObject) {
+    std::vector<std::string> journal; // outlives the world, whose end still reports hooks
     World world;
-    std::vector<std::string> journal;
     auto& rec = world.createObject("a").addComponent<Recorder>(journal, "a");
     world.frame(0.0f);
     journal.clear();
@@ -98,8 +98,8 @@ TEST(Lifecycle, DisablingAComponentStopsItsFrameHooksButNotItsObject) {
 }
 
 TEST(Lifecycle, DestroyingAComponentAloneKeepsItsObject) {
+    std::vector<std::string> journal; // outlives the world, whose end still reports hooks
     World world;
-    std::vector<std::string> journal;
     SceneObject& object = world.createObject("a");
     auto& rec = object.addComponent<Recorder>(journal, "a");
     world.frame(0.0f);
