@@ -1,25 +1,13 @@
 #pragma once
 
-#include "engine/physics/Collider.hpp"
+#include "engine/physics/AxialCollider.hpp"
 
 namespace engine {
 
-class CylinderCollider final : public Collider {
-public:
-    float radius() const { return radius_; }
-    void setRadius(float radius);
-    float height() const { return height_; }
-    void setHeight(float height);
-    ColliderAxis axis() const { return axis_; }
-    void setAxis(ColliderAxis axis);
-
+// A flat-ended cylinder; the height is the distance between its ends.
+class CylinderCollider final : public AxialCollider {
 protected:
     ColliderShape localShape() const override;
-
-private:
-    float radius_ = 0.5f;
-    float height_ = 2.0f;
-    ColliderAxis axis_ = ColliderAxis::Y;
 };
 
 } // namespace engine
