@@ -24,6 +24,7 @@ public:
     struct promise_type {
         World* world = nullptr;
         RoutineWait wait;
+        bool running = false; // on the call stack: it may be stopped, but not destroyed, now
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -134,9 +134,9 @@ void World::startRoutine(Component& owner, Routine routine) {
 
 void World::resumeRoutine(std::size_t index) {
     Routine::Handle handle = routines_[index].handle;
-    runningRoutine_ = handle;
+    handle.promise().running = true;
     handle.resume();
-    runningRoutine_ = {};
+    handle.promise().running = false;
     // The vector may have grown during the resume; index still names this routine.
     RoutineEntry& entry = routines_[index];
     if (handle.done() || entry.owner == nullptr) {
@@ -168,8 +168,9 @@ void World::stopRoutines(const Component& owner) {
     for (auto& entry : routines_) {
         if (entry.owner != &owner || !entry.handle) continue;
         entry.owner = nullptr;
-        // A routine cannot be destroyed while it runs; resumeRoutine finishes the job.
-        if (entry.handle != runningRoutine_) {
+        // A routine cannot be destroyed while it runs (it may have started the one stopping it);
+        // resumeRoutine finishes the job.
+        if (!entry.handle.promise().running) {
             entry.handle.destroy();
             entry.handle = {};
         }

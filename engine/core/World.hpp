@@ -154,7 +154,6 @@ private:
     int setUpBatchDepth_ = 0;
     bool hasPendingDestroy_ = false;
     bool componentsToCompact_ = false;
-    Routine::Handle runningRoutine_;
     FrameDrawer* drawer_ = nullptr;
 };
 

@@ -27,7 +27,13 @@ void GoalDetermine::onStart() {
     Shoot::EventShoot.add<&GoalDetermine::eventShoot>(this);
 }
 
-void GoalDetermine::onDestroyed() { Shoot::EventShoot.remove<&GoalDetermine::eventShoot>(this); }
+void GoalDetermine::onDestroyed() {
+    Shoot::EventShoot.remove<&GoalDetermine::eventShoot>(this);
+    // The icon and flash tweens call back into this component.
+    auto& tweens = world().service<engine::TweenService>();
+    tweens.kill(_iconTween);
+    tweens.killAll(sceneObject());
+}
 
 void GoalDetermine::eventShoot() {
     _count1 = _count2 = _count3 = 0.0f;
@@ -113,7 +119,7 @@ void GoalDetermine::setGoalSuccesIcon(Area area, glm::vec3 position) {
     icon.setLocalScale({0.6f, 0.6f, 1.0f});
 
     auto& tweens = world().service<engine::TweenService>();
-    tweens.scale(icon, {0.9f, 0.9f, 1.0f}, 1.0f, {.onComplete = [this] { animationFinished(); }});
+    _iconTween = tweens.scale(icon, {0.9f, 0.9f, 1.0f}, 1.0f, {.onComplete = [this] { animationFinished(); }});
     if (auto* renderer = icon.getComponent<engine::MeshRenderer>()) setTintAlpha(*renderer, 0.5f);
     tweens.value(&sceneObject(), 0.5f, 1.0f, 0.5f, [this](float v) { onUpdateColor(v); },
                  {.ease = engine::EaseType::CubicIn, .onComplete = [this] { complete1(); }});

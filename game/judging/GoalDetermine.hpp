@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/tween/TweenHandle.hpp"
 #include "game/shared/Area.hpp"
 #include "game/shared/GoalEvent.hpp"
 
@@ -85,6 +86,7 @@ private:
     float _count2 = 0.0f;
     float _count3 = 0.0f;
     float _distance = 10.0f;
+    engine::TweenHandle _iconTween;
 };
 
 } // namespace game

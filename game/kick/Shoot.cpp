@@ -120,7 +120,9 @@ void Shoot::mouseMove(glm::vec3 pos) {
 void Shoot::launch(glm::vec3 pos) {
     if (pos.y - beginPos.y <= 0.0f) return;
     if (glm::length(pos - beginPos) < minDistance) return;
-    const auto hit = world().service<engine::PhysicsWorld>().raycast(_mainCam->screenPointToRay(pos), 100.0f);
+    const auto hit = world().service<engine::PhysicsWorld>().raycast(_mainCam->screenPointToRay(pos), 100.0f,
+                                                                    engine::kDefaultRaycastLayers,
+                                                                    engine::TriggerHits::Hit);
     if (!hit) return;
     if (hit->object && hit->object->compareTag("Ball")) return;
     _isShoot = true;

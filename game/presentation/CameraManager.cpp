@@ -22,7 +22,11 @@ void CameraManager::onStart() {
     Shoot::EventShoot.add<&CameraManager::MoveCameraWhenShoot>(this);
 }
 
-void CameraManager::onDestroyed() { Shoot::EventShoot.remove<&CameraManager::MoveCameraWhenShoot>(this); }
+void CameraManager::onDestroyed() {
+    Shoot::EventShoot.remove<&CameraManager::MoveCameraWhenShoot>(this);
+    // The move's completion calls back into this component.
+    world().service<engine::TweenService>().kill(_tweenCamera);
+}
 
 void CameraManager::updateCameraFOV() {
     const engine::Screen& screen = world().screen();

@@ -44,7 +44,8 @@ void RunAfter::runTask(engine::SceneObject& owner, Task task, float time) {
 }
 
 void RunAfter::_runTask() {
-    if (_task) _task();
+    // A task belongs to its owner: once the owner is gone the task would reach into it.
+    if (_task && _owner) _task();
     if (engine::SceneObject* owner = _owner.get()) removeTask(*owner, this);
     cleanUp();
 }

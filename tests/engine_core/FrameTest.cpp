@@ -120,3 +120,30 @@ TEST(Frame, DeactivatingAnObjectStopsItsRoutines) {
     EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](const std::string& s) { return s.starts_with("game"); }),
               0);
 }
+
+TEST(Frame, ARoutineThatStartsAnotherAndThenStopsItselfIsNotDestroyedUnderItself) {
+    std::vector<std::string> journal;
+    World world;
+    struct Nesting : Component {
+        std::vector<std::string>* journal = nullptr;
+        Routine inner() {
+            journal->push_back("inner");
+            co_await engine::nextFrame();
+            journal->push_back("inner again");
+        }
+        Routine outer() {
+            startRoutine(inner());
+            stopAllRoutines(); // the outer one is still running here
+            journal->push_back("outer goes on");
+            co_await engine::nextFrame();
+            journal->push_back("never");
+        }
+    };
+    auto& n = world.createObject("n").addComponent<Nesting>();
+    n.journal = &journal;
+    world.frame(0.0f);
+    n.startRoutine(n.outer());
+    world.frame(0.1f);
+    world.frame(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"inner", "outer goes on"}));
+}

@@ -90,3 +90,12 @@ TEST_F(RunAfterFixture, EmptyTaskStillUnlinksAndDestroysItsRunner) {
     EXPECT_EQ(pending(owner), 0u);
     EXPECT_EQ(runnerObjects(), 0u);
 }
+
+TEST_F(RunAfterFixture, ATaskWhoseOwnerWasDestroyedIsDroppedNotRun) {
+    int runs = 0;
+    RunAfter::runAfter(owner, [&] { ++runs; }, 0.5f);
+    owner.destroy();
+    frames(8);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(runnerObjects(), 0u);
+}
