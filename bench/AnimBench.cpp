@@ -54,7 +54,9 @@ struct KeeperRig {
         for (std::size_t b = 0; b < paths.size(); ++b)
             for (int k = 0; k <= 10; ++k) {
                 const float t = length * static_cast<float>(k) / 10.0f;
-                c->addRotationKey(paths[b], t, glm::angleAxis(0.3f * std::sin(phase + t + static_cast<float>(b)), glm::vec3(1, 0, 0)));
+                c->addRotationKey(
+                    paths[b], t,
+                    glm::angleAxis(0.3f * std::sin(phase + t + static_cast<float>(b)), glm::vec3(1, 0, 0)));
             }
         c->addPositionKey("Hips", 0.0f, {0, 1, 0});
         c->addPositionKey("Hips", length, {0, 0.9f, 0});
@@ -67,7 +69,9 @@ struct KeeperRig {
 
 struct Reacher : engine::Component {
     engine::Animator* animator = nullptr;
-    Reacher() { exposeMethod("onStep", [] {}); }
+    Reacher() {
+        exposeMethod("onStep", [] {});
+    }
     void onIkPass(int) override {
         animator->setIkPosition(engine::IkGoal::LeftHand, {0.4f, 1.3f, 0.3f});
         animator->setIkPositionWeight(engine::IkGoal::LeftHand, 0.8f);
@@ -80,8 +84,9 @@ void animatorFrame(benchmark::State& state) {
     KeeperRig rig;
     auto tree = std::make_shared<engine::BlendTree>(std::vector<std::string>{"direction", "distance", "height"});
     for (int i = 0; i < 8; ++i)
-        tree->addChild(rig.clip("dive" + std::to_string(i), 1.2f, false, static_cast<float>(i)),
-                       glm::vec3(static_cast<float>(i & 1), static_cast<float>((i >> 1) & 1), static_cast<float>((i >> 2) & 1)));
+        tree->addChild(
+            rig.clip("dive" + std::to_string(i), 1.2f, false, static_cast<float>(i)),
+            glm::vec3(static_cast<float>(i & 1), static_cast<float>((i >> 1) & 1), static_cast<float>((i >> 2) & 1)));
     engine::AnimatorControllerBuilder b;
     b.addFloat("direction", 0.3f).addFloat("distance", 0.6f).addFloat("height", 0.4f).addInteger("move");
     b.addState("move left", rig.clip("walk", 1.0f, true, 0.0f));
@@ -92,11 +97,13 @@ void animatorFrame(benchmark::State& state) {
     auto& left = *rig.bone("Hips/Spine/Chest/LeftShoulder/LeftUpperArm");
     auto& right = *rig.bone("Hips/Spine/Chest/RightShoulder/RightUpperArm");
     animator.setIkChain(engine::IkGoal::LeftHand, left, *left.find("LeftForearm"), *left.find("LeftForearm/LeftHand"));
-    animator.setIkChain(engine::IkGoal::RightHand, right, *right.find("RightForearm"), *right.find("RightForearm/RightHand"));
+    animator.setIkChain(engine::IkGoal::RightHand, right, *right.find("RightForearm"),
+                        *right.find("RightForearm/RightHand"));
     rig.root.addComponent<Reacher>().animator = &animator;
     rig.world.frame(0.0f);
     const bool recording = state.range(0) != 0;
-    for (int i = 0; i < 600; ++i) animator.advance(1.0f / 60.0f); // warm up: buffers sized, crossfade running
+    for (int i = 0; i < 600; ++i)
+        animator.advance(1.0f / 60.0f); // warm up: buffers sized, crossfade running
     if (recording) animator.startRecording();
 
     const long before = bench::allocationCount();

@@ -18,7 +18,8 @@ void EmptyFrame(benchmark::State& state) {
     engine::World world;
     for (int i = 0; i < 200; ++i) {
         auto& o = world.createObject("object");
-        for (int c = 0; c < 3; ++c) o.addComponent<Busy>();
+        for (int c = 0; c < 3; ++c)
+            o.addComponent<Busy>();
     }
     world.frame(1.0f / 60.0f); // start everything
     const long before = bench::allocationCount();

@@ -61,7 +61,8 @@ void WholeKick(benchmark::State& state) {
     KickRoad road;
     long frames = 0;
     long allocations = 0;
-    for (auto _ : state) frames += road.kick(&allocations) + 4;
+    for (auto _ : state)
+        frames += road.kick(&allocations) + 4;
     state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["allocs_per_flight_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));

@@ -37,7 +37,9 @@ void* countedBulletAlloc(std::size_t size) {
     bulletAllocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size);
 }
-void bulletFree(void* p) { std::free(p); }
+void bulletFree(void* p) {
+    std::free(p);
+}
 
 // Before any Bullet object exists.
 [[maybe_unused]] const bool bulletCounted = (btAlignedAllocSetCustom(&countedBulletAlloc, &bulletFree), true);
@@ -49,8 +51,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -79,8 +85,8 @@ const Part kScenery[] = {
     {Shape::Box, {0.05f, 2.44f, 2.0f}, ColliderAxis::Y, {3.7f, 1.22f, 1.0f}},
 };
 const Part kTriggers[] = {
-    {Shape::Box, {7.32f, 2.44f, 1.0f}, ColliderAxis::Y, {0.0f, 1.22f, 0.6f}},  // goal volume
-    {Shape::Box, {3.0f, 2.0f, 0.5f}, ColliderAxis::Y, {0.0f, 1.0f, -10.0f}}, // kick volume
+    {Shape::Box, {7.32f, 2.44f, 1.0f}, ColliderAxis::Y, {0.0f, 1.22f, 0.6f}}, // goal volume
+    {Shape::Box, {3.0f, 2.0f, 0.5f}, ColliderAxis::Y, {0.0f, 1.0f, -10.0f}},  // kick volume
 };
 const Part kKeeper[] = {
     {Shape::Box, {0.4f, 0.5f, 0.25f}, ColliderAxis::Y, {0.0f, 1.25f, 0.0f}}, // chest
@@ -112,7 +118,8 @@ glm::quat keeperRotation(int step) {
 }
 bool kickAt(int step, glm::vec3& velocity) {
     if (step % kStepsPerKick != 0) return false;
-    static const glm::vec3 kKicks[] = {{-4.0f, 4.0f, 24.0f}, {0.5f, 3.0f, 26.0f}, {5.5f, 5.5f, 22.0f}, {0.0f, 6.5f, 25.0f}};
+    static const glm::vec3 kKicks[] = {
+        {-4.0f, 4.0f, 24.0f}, {0.5f, 3.0f, 26.0f}, {5.5f, 5.5f, 22.0f}, {0.0f, 6.5f, 25.0f}};
     velocity = kKicks[(step / kStepsPerKick) % 4];
     return true;
 }
@@ -122,8 +129,10 @@ class EngineScene {
 public:
     EngineScene() {
         add(world_.createObject("Ground"), kGround, false);
-        for (const Part& p : kScenery) add(world_.createObject("Scenery"), p, false);
-        for (const Part& p : kTriggers) add(world_.createObject("Volume"), p, true);
+        for (const Part& p : kScenery)
+            add(world_.createObject("Scenery"), p, false);
+        for (const Part& p : kTriggers)
+            add(world_.createObject("Volume"), p, true);
         SceneObject& ball = world_.createObject("Ball");
         ball.setPosition(kKickSpot);
         auto& sphere = ball.addComponent<engine::SphereCollider>();
@@ -210,8 +219,12 @@ private:
     int step_ = 0;
 };
 
-btVector3 bt(glm::vec3 v) { return {v.x, v.y, v.z}; }
-btQuaternion bt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+btVector3 bt(glm::vec3 v) {
+    return {v.x, v.y, v.z};
+}
+btQuaternion bt(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
 
 // The same world built and stepped on Bullet directly, set up as the engine sets it up.
 class BareScene {
@@ -220,8 +233,10 @@ public:
         world_.setGravity(btVector3(0.0f, -9.81f, 0.0f));
         world_.setForceUpdateAllAabbs(false);
         add(kGround, Kind::Static);
-        for (const Part& p : kScenery) add(p, Kind::Static);
-        for (const Part& p : kTriggers) add(p, Kind::Trigger);
+        for (const Part& p : kScenery)
+            add(p, Kind::Static);
+        for (const Part& p : kTriggers)
+            add(p, Kind::Trigger);
         shapes_.push_back(std::make_unique<btSphereShape>(kBallRadius));
         btVector3 inertia;
         shapes_.back()->calculateLocalInertia(0.43f, inertia);
@@ -231,7 +246,8 @@ public:
         ball_->setCcdMotionThreshold(0.5f * kBallRadius);
         ball_->setCcdSweptSphereRadius(0.9f * kBallRadius);
         world_.addRigidBody(ball_);
-        for (const Part& p : kKeeper) keeper_.push_back({add(p, Kind::Kinematic), p.position});
+        for (const Part& p : kKeeper)
+            keeper_.push_back({add(p, Kind::Kinematic), p.position});
     }
 
     void step() {
@@ -252,7 +268,8 @@ public:
     }
 
     ~BareScene() {
-        for (auto& body : bodies_) world_.removeRigidBody(body.get());
+        for (auto& body : bodies_)
+            world_.removeRigidBody(body.get());
     }
 
 private:
@@ -272,7 +289,8 @@ private:
             box->setMargin(marginFor(half[half.minAxis()]));
             return box;
         }
-        case Shape::Sphere: return std::make_unique<btSphereShape>(p.size.x);
+        case Shape::Sphere:
+            return std::make_unique<btSphereShape>(p.size.x);
         case Shape::Capsule: {
             const float straight = std::max(0.0f, p.size.y - 2.0f * p.size.x);
             if (p.axis == ColliderAxis::X) return std::make_unique<btCapsuleShapeX>(p.size.x, straight);
@@ -304,7 +322,9 @@ private:
         btRigidBody* body = makeBody(0.0f, *shapes_.back(), btVector3(0, 0, 0), p.position);
         body->setRestitution(0.3f);
         switch (kind) {
-        case Kind::Static: world_.addRigidBody(body); break;
+        case Kind::Static:
+            world_.addRigidBody(body);
+            break;
         case Kind::Kinematic:
             body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
             body->setActivationState(DISABLE_DEACTIVATION);
@@ -333,7 +353,8 @@ private:
 template <class Scene>
 void stepScene(benchmark::State& state) {
     Scene scene;
-    for (int i = 0; i < kWarmUpSteps; ++i) scene.step();
+    for (int i = 0; i < kWarmUpSteps; ++i)
+        scene.step();
     const long before = allocations.load();
     const long bulletBefore = bulletAllocations.load();
     long steps = 0;
@@ -341,13 +362,19 @@ void stepScene(benchmark::State& state) {
         scene.step();
         ++steps;
     }
-    const auto perStep = [&](long count) { return benchmark::Counter(static_cast<double>(count) / static_cast<double>(steps)); };
+    const auto perStep = [&](long count) {
+        return benchmark::Counter(static_cast<double>(count) / static_cast<double>(steps));
+    };
     state.counters["allocs_per_step"] = perStep(allocations.load() - before);
     state.counters["bullet_allocs_per_step"] = perStep(bulletAllocations.load() - bulletBefore);
 }
 
-void EngineStep(benchmark::State& state) { stepScene<EngineScene>(state); }
-void BareBulletStep(benchmark::State& state) { stepScene<BareScene>(state); }
+void EngineStep(benchmark::State& state) {
+    stepScene<EngineScene>(state);
+}
+void BareBulletStep(benchmark::State& state) {
+    stepScene<BareScene>(state);
+}
 BENCHMARK(EngineStep);
 BENCHMARK(BareBulletStep);
 
@@ -365,14 +392,16 @@ void EngineOverBare(benchmark::State& state) {
     Clock::duration engineTime{}, bareTime{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        for (int i = 0; i < stretch; ++i) engineScene.step();
+        for (int i = 0; i < stretch; ++i)
+            engineScene.step();
         const auto t1 = Clock::now();
-        for (int i = 0; i < stretch; ++i) bareScene.step();
+        for (int i = 0; i < stretch; ++i)
+            bareScene.step();
         engineTime += t1 - t0;
         bareTime += Clock::now() - t1;
     }
-    state.counters["engine_over_bare"] =
-        benchmark::Counter(std::chrono::duration<double>(engineTime).count() / std::chrono::duration<double>(bareTime).count());
+    state.counters["engine_over_bare"] = benchmark::Counter(std::chrono::duration<double>(engineTime).count() /
+                                                            std::chrono::duration<double>(bareTime).count());
     state.counters["ball_contacts"] = benchmark::Counter(engineScene.contacts());
 }
 BENCHMARK(EngineOverBare)->Unit(benchmark::kMillisecond);

@@ -26,8 +26,8 @@ void AnimationClip::addRootMotionKey(float time, glm::vec3 position, float yawDe
 }
 
 void AnimationClip::addEvent(float time, std::string method) {
-    auto at = std::upper_bound(events_.begin(), events_.end(), time,
-                               [](float t, const Event& e) { return t < e.time; });
+    auto at =
+        std::upper_bound(events_.begin(), events_.end(), time, [](float t, const Event& e) { return t < e.time; });
     events_.insert(at, Event{time, std::move(method)});
 }
 

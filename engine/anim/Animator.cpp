@@ -11,15 +11,20 @@ namespace engine {
 
 namespace {
 
-const char* goalName(IkGoal goal) { return goal == IkGoal::LeftHand ? "left hand" : "right hand"; }
-std::size_t goalIndex(IkGoal goal) { return goal == IkGoal::LeftHand ? 0 : 1; }
+const char* goalName(IkGoal goal) {
+    return goal == IkGoal::LeftHand ? "left hand" : "right hand";
+}
+std::size_t goalIndex(IkGoal goal) {
+    return goal == IkGoal::LeftHand ? 0 : 1;
+}
 
 } // namespace
 
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
     const std::size_t clips = controller ? controller->maxClipsPerState() : 0;
     machine_.setController(std::move(controller));
-    for (std::vector<float>& weights : clipWeights_) weights.assign(clips, 0.0f);
+    for (std::vector<float>& weights : clipWeights_)
+        weights.assign(clips, 0.0f);
     bindingDirty_ = true;
     deltaPosition_ = glm::vec3(0.0f);
     deltaRotation_ = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
@@ -63,7 +68,9 @@ std::string_view Animator::currentStateName() const {
     return state ? std::string_view(state->name) : std::string_view();
 }
 
-bool Animator::isCurrentState(std::string_view name) const { return currentState() && currentStateName() == name; }
+bool Animator::isCurrentState(std::string_view name) const {
+    return currentState() && currentStateName() == name;
+}
 
 float Animator::currentStateLength() const {
     const AnimatorController::State* state = currentState();
@@ -73,33 +80,44 @@ float Animator::currentStateLength() const {
     return rate > 0.0f ? length / rate : length;
 }
 
-float Animator::currentNormalizedTime() const { return static_cast<float>(machine_.currentNormalizedTime()); }
+float Animator::currentNormalizedTime() const {
+    return static_cast<float>(machine_.currentNormalizedTime());
+}
 
 std::string_view Animator::nextStateName() const {
     const int next = machine_.nextState();
-    return next >= 0 ? std::string_view(controller()->states()[static_cast<std::size_t>(next)].name) : std::string_view();
+    return next >= 0 ? std::string_view(controller()->states()[static_cast<std::size_t>(next)].name)
+                     : std::string_view();
 }
 
-void Animator::setSpeed(float speed) { speed_ = std::max(0.0f, speed); }
+void Animator::setSpeed(float speed) {
+    speed_ = std::max(0.0f, speed);
+}
 
 void Animator::setIkChain(IkGoal goal, SceneObject& upperArm, SceneObject& forearm, SceneObject& hand) {
     if (!TwoBoneIkChain::isChain(upperArm, forearm, hand)) {
-        Log::error("Animator on " + sceneObject().name() + ": the " + goalName(goal) + " bones " + upperArm.name() + ", " +
-                   forearm.name() + " and " + hand.name() + " do not form a chain");
+        Log::error("Animator on " + sceneObject().name() + ": the " + goalName(goal) + " bones " + upperArm.name() +
+                   ", " + forearm.name() + " and " + hand.name() + " do not form a chain");
         return;
     }
     ik_[goalIndex(goal)].chain = TwoBoneIkChain(upperArm, forearm, hand);
     bindingDirty_ = true;
 }
 
-void Animator::setIkPosition(IkGoal goal, glm::vec3 worldPosition) { ik_[goalIndex(goal)].position = worldPosition; }
+void Animator::setIkPosition(IkGoal goal, glm::vec3 worldPosition) {
+    ik_[goalIndex(goal)].position = worldPosition;
+}
 
 void Animator::setIkPositionWeight(IkGoal goal, float weight) {
     ik_[goalIndex(goal)].weight = std::clamp(weight, 0.0f, 1.0f);
 }
 
-glm::vec3 Animator::getIkPosition(IkGoal goal) const { return ik_[goalIndex(goal)].position; }
-float Animator::getIkPositionWeight(IkGoal goal) const { return ik_[goalIndex(goal)].weight; }
+glm::vec3 Animator::getIkPosition(IkGoal goal) const {
+    return ik_[goalIndex(goal)].position;
+}
+float Animator::getIkPositionWeight(IkGoal goal) const {
+    return ik_[goalIndex(goal)].weight;
+}
 
 void Animator::startRecording() {
     if (controller()) bindIfNeeded();
@@ -107,7 +125,9 @@ void Animator::startRecording() {
     recording_ = true;
 }
 
-void Animator::stopRecording() { recording_ = false; }
+void Animator::stopRecording() {
+    recording_ = false;
+}
 
 void Animator::startPlayback() {
     recording_ = false;
@@ -125,7 +145,9 @@ void Animator::setPlaybackTime(float time) {
     recorder_.apply(playbackTime_);
 }
 
-void Animator::stopPlayback() { inPlayback_ = false; }
+void Animator::stopPlayback() {
+    inPlayback_ = false;
+}
 
 void Animator::bindIfNeeded() {
     if (!bindingDirty_) return;
@@ -223,27 +245,33 @@ void Animator::solveIk() {
     }
 }
 
-void Animator::fireEvents(std::span<const AnimatorStateMachine::ActivePlayback> active, const AnimatorController& played) {
+void Animator::fireEvents(std::span<const AnimatorStateMachine::ActivePlayback> active,
+                          const AnimatorController& played) {
     const auto stillPlaying = [&] { return controller().get() == &played && isActiveAndEnabled(); };
     for (std::size_t k = 0; k < active.size() && stillPlaying(); ++k) {
         const AnimatorController::State& state = played.states()[static_cast<std::size_t>(active[k].state)];
         // A blend tree sends the events of its heaviest clip only, so that children marking the
         // same moment do not each send it.
         const auto weights = clipWeights_[k].begin();
-        const auto heaviest = std::max_element(weights, weights + static_cast<std::ptrdiff_t>(state.motion.clipCount()));
+        const auto heaviest =
+            std::max_element(weights, weights + static_cast<std::ptrdiff_t>(state.motion.clipCount()));
         const AnimationClip& clip = *state.motion.clip(static_cast<std::size_t>(heaviest - weights));
-        clip.forEachEventCrossed(active[k].from, active[k].to, active[k].includesFrom, [&](const AnimationClip::Event& e) {
-            if (!stillPlaying()) return;
-            const auto& components = sceneObject().components();
-            if (std::none_of(components.begin(), components.end(),
-                             [&](const auto& c) { return !c->isDestroyed() && c->exposesMethod(e.method); }))
-                Log::warning("Animator on " + sceneObject().name() + ": animation event \"" + e.method + "\" has no receiver");
-            sceneObject().sendMessage(e.method);
-        });
+        clip.forEachEventCrossed(
+            active[k].from, active[k].to, active[k].includesFrom, [&](const AnimationClip::Event& e) {
+                if (!stillPlaying()) return;
+                const auto& components = sceneObject().components();
+                if (std::none_of(components.begin(), components.end(),
+                                 [&](const auto& c) { return !c->isDestroyed() && c->exposesMethod(e.method); }))
+                    Log::warning("Animator on " + sceneObject().name() + ": animation event \"" + e.method +
+                                 "\" has no receiver");
+                sceneObject().sendMessage(e.method);
+            });
     }
 }
 
-void Animator::onSetUp() { world().service<AnimationSystem>().add(*this); }
+void Animator::onSetUp() {
+    world().service<AnimationSystem>().add(*this);
+}
 
 void Animator::onEnabled() {
     machine_.reset();

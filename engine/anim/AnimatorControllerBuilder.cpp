@@ -58,7 +58,9 @@ private:
     bool any_ = false;
 };
 
-std::string quoted(const std::string& name) { return "\"" + name + "\""; }
+std::string quoted(const std::string& name) {
+    return "\"" + name + "\"";
+}
 
 int slotFor(std::vector<AnimatorController::Bone>& bones, const BoneTrack& track) {
     for (std::size_t i = 0; i < bones.size(); ++i) {
@@ -103,18 +105,22 @@ std::shared_ptr<const AnimatorController> AnimatorControllerBuilder::build() con
             for (std::size_t axis = 0; axis < std::min<std::size_t>(dimensions, 3); ++axis) {
                 const std::string& name = tree->parameters()[axis];
                 const int index = controller->findParameter(name);
-                if (index < 0 || controller->parameters_[static_cast<std::size_t>(index)].type != AnimatorParameterType::Float)
-                    problems.add("the blend tree of state " + quoted(entry.name) + " needs a float parameter " + quoted(name));
+                if (index < 0 ||
+                    controller->parameters_[static_cast<std::size_t>(index)].type != AnimatorParameterType::Float)
+                    problems.add("the blend tree of state " + quoted(entry.name) + " needs a float parameter " +
+                                 quoted(name));
                 state.blendParameters[axis] = index;
             }
-            if (tree->childCount() == 0) problems.add("the blend tree of state " + quoted(entry.name) + " has no child");
+            if (tree->childCount() == 0)
+                problems.add("the blend tree of state " + quoted(entry.name) + " has no child");
         }
         for (std::size_t c = 0; c < entry.motion.clipCount(); ++c) {
             const AnimationClip* clip = entry.motion.clip(c);
             checkClip(clip, entry.name, problems);
             std::vector<int>& slots = state.trackSlots.emplace_back();
             if (!clip) continue;
-            for (const BoneTrack& track : clip->tracks()) slots.push_back(slotFor(controller->bones_, track));
+            for (const BoneTrack& track : clip->tracks())
+                slots.push_back(slotFor(controller->bones_, track));
         }
         if (entry.motion.clipCount() == 0 && !entry.motion.blendTree()) checkClip(nullptr, entry.name, problems);
         controller->maxClipsPerState_ = std::max(controller->maxClipsPerState_, entry.motion.clipCount());
@@ -128,8 +134,10 @@ std::shared_ptr<const AnimatorController> AnimatorControllerBuilder::build() con
 
     for (const TransitionEntry& entry : transitions_) {
         const Transition& t = entry.transition;
-        const std::string label = "the transition from " + (entry.from ? quoted(*entry.from) : "any state") + " to " + quoted(t.to);
-        AnimatorController::Transition resolved{controller->findState(t.to), {}, t.exitTime, t.duration, t.canTransitionToSelf};
+        const std::string label =
+            "the transition from " + (entry.from ? quoted(*entry.from) : "any state") + " to " + quoted(t.to);
+        AnimatorController::Transition resolved{
+            controller->findState(t.to), {}, t.exitTime, t.duration, t.canTransitionToSelf};
         if (resolved.to < 0) problems.add(label + " leads to no state");
         if (!(t.duration >= 0.0f)) problems.add(label + " has a negative duration");
         if (t.exitTime && !(*t.exitTime >= 0.0f)) problems.add(label + " has a negative exit time");
@@ -140,8 +148,10 @@ std::shared_ptr<const AnimatorController> AnimatorControllerBuilder::build() con
                 problems.add(label + " tests an unknown parameter " + quoted(condition.parameter));
                 continue;
             }
-            const bool isFloat = controller->parameters_[static_cast<std::size_t>(index)].type == AnimatorParameterType::Float;
-            const bool equality = condition.mode == AnimatorConditionMode::Equals || condition.mode == AnimatorConditionMode::NotEqual;
+            const bool isFloat =
+                controller->parameters_[static_cast<std::size_t>(index)].type == AnimatorParameterType::Float;
+            const bool equality =
+                condition.mode == AnimatorConditionMode::Equals || condition.mode == AnimatorConditionMode::NotEqual;
             if (isFloat && equality)
                 problems.add(label + " tests the float parameter " + quoted(condition.parameter) + " for equality");
             resolved.conditions.push_back({index, condition.mode, condition.threshold});

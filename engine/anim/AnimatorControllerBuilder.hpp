@@ -34,7 +34,8 @@ public:
     AnimatorControllerBuilder& addFloat(std::string name, float defaultValue = 0.0f);
     AnimatorControllerBuilder& addInteger(std::string name, int defaultValue = 0);
     // The first state added is the default state unless setDefaultState names another.
-    AnimatorControllerBuilder& addState(std::string name, std::shared_ptr<const AnimationClip> clip, float speed = 1.0f);
+    AnimatorControllerBuilder& addState(std::string name, std::shared_ptr<const AnimationClip> clip,
+                                        float speed = 1.0f);
     AnimatorControllerBuilder& addState(std::string name, std::shared_ptr<const BlendTree> tree, float speed = 1.0f);
     AnimatorControllerBuilder& setDefaultState(std::string name);
     AnimatorControllerBuilder& addTransition(std::string from, Transition transition);

@@ -88,10 +88,18 @@ bool AnimatorStateMachine::holds(const AnimatorController::Transition& transitio
         const float value = isFloat ? v.f : static_cast<float>(v.i);
         bool met = false;
         switch (c.mode) {
-        case AnimatorConditionMode::Greater: met = value > c.threshold; break;
-        case AnimatorConditionMode::Less: met = value < c.threshold; break;
-        case AnimatorConditionMode::Equals: met = v.i == static_cast<int>(c.threshold); break;
-        case AnimatorConditionMode::NotEqual: met = v.i != static_cast<int>(c.threshold); break;
+        case AnimatorConditionMode::Greater:
+            met = value > c.threshold;
+            break;
+        case AnimatorConditionMode::Less:
+            met = value < c.threshold;
+            break;
+        case AnimatorConditionMode::Equals:
+            met = v.i == static_cast<int>(c.threshold);
+            break;
+        case AnimatorConditionMode::NotEqual:
+            met = v.i != static_cast<int>(c.threshold);
+            break;
         }
         if (!met) return false;
     }
@@ -158,6 +166,8 @@ glm::vec3 AnimatorStateMachine::blendPoint(int index) const {
     return point;
 }
 
-float AnimatorStateMachine::motionLength(int index) const { return state(index).motion.length(blendPoint(index)); }
+float AnimatorStateMachine::motionLength(int index) const {
+    return state(index).motion.length(blendPoint(index));
+}
 
 } // namespace engine

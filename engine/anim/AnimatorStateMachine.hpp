@@ -72,7 +72,9 @@ private:
         int i;
     };
 
-    const AnimatorController::State& state(int index) const { return controller_->states()[static_cast<std::size_t>(index)]; }
+    const AnimatorController::State& state(int index) const {
+        return controller_->states()[static_cast<std::size_t>(index)];
+    }
     int parameterIndex(std::string_view name, AnimatorParameterType type) const;
     void advancePlayback(Playback& playback, float step) const;
     bool holds(const AnimatorController::Transition& transition) const;
@@ -84,7 +86,7 @@ private:
     std::vector<Value> values_;
     Playback current_;
     Playback next_;
-    Playback left_;       // the state left during this frame
+    Playback left_; // the state left during this frame
     bool leftThisFrame_ = false;
     float fadeElapsed_ = 0.0f;
     float fadeDuration_ = 0.0f;

@@ -21,7 +21,8 @@ void BlendTree::addChild(std::shared_ptr<const AnimationClip> clip, glm::vec3 po
 }
 
 glm::vec3 BlendTree::masked(glm::vec3 point) const {
-    for (std::size_t axis = parameters_.size(); axis < 3; ++axis) point[static_cast<glm::length_t>(axis)] = 0.0f;
+    for (std::size_t axis = parameters_.size(); axis < 3; ++axis)
+        point[static_cast<glm::length_t>(axis)] = 0.0f;
     return point;
 }
 
@@ -43,9 +44,11 @@ float BlendTree::influence(std::size_t child, glm::vec3 point) const {
 void BlendTree::weights(glm::vec3 point, std::span<float> out) const {
     point = masked(point);
     float total = 0.0f;
-    for (std::size_t i = 0; i < children_.size(); ++i) total += out[i] = influence(i, point);
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        total += out[i] = influence(i, point);
     // The child nearest to any point keeps an influence of at least one half, so total > 0.
-    for (std::size_t i = 0; i < children_.size(); ++i) out[i] /= total;
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        out[i] /= total;
 }
 
 float BlendTree::length(glm::vec3 point) const {

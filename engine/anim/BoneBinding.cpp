@@ -13,7 +13,8 @@ const BoneBinding::Rest& BoneBinding::restOf(SceneObject& bone) {
     return rests_.emplace_back(Rest{handle, bone.localRotation(), bone.localPosition()});
 }
 
-void BoneBinding::bind(SceneObject& root, const AnimatorController& controller, std::span<SceneObject* const> extraBones) {
+void BoneBinding::bind(SceneObject& root, const AnimatorController& controller,
+                       std::span<SceneObject* const> extraBones) {
     std::erase_if(rests_, [](const Rest& r) { return !r.object; });
     std::vector<Bone> previous;
     previous.swap(bones_);

@@ -5,7 +5,8 @@
 namespace engine {
 
 void PoseAccumulator::clear() {
-    for (Slot& s : slots_) s = Slot{};
+    for (Slot& s : slots_)
+        s = Slot{};
 }
 
 // q and -q are the same rotation; summing opposite signs would cancel, so each term joins the

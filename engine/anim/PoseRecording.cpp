@@ -6,7 +6,8 @@ namespace engine {
 
 void PoseRecording::start(std::span<const BoneBinding::Bone> bones) {
     bones_.clear();
-    for (const BoneBinding::Bone& b : bones) bones_.push_back({b.object, b.writesPosition});
+    for (const BoneBinding::Bone& b : bones)
+        bones_.push_back({b.object, b.writesPosition});
     times_.clear();
     rotations_.clear();
     positions_.clear();

@@ -35,7 +35,9 @@ void AudioSource::stop() {
     mixFrame_ = 0.0;
 }
 
-float AudioSource::effectiveVolume() const { return mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+float AudioSource::effectiveVolume() const {
+    return mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
 
 void AudioSource::onStart() {
     if (playOnStart) play();

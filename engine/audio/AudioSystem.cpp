@@ -33,7 +33,8 @@ void AudioSystem::mix(float* stereoOut, int frames, int sampleRate) {
     if (frames <= 0) return;
     std::fill(stereoOut, stereoOut + 2 * static_cast<std::ptrdiff_t>(frames), 0.0f);
     if (sampleRate <= 0) return;
-    for (AudioSource* source : playingSources()) mixSource(*source, stereoOut, frames, sampleRate);
+    for (AudioSource* source : playingSources())
+        mixSource(*source, stereoOut, frames, sampleRate);
     std::for_each(stereoOut, stereoOut + 2 * static_cast<std::ptrdiff_t>(frames),
                   [](float& sample) { sample = std::clamp(sample, -1.0f, 1.0f); });
 }

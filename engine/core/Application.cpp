@@ -16,15 +16,13 @@ Application::Application() : opener_(openUrlInDesktopBrowser) {}
 
 bool Application::isWebAddress(std::string_view url) {
     auto startsWithNoCase = [&](std::string_view prefix) {
-        return url.size() > prefix.size() &&
-               std::equal(prefix.begin(), prefix.end(), url.begin(), [](char a, char b) {
+        return url.size() > prefix.size() && std::equal(prefix.begin(), prefix.end(), url.begin(), [](char a, char b) {
                    return a == std::tolower(static_cast<unsigned char>(b));
                });
     };
     if (!startsWithNoCase("http://") && !startsWithNoCase("https://")) return false;
-    return std::none_of(url.begin(), url.end(), [](char c) {
-        return std::iscntrl(static_cast<unsigned char>(c)) || c == ' ';
-    });
+    return std::none_of(url.begin(), url.end(),
+                        [](char c) { return std::iscntrl(static_cast<unsigned char>(c)) || c == ' '; });
 }
 
 bool Application::openUrl(std::string_view url) {

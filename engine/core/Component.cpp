@@ -21,9 +21,13 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && setUp_ && !destroyed_ && !object_->isDestroyed() && object_->activeInHierarchy();
 }
 
-void Component::startRoutine(Routine routine) { world_->startRoutine(*this, std::move(routine)); }
+void Component::startRoutine(Routine routine) {
+    world_->startRoutine(*this, std::move(routine));
+}
 
-void Component::stopAllRoutines() { world_->stopRoutines(*this); }
+void Component::stopAllRoutines() {
+    world_->stopRoutines(*this);
+}
 
 void Component::exposeMethod(std::string name, std::function<void()> method) {
     methods_.push_back({std::move(name), std::move(method)});
@@ -45,7 +49,9 @@ void Component::invoke(std::string_view method, float delay) {
     world_->scheduleInvoke(*this, index, delay);
 }
 
-void Component::cancelInvoke() { world_->cancelInvokes(*this, -1); }
+void Component::cancelInvoke() {
+    world_->cancelInvokes(*this, -1);
+}
 
 void Component::cancelInvoke(std::string_view method) {
     const int index = methodIndex(method);

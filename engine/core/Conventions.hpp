@@ -14,9 +14,15 @@ glm::vec3 eulerFromQuat(const glm::quat& rotation);
 // The rotation whose forward (+z) axis is `forward` and whose up axis leans toward `up`.
 glm::quat lookRotation(glm::vec3 forward, glm::vec3 up = {0.0f, 1.0f, 0.0f});
 
-inline glm::vec3 forwardOf(const glm::quat& q) { return q * glm::vec3(0.0f, 0.0f, 1.0f); }
-inline glm::vec3 rightOf(const glm::quat& q) { return q * glm::vec3(1.0f, 0.0f, 0.0f); }
-inline glm::vec3 upOf(const glm::quat& q) { return q * glm::vec3(0.0f, 1.0f, 0.0f); }
+inline glm::vec3 forwardOf(const glm::quat& q) {
+    return q * glm::vec3(0.0f, 0.0f, 1.0f);
+}
+inline glm::vec3 rightOf(const glm::quat& q) {
+    return q * glm::vec3(1.0f, 0.0f, 0.0f);
+}
+inline glm::vec3 upOf(const glm::quat& q) {
+    return q * glm::vec3(0.0f, 1.0f, 0.0f);
+}
 
 // Normalised vector, or zero when the length is 1e-5 or less.
 glm::vec3 normalizedOrZero(glm::vec3 v);

@@ -52,8 +52,7 @@ public:
     // Subscribes any callable; such handlers are removed by the token returned here.
     Token subscribe(std::function<void(Args...)> callable) {
         const Token token = ++lastToken_;
-        Handler h{nullptr, nullptr, {}, token,
-                  std::make_shared<std::function<void(Args...)>>(std::move(callable))};
+        Handler h{nullptr, nullptr, {}, token, std::make_shared<std::function<void(Args...)>>(std::move(callable))};
         modify([&](std::vector<Handler>& list) { list.push_back(std::move(h)); });
         return token;
     }
@@ -134,8 +133,8 @@ private:
     // itself allocation-free.
     template <class F>
     void modify(F&& change) {
-        auto next = handlers_ ? std::make_shared<std::vector<Handler>>(*handlers_)
-                              : std::make_shared<std::vector<Handler>>();
+        auto next =
+            handlers_ ? std::make_shared<std::vector<Handler>>(*handlers_) : std::make_shared<std::vector<Handler>>();
         change(*next);
         handlers_ = std::move(next);
     }

@@ -27,9 +27,12 @@ LogState& state() {
 
 std::string_view logLevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "info";
 }
@@ -37,12 +40,13 @@ std::string_view logLevelName(LogLevel level) {
 void Log::write(LogLevel level, std::string_view line) {
     auto& s = state();
     if (s.standardError) {
-        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(logLevelName(level).size()),
-                     logLevelName(level).data(), static_cast<int>(line.size()), line.data());
+        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(logLevelName(level).size()), logLevelName(level).data(),
+                     static_cast<int>(line.size()), line.data());
     }
     // A sink may add or remove sinks; iterate over a copy of the ids.
     const auto sinks = s.sinks;
-    for (const auto& entry : sinks) entry.sink(level, line);
+    for (const auto& entry : sinks)
+        entry.sink(level, line);
 }
 
 int Log::addSink(Sink sink) {
@@ -57,19 +61,22 @@ void Log::removeSink(int id) {
     std::erase_if(sinks, [id](const SinkEntry& e) { return e.id == id; });
 }
 
-void Log::setStandardErrorEnabled(bool enabled) { state().standardError = enabled; }
+void Log::setStandardErrorEnabled(bool enabled) {
+    state().standardError = enabled;
+}
 
 LogCapture::LogCapture()
     : sinkId_(Log::addSink([this](LogLevel level, std::string_view text) {
           lines_.push_back({level, std::string(text)});
       })) {}
 
-LogCapture::~LogCapture() { Log::removeSink(sinkId_); }
+LogCapture::~LogCapture() {
+    Log::removeSink(sinkId_);
+}
 
 bool LogCapture::contains(LogLevel level, std::string_view text) const {
-    return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) {
-        return l.level == level && l.text.find(text) != std::string::npos;
-    });
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const Line& l) { return l.level == level && l.text.find(text) != std::string::npos; });
 }
 
 } // namespace engine

@@ -12,7 +12,7 @@ class World;
 struct RoutineWait {
     enum class Kind { NextFrame, EndOfFrame, GameSeconds, RealSeconds };
     Kind kind = Kind::NextFrame;
-    double until = 0.0;   // clock value for the timed waits
+    double until = 0.0; // clock value for the timed waits
     int suspendedFrame = 0;
 };
 
@@ -65,9 +65,17 @@ struct WaitAwaitable {
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaitable nextFrame() { return {RoutineWait::Kind::NextFrame, 0.0}; }
-inline WaitAwaitable endOfFrame() { return {RoutineWait::Kind::EndOfFrame, 0.0}; }
-inline WaitAwaitable gameSeconds(double seconds) { return {RoutineWait::Kind::GameSeconds, seconds}; }
-inline WaitAwaitable realSeconds(double seconds) { return {RoutineWait::Kind::RealSeconds, seconds}; }
+inline WaitAwaitable nextFrame() {
+    return {RoutineWait::Kind::NextFrame, 0.0};
+}
+inline WaitAwaitable endOfFrame() {
+    return {RoutineWait::Kind::EndOfFrame, 0.0};
+}
+inline WaitAwaitable gameSeconds(double seconds) {
+    return {RoutineWait::Kind::GameSeconds, seconds};
+}
+inline WaitAwaitable realSeconds(double seconds) {
+    return {RoutineWait::Kind::RealSeconds, seconds};
+}
 
 } // namespace engine

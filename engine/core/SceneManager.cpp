@@ -42,7 +42,9 @@ bool SceneManager::load(std::string_view name) {
     return load(*index);
 }
 
-bool SceneManager::reload() { return active_ && load(active_->index); }
+bool SceneManager::reload() {
+    return active_ && load(active_->index);
+}
 
 std::shared_ptr<AsyncSceneLoad> SceneManager::loadAsync(int index) {
     auto op = std::make_shared<AsyncSceneLoad>();

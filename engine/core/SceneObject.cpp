@@ -46,8 +46,12 @@ void SceneObject::activationChanged(bool nowActive) {
         if (child->activeSelf_) child->activationChanged(nowActive);
 }
 
-glm::vec3 SceneObject::localEulerAngles() const { return eulerFromQuat(localRotation_); }
-void SceneObject::setLocalEulerAngles(glm::vec3 degrees) { localRotation_ = quatFromEuler(degrees); }
+glm::vec3 SceneObject::localEulerAngles() const {
+    return eulerFromQuat(localRotation_);
+}
+void SceneObject::setLocalEulerAngles(glm::vec3 degrees) {
+    localRotation_ = quatFromEuler(degrees);
+}
 
 glm::mat4 SceneObject::localToWorld() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -55,7 +59,9 @@ glm::mat4 SceneObject::localToWorld() const {
     return parent_ ? parent_->localToWorld() * m : m;
 }
 
-glm::mat4 SceneObject::worldToLocal() const { return glm::inverse(localToWorld()); }
+glm::mat4 SceneObject::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
 
 glm::vec3 SceneObject::position() const {
     return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
@@ -73,8 +79,12 @@ void SceneObject::setRotation(glm::quat q) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
-glm::vec3 SceneObject::eulerAngles() const { return eulerFromQuat(rotation()); }
-void SceneObject::setEulerAngles(glm::vec3 degrees) { setRotation(quatFromEuler(degrees)); }
+glm::vec3 SceneObject::eulerAngles() const {
+    return eulerFromQuat(rotation());
+}
+void SceneObject::setEulerAngles(glm::vec3 degrees) {
+    setRotation(quatFromEuler(degrees));
+}
 
 glm::vec3 SceneObject::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
@@ -90,9 +100,15 @@ glm::vec3 SceneObject::inverseTransformPoint(glm::vec3 p) const {
     return (glm::inverse(localRotation_) * (inParent - localPosition_)) / localScale_;
 }
 
-glm::vec3 SceneObject::forward() const { return forwardOf(rotation()); }
-glm::vec3 SceneObject::right() const { return rightOf(rotation()); }
-glm::vec3 SceneObject::up() const { return upOf(rotation()); }
+glm::vec3 SceneObject::forward() const {
+    return forwardOf(rotation());
+}
+glm::vec3 SceneObject::right() const {
+    return rightOf(rotation());
+}
+glm::vec3 SceneObject::up() const {
+    return upOf(rotation());
+}
 
 void SceneObject::setParent(SceneObject* parent, bool keepWorldPlacement) {
     if (parent == parent_ || parent == this) return;
@@ -137,7 +153,8 @@ void SceneObject::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     world_->hasPendingDestroy_ = true;
-    for (SceneObject* child : children_) child->destroy();
+    for (SceneObject* child : children_)
+        child->destroy();
 }
 
 bool SceneObject::keepAcrossLoads() const {

@@ -98,7 +98,8 @@ public:
     void getComponentsInChildren(std::vector<T*>& out) const {
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) out.push_back(t);
-        for (SceneObject* child : children_) child->getComponentsInChildren(out);
+        for (SceneObject* child : children_)
+            child->getComponentsInChildren(out);
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 

@@ -4,10 +4,14 @@ namespace engine {
 
 std::string_view orientationName(ScreenOrientation orientation) {
     switch (orientation) {
-    case ScreenOrientation::Portrait: return "Portrait";
-    case ScreenOrientation::PortraitUpsideDown: return "PortraitUpsideDown";
-    case ScreenOrientation::LandscapeLeft: return "LandscapeLeft";
-    case ScreenOrientation::LandscapeRight: return "LandscapeRight";
+    case ScreenOrientation::Portrait:
+        return "Portrait";
+    case ScreenOrientation::PortraitUpsideDown:
+        return "PortraitUpsideDown";
+    case ScreenOrientation::LandscapeLeft:
+        return "LandscapeLeft";
+    case ScreenOrientation::LandscapeRight:
+        return "LandscapeRight";
     }
     return "Portrait";
 }

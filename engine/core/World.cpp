@@ -9,12 +9,14 @@ namespace engine {
 World::World() = default;
 
 World::~World() {
-    for (auto& object : objects_) object->destroy();
+    for (auto& object : objects_)
+        object->destroy();
     destroyPending();
     for (auto& entry : routines_)
         if (entry.handle) entry.handle.destroy();
     routines_.clear();
-    while (!services_.empty()) services_.pop_back();
+    while (!services_.empty())
+        services_.pop_back();
 }
 
 void World::addService(const void* key, std::unique_ptr<WorldService> service) {
@@ -55,12 +57,13 @@ void World::registerComponent(Component& component) {
 void World::setUpComponent(Component& component) {
     component.setUp_ = true;
     component.onSetUp();
-    if (component.enabled_ && !component.destroyed_ && component.object_->activeInHierarchy())
-        component.onEnabled();
+    if (component.enabled_ && !component.destroyed_ && component.object_->activeInHierarchy()) component.onEnabled();
     pendingStart_.push_back(&component);
 }
 
-void World::beginSetUpBatch() { ++setUpBatchDepth_; }
+void World::beginSetUpBatch() {
+    ++setUpBatchDepth_;
+}
 
 void World::endSetUpBatch() {
     if (setUpBatchDepth_ == 0 || --setUpBatchDepth_ > 0) return;
@@ -96,7 +99,8 @@ void World::startPending() {
 void World::runPhysicsStep() {
     time_.inPhysicsStep_ = true;
     forEachRunning([](Component& c) { c.onPhysicsStep(); });
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i].service->physicsStep(time_.fixedDeltaTime());
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i].service->physicsStep(time_.fixedDeltaTime());
     time_.inPhysicsStep_ = false;
 }
 
@@ -104,15 +108,18 @@ void World::frame(float realStep) {
     const int physicsSteps = time_.beginFrame(realStep);
     input_.sample();
     startPending();
-    for (int i = 0; i < physicsSteps; ++i) runPhysicsStep();
+    for (int i = 0; i < physicsSteps; ++i)
+        runPhysicsStep();
     forEachRunning([](Component& c) { c.onFrame(); });
     resumeRoutines(false);
     runDueInvokes();
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i].service->animate(time_.deltaTime());
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i].service->animate(time_.deltaTime());
     forEachRunning([](Component& c) { c.onAfterFrame(); });
     if (drawer_) drawer_->draw();
     resumeRoutines(true);
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i].service->endFrame();
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i].service->endFrame();
     destroyPending();
     compactComponents();
 }
@@ -154,10 +161,18 @@ void World::resumeRoutines(bool endOfFrame) {
         const RoutineWait& wait = routines_[i].handle.promise().wait;
         bool ready = false;
         switch (wait.kind) {
-        case RoutineWait::Kind::EndOfFrame: ready = endOfFrame; break;
-        case RoutineWait::Kind::NextFrame: ready = !endOfFrame && wait.suspendedFrame < frame; break;
-        case RoutineWait::Kind::GameSeconds: ready = !endOfFrame && time_.time() >= wait.until; break;
-        case RoutineWait::Kind::RealSeconds: ready = !endOfFrame && time_.realTime() >= wait.until; break;
+        case RoutineWait::Kind::EndOfFrame:
+            ready = endOfFrame;
+            break;
+        case RoutineWait::Kind::NextFrame:
+            ready = !endOfFrame && wait.suspendedFrame < frame;
+            break;
+        case RoutineWait::Kind::GameSeconds:
+            ready = !endOfFrame && time_.time() >= wait.until;
+            break;
+        case RoutineWait::Kind::RealSeconds:
+            ready = !endOfFrame && time_.realTime() >= wait.until;
+            break;
         }
         if (ready) resumeRoutine(i);
     }
@@ -180,8 +195,8 @@ void World::stopRoutines(const Component& owner) {
 // Delayed calls.
 
 void World::scheduleInvoke(Component& owner, int method, float delay) {
-    InvokeEntry entry{&owner, method, time_.time() + std::max(0.0f, delay),
-                      delay <= 0.0f ? time_.frameCount() + 1 : 0, ++invokeSequence_};
+    InvokeEntry entry{&owner, method, time_.time() + std::max(0.0f, delay), delay <= 0.0f ? time_.frameCount() + 1 : 0,
+                      ++invokeSequence_};
     auto at = std::upper_bound(invokes_.begin(), invokes_.end(), entry, [](const InvokeEntry& a, const InvokeEntry& b) {
         return a.due < b.due || (a.due == b.due && a.sequence < b.sequence);
     });
@@ -201,7 +216,8 @@ void World::runDueInvokes() {
 }
 
 void World::cancelInvokes(const Component& owner, int method) {
-    std::erase_if(invokes_, [&](const InvokeEntry& e) { return e.owner == &owner && (method < 0 || e.method == method); });
+    std::erase_if(invokes_,
+                  [&](const InvokeEntry& e) { return e.owner == &owner && (method < 0 || e.method == method); });
 }
 
 bool World::hasInvoke(const Component& owner, int method) const {
@@ -273,10 +289,12 @@ void World::destroyPending() {
         // Hooks above may have flagged more objects; they are retired in the next round, so only
         // delete what was retired now.
         for (SceneObject* o : doomed) {
-            for (auto& c : o->components_) disposeComponent(*c);
+            for (auto& c : o->components_)
+                disposeComponent(*c);
             std::erase_if(pendingComponentDestroy_, [o](Component* c) { return c->object_ == o; });
             if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o);
-            for (SceneObject* child : o->children_) child->parent_ = nullptr;
+            for (SceneObject* child : o->children_)
+                child->parent_ = nullptr;
         }
         std::erase_if(objects_, [&](const std::unique_ptr<SceneObject>& o) {
             return std::find(doomed.begin(), doomed.end(), o.get()) != doomed.end();

@@ -144,12 +144,12 @@ private:
     Resources resources_;
     std::vector<ServiceEntry> services_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
-    std::vector<Component*> components_;    // addition order; nullptr once removed
-    std::vector<Component*> pendingSetUp_;  // waiting for the open set-up batch
+    std::vector<Component*> components_;   // addition order; nullptr once removed
+    std::vector<Component*> pendingSetUp_; // waiting for the open set-up batch
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<RoutineEntry> routines_;
-    std::vector<InvokeEntry> invokes_;      // sorted by (due, sequence)
+    std::vector<InvokeEntry> invokes_; // sorted by (due, sequence)
     uint64_t invokeSequence_ = 0;
     int setUpBatchDepth_ = 0;
     bool hasPendingDestroy_ = false;

@@ -10,9 +10,17 @@
 
 namespace engine {
 
-inline btVector3 toBullet(glm::vec3 v) { return {v.x, v.y, v.z}; }
-inline btQuaternion toBullet(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
-inline glm::vec3 toGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline glm::quat toGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+inline btVector3 toBullet(glm::vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion toBullet(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline glm::vec3 toGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline glm::quat toGlm(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
 
 } // namespace engine

@@ -9,7 +9,9 @@ namespace engine {
 
 // A collider whose object is still in play: not destroyed, deactivated or disabled since the
 // contact was found.
-inline bool isLive(const Collider* collider) { return collider && collider->isActiveAndEnabled(); }
+inline bool isLive(const Collider* collider) {
+    return collider && collider->isActiveAndEnabled();
+}
 
 // Calls hook on every enabled component of the object, in order. Indexed, because a hook may add
 // components; one that deactivates the object stops the rest.

@@ -29,7 +29,9 @@ void Collider::setTrigger(bool trigger) {
     scene.attach(*this);
 }
 
-void Collider::setLayer(int layer) { layer_ = std::clamp(layer, 0, kLayerCount - 1); }
+void Collider::setLayer(int layer) {
+    layer_ = std::clamp(layer, 0, kLayerCount - 1);
+}
 
 void Collider::setCenter(glm::vec3 center) {
     center_ = center;
@@ -46,8 +48,12 @@ ColliderShape Collider::shape() const {
     const glm::vec3 scale = glm::abs(signedScale);
     s.center = center_ * signedScale;
     switch (s.kind) {
-    case ColliderShape::Kind::Sphere: s.halfExtents = glm::vec3(s.radius() * std::max({scale.x, scale.y, scale.z})); break;
-    case ColliderShape::Kind::Box: s.halfExtents *= scale; break;
+    case ColliderShape::Kind::Sphere:
+        s.halfExtents = glm::vec3(s.radius() * std::max({scale.x, scale.y, scale.z}));
+        break;
+    case ColliderShape::Kind::Box:
+        s.halfExtents *= scale;
+        break;
     case ColliderShape::Kind::Capsule:
     case ColliderShape::Kind::Cylinder: {
         // The radius takes the larger of the two scales across the axis.
@@ -74,7 +80,9 @@ Aabb Collider::bounds() const {
     return {center - extents, center + extents};
 }
 
-RigidBody* Collider::attachedRigidBody() const { return body_ ? body_->rigidBody() : nullptr; }
+RigidBody* Collider::attachedRigidBody() const {
+    return body_ ? body_->rigidBody() : nullptr;
+}
 
 void Collider::onEnabled() {
     if (!body_) world().service<PhysicsWorld>().scene().attach(*this);

@@ -7,14 +7,19 @@
 
 namespace engine {
 
-int axisIndex(ColliderAxis axis) { return static_cast<int>(axis); }
+int axisIndex(ColliderAxis axis) {
+    return static_cast<int>(axis);
+}
 
 float ColliderShape::radius() const {
     switch (kind) {
-    case Kind::Sphere: return halfExtents.x;
+    case Kind::Sphere:
+        return halfExtents.x;
     case Kind::Capsule:
-    case Kind::Cylinder: return halfExtents[(axisIndex(axis) + 1) % 3];
-    case Kind::Box: break;
+    case Kind::Cylinder:
+        return halfExtents[(axisIndex(axis) + 1) % 3];
+    case Kind::Box:
+        break;
     }
     return std::min({halfExtents.x, halfExtents.y, halfExtents.z});
 }
@@ -26,9 +31,12 @@ float ColliderShape::halfHeight() const {
 float ColliderShape::innerRadius() const {
     switch (kind) {
     case Kind::Sphere:
-    case Kind::Capsule: return radius();
-    case Kind::Cylinder: return std::min(radius(), halfHeight());
-    case Kind::Box: break;
+    case Kind::Capsule:
+        return radius();
+    case Kind::Cylinder:
+        return std::min(radius(), halfHeight());
+    case Kind::Box:
+        break;
     }
     return std::min({halfExtents.x, halfExtents.y, halfExtents.z});
 }
@@ -37,8 +45,10 @@ glm::vec3 ColliderShape::worldExtents(const glm::quat& rotation) const {
     const glm::mat3 m = glm::mat3_cast(rotation); // columns are the turned local axes
     const float r = radius();
     switch (kind) {
-    case Kind::Sphere: return glm::vec3(r);
-    case Kind::Box: return glm::abs(m[0]) * halfExtents.x + glm::abs(m[1]) * halfExtents.y + glm::abs(m[2]) * halfExtents.z;
+    case Kind::Sphere:
+        return glm::vec3(r);
+    case Kind::Box:
+        return glm::abs(m[0]) * halfExtents.x + glm::abs(m[1]) * halfExtents.y + glm::abs(m[2]) * halfExtents.z;
     case Kind::Capsule: {
         // A segment swept by a sphere.
         const glm::vec3 a = m[axisIndex(axis)];

@@ -17,9 +17,9 @@ namespace engine {
 struct Collision {
     static constexpr int kMaxContacts = 4;
 
-    Handle<SceneObject> object;   // the other object (its tag tells what was hit)
-    Handle<Collider> collider;    // the other collider
-    Handle<RigidBody> rigidBody;  // the other rigid body; absent for a static collider
+    Handle<SceneObject> object;  // the other object (its tag tells what was hit)
+    Handle<Collider> collider;   // the other collider
+    Handle<RigidBody> rigidBody; // the other rigid body; absent for a static collider
     std::array<ContactPoint, kMaxContacts> contacts{};
     int contactCount = 0; // at least 1
     // This body's velocity minus the other's, as they were before the step that brought the contact.

@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::size_t kReserved = 64;
 
-uint64_t pairKey(uint32_t low, uint32_t high) { return (static_cast<uint64_t>(low) << 32) | high; }
+uint64_t pairKey(uint32_t low, uint32_t high) {
+    return (static_cast<uint64_t>(low) << 32) | high;
+}
 
 } // namespace
 
@@ -37,13 +39,14 @@ void ContactTracker::collect(btDispatcher& dispatcher) {
         Collider* c1 = body1->colliderAt(p.m_index1);
         if (!c0 || !c1 || c0 == c1) continue;
         const bool aIsBody0 = c0->colliderId() < c1->colliderId();
-        Touch t{0, i, aIsBody0 ? body0 : body1, aIsBody0 ? body1 : body0, aIsBody0 ? c0 : c1, aIsBody0 ? c1 : c0, m,
-                aIsBody0};
+        Touch t{0, i,       aIsBody0 ? body0 : body1, aIsBody0 ? body1 : body0, aIsBody0 ? c0 : c1, aIsBody0 ? c1 : c0,
+                m, aIsBody0};
         t.pair = pairKey(t.a->colliderId(), t.b->colliderId());
         touching_.push_back(t);
     }
-    std::sort(touching_.begin(), touching_.end(),
-              [](const Touch& x, const Touch& y) { return x.pair < y.pair || (x.pair == y.pair && x.order < y.order); });
+    std::sort(touching_.begin(), touching_.end(), [](const Touch& x, const Touch& y) {
+        return x.pair < y.pair || (x.pair == y.pair && x.order < y.order);
+    });
 
     started_.clear();
     for (auto first = touching_.begin(); first != touching_.end();) {
@@ -88,7 +91,8 @@ Collision ContactTracker::mirrored(const Collision& forA, const Handle<Collider>
     c.collider = a;
     c.rigidBody = a->attachedRigidBody();
     c.relativeVelocity = -forA.relativeVelocity;
-    for (int i = 0; i < c.contactCount; ++i) c.contacts[static_cast<std::size_t>(i)].normal *= -1.0f;
+    for (int i = 0; i < c.contactCount; ++i)
+        c.contacts[static_cast<std::size_t>(i)].normal *= -1.0f;
     return c;
 }
 

@@ -22,7 +22,9 @@ constexpr float kSweptSphereFraction = 0.9f;
 constexpr float kMotionThresholdFraction = 0.5f;
 constexpr float kSmallestHalfExtent = 1e-4f;
 
-float marginFor(float smallestHalfExtent) { return std::min(kDefaultMargin, 0.5f * smallestHalfExtent); }
+float marginFor(float smallestHalfExtent) {
+    return std::min(kDefaultMargin, 0.5f * smallestHalfExtent);
+}
 
 template <class Shape, class... Args>
 std::unique_ptr<btConvexInternalShape> withMargin(float smallestHalfExtent, Args&&... args) {
@@ -35,23 +37,31 @@ std::unique_ptr<btConvexInternalShape> makeShape(const ColliderShape& s) {
     const glm::vec3 half = glm::max(s.halfExtents, glm::vec3(kSmallestHalfExtent));
     const float r = std::max(s.radius(), kSmallestHalfExtent);
     switch (s.kind) {
-    case ColliderShape::Kind::Sphere: return std::make_unique<btSphereShape>(r);
-    case ColliderShape::Kind::Box: return withMargin<btBoxShape>(std::min({half.x, half.y, half.z}), toBullet(half));
+    case ColliderShape::Kind::Sphere:
+        return std::make_unique<btSphereShape>(r);
+    case ColliderShape::Kind::Box:
+        return withMargin<btBoxShape>(std::min({half.x, half.y, half.z}), toBullet(half));
     case ColliderShape::Kind::Capsule: {
         const float straight = 2.0f * std::max(0.0f, s.halfHeight() - r);
         switch (s.axis) {
-        case ColliderAxis::X: return std::make_unique<btCapsuleShapeX>(r, straight);
-        case ColliderAxis::Y: return std::make_unique<btCapsuleShape>(r, straight);
-        case ColliderAxis::Z: return std::make_unique<btCapsuleShapeZ>(r, straight);
+        case ColliderAxis::X:
+            return std::make_unique<btCapsuleShapeX>(r, straight);
+        case ColliderAxis::Y:
+            return std::make_unique<btCapsuleShape>(r, straight);
+        case ColliderAxis::Z:
+            return std::make_unique<btCapsuleShapeZ>(r, straight);
         }
         break;
     }
     case ColliderShape::Kind::Cylinder: {
         const float smallest = std::min(r, half[axisIndex(s.axis)]);
         switch (s.axis) {
-        case ColliderAxis::X: return withMargin<btCylinderShapeX>(smallest, toBullet(half));
-        case ColliderAxis::Y: return withMargin<btCylinderShape>(smallest, toBullet(half));
-        case ColliderAxis::Z: return withMargin<btCylinderShapeZ>(smallest, toBullet(half));
+        case ColliderAxis::X:
+            return withMargin<btCylinderShapeX>(smallest, toBullet(half));
+        case ColliderAxis::Y:
+            return withMargin<btCylinderShape>(smallest, toBullet(half));
+        case ColliderAxis::Z:
+            return withMargin<btCylinderShapeZ>(smallest, toBullet(half));
         }
         break;
     }
@@ -69,7 +79,8 @@ PhysicsBody::PhysicsBody(btDiscreteDynamicsWorld& world, SceneObject& object, bo
 
 PhysicsBody::~PhysicsBody() {
     if (inWorld()) world_.removeRigidBody(body_.get());
-    for (Collider* c : colliders_) c->body_ = nullptr;
+    for (Collider* c : colliders_)
+        c->body_ = nullptr;
     if (rigidBody_ && !trigger_) rigidBody_->body_ = nullptr;
 }
 
@@ -167,9 +178,15 @@ void PhysicsBody::configure() {
     body_->setCcdSweptSphereRadius(0.0f);
     body_->setDamping(0.0f, 0.0f);
     switch (k) {
-    case Kind::Trigger: flags |= btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE; break;
-    case Kind::Static: flags |= btCollisionObject::CF_STATIC_OBJECT; break;
-    case Kind::Kinematic: flags |= btCollisionObject::CF_KINEMATIC_OBJECT; break;
+    case Kind::Trigger:
+        flags |= btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        break;
+    case Kind::Static:
+        flags |= btCollisionObject::CF_STATIC_OBJECT;
+        break;
+    case Kind::Kinematic:
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        break;
     case Kind::Dynamic: {
         const RigidBody& rb = *rigidBody_;
         mass = std::max(rb.mass(), 1e-6f);
@@ -196,7 +213,9 @@ void PhysicsBody::configure() {
         body_->forceActivationState(ACTIVE_TAG);
         body_->setDeactivationTime(0.0f);
         break;
-    case Kind::Kinematic: body_->forceActivationState(DISABLE_DEACTIVATION); break;
+    case Kind::Kinematic:
+        body_->forceActivationState(DISABLE_DEACTIVATION);
+        break;
     case Kind::Static:
     case Kind::Trigger:
         body_->setLinearVelocity(btVector3(0, 0, 0));
@@ -219,7 +238,9 @@ void PhysicsBody::place(const ObjectPose& pose) {
     refreshAabb();
 }
 
-void PhysicsBody::refreshAabb() { body_->getCollisionShape()->getAabb(body_->getWorldTransform(), aabbMin_, aabbMax_); }
+void PhysicsBody::refreshAabb() {
+    body_->getCollisionShape()->getAabb(body_->getWorldTransform(), aabbMin_, aabbMax_);
+}
 
 void PhysicsBody::syncBeforeStep() {
     const Kind k = kind();
@@ -251,7 +272,9 @@ void PhysicsBody::syncAfterStep() {
         refreshAabb();
         return;
     }
-    case Kind::Kinematic: refreshAabb(); return;
+    case Kind::Kinematic:
+        refreshAabb();
+        return;
     case Kind::Trigger: {
         // The trigger's object may just have been moved by its own rigid body.
         const ObjectPose now = ObjectPose::of(*object_);
@@ -263,7 +286,8 @@ void PhysicsBody::syncAfterStep() {
         }
         return;
     }
-    case Kind::Static: return;
+    case Kind::Static:
+        return;
     }
 }
 
@@ -274,10 +298,13 @@ void PhysicsBody::teleport() {
 
 glm::vec3 PhysicsBody::impactVelocity() const {
     switch (kind()) {
-    case Kind::Dynamic: return toGlm(preStepVelocity_);
-    case Kind::Kinematic: return toGlm(body_->getLinearVelocity());
+    case Kind::Dynamic:
+        return toGlm(preStepVelocity_);
+    case Kind::Kinematic:
+        return toGlm(body_->getLinearVelocity());
     case Kind::Static:
-    case Kind::Trigger: break;
+    case Kind::Trigger:
+        break;
     }
     return glm::vec3(0.0f);
 }

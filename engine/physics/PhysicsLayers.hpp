@@ -10,7 +10,9 @@ constexpr int kDefaultLayer = 0;
 // Colliders on this layer are skipped by ray casts with the default mask.
 constexpr int kIgnoreRaycastLayer = 2;
 
-constexpr uint32_t layerBit(int layer) { return 1u << static_cast<uint32_t>(layer); }
+constexpr uint32_t layerBit(int layer) {
+    return 1u << static_cast<uint32_t>(layer);
+}
 
 constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 constexpr uint32_t kDefaultRaycastLayers = kAllLayers & ~layerBit(kIgnoreRaycastLayer);

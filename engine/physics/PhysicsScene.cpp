@@ -14,8 +14,8 @@ namespace {
 
 // Friction and restitution belong to colliders, which may share a Bullet object (a compound), so
 // they are mixed per contact point from the two child shapes: the average of both sides.
-bool mixMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int, const btCollisionObjectWrapper* b,
-                  int, int) {
+bool mixMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                  const btCollisionObjectWrapper* b, int, int) {
     const auto* ca = static_cast<const Collider*>(a->getCollisionShape()->getUserPointer());
     const auto* cb = static_cast<const Collider*>(b->getCollisionShape()->getUserPointer());
     if (!ca || !cb) return false;
@@ -98,9 +98,8 @@ void PhysicsScene::attach(Collider& collider) {
 void PhysicsScene::detach(Collider& collider) {
     contacts_.forget(collider);
     triggerContacts_.forget(collider);
-    const bool trigger = std::any_of(triggers_.begin(), triggers_.end(), [&](const auto& t) {
-        return t->colliders().front() == &collider;
-    });
+    const bool trigger = std::any_of(triggers_.begin(), triggers_.end(),
+                                     [&](const auto& t) { return t->colliders().front() == &collider; });
     if (trigger) {
         std::erase_if(triggers_, [&](const auto& t) { return t->colliders().front() == &collider; });
         return;
@@ -127,10 +126,13 @@ void PhysicsScene::detach(RigidBody& rigidBody) {
 }
 
 void PhysicsScene::step(float step) {
-    for (const auto& b : bodies_) b->syncBeforeStep();
+    for (const auto& b : bodies_)
+        b->syncBeforeStep();
     dynamics_.stepSimulation(step, 0);
-    for (const auto& b : bodies_) b->syncAfterStep();
-    for (const auto& t : triggers_) t->syncAfterStep();
+    for (const auto& b : bodies_)
+        b->syncAfterStep();
+    for (const auto& t : triggers_)
+        t->syncAfterStep();
     // Everything is found before any callback runs: callbacks may add, remove or move bodies.
     contacts_.collect(dispatcher_);
     triggerContacts_.collect(triggers_, bodies_);

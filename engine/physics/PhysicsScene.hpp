@@ -35,7 +35,8 @@ public:
     void detach(RigidBody& rigidBody);
 
     void step(float step);
-    std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance, uint32_t layerMask, TriggerHits triggers) const;
+    std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance, uint32_t layerMask,
+                                      TriggerHits triggers) const;
 
     btDiscreteDynamicsWorld& dynamics() { return dynamics_; }
     const btDiscreteDynamicsWorld& dynamics() const { return dynamics_; }

@@ -9,11 +9,17 @@ PhysicsWorld::PhysicsWorld(World&) : scene_(std::make_unique<PhysicsScene>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-glm::vec3 PhysicsWorld::gravity() const { return toGlm(scene_->dynamics().getGravity()); }
+glm::vec3 PhysicsWorld::gravity() const {
+    return toGlm(scene_->dynamics().getGravity());
+}
 
-void PhysicsWorld::setGravity(glm::vec3 gravity) { scene_->dynamics().setGravity(toBullet(gravity)); }
+void PhysicsWorld::setGravity(glm::vec3 gravity) {
+    scene_->dynamics().setGravity(toBullet(gravity));
+}
 
-void PhysicsWorld::physicsStep(float step) { scene_->step(step); }
+void PhysicsWorld::physicsStep(float step) {
+    scene_->step(step);
+}
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance, uint32_t layerMask,
                                                 TriggerHits triggers) const {

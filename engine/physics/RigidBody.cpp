@@ -54,7 +54,9 @@ void RigidBody::setContinuousCollision(bool continuous) {
     settingsChanged();
 }
 
-glm::vec3 RigidBody::velocity() const { return body_ ? toGlm(body_->bullet().getLinearVelocity()) : velocity_; }
+glm::vec3 RigidBody::velocity() const {
+    return body_ ? toGlm(body_->bullet().getLinearVelocity()) : velocity_;
+}
 
 void RigidBody::setVelocity(glm::vec3 velocity) {
     velocity_ = velocity;
@@ -74,14 +76,18 @@ void RigidBody::setAngularVelocity(glm::vec3 angularVelocity) {
     if (angularVelocity != glm::vec3(0.0f)) body_->bullet().activate(true);
 }
 
-glm::vec3 RigidBody::position() const { return sceneObject().position(); }
+glm::vec3 RigidBody::position() const {
+    return sceneObject().position();
+}
 
 void RigidBody::setPosition(glm::vec3 position) {
     sceneObject().setPosition(position);
     if (body_) body_->teleport();
 }
 
-glm::quat RigidBody::rotation() const { return sceneObject().rotation(); }
+glm::quat RigidBody::rotation() const {
+    return sceneObject().rotation();
+}
 
 void RigidBody::setRotation(glm::quat rotation) {
     sceneObject().setRotation(rotation);

@@ -52,14 +52,16 @@ void TriggerTracker::collect(const std::vector<std::unique_ptr<PhysicsBody>>& tr
             test(*trigger, *body);
         }
     }
-    std::sort(overlapping_.begin(), overlapping_.end(), [](const Overlap& a, const Overlap& b) { return a.pair < b.pair; });
+    std::sort(overlapping_.begin(), overlapping_.end(),
+              [](const Overlap& a, const Overlap& b) { return a.pair < b.pair; });
 
     entered_.clear();
     for (const Overlap& o : overlapping_)
         if (!std::binary_search(previous_.begin(), previous_.end(), o.pair) && isLive(o.trigger) && isLive(o.other))
             entered_.push_back({o.trigger, o.other});
     previous_.clear();
-    for (const Overlap& o : overlapping_) previous_.push_back(o.pair);
+    for (const Overlap& o : overlapping_)
+        previous_.push_back(o.pair);
 }
 
 void TriggerTracker::test(const PhysicsBody& trigger, const PhysicsBody& body) {
@@ -76,8 +78,8 @@ void TriggerTracker::test(const PhysicsBody& trigger, const PhysicsBody& body) {
         }
         if (!shapesOverlap(triggerShape, triggerTransform, shape, transform)) continue;
         Collider* other = body.colliderAt(i);
-        overlapping_.push_back(
-            {(static_cast<uint64_t>(triggerCollider->colliderId()) << 32) | other->colliderId(), triggerCollider, other});
+        overlapping_.push_back({(static_cast<uint64_t>(triggerCollider->colliderId()) << 32) | other->colliderId(),
+                                triggerCollider, other});
     }
 }
 

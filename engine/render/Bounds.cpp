@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Bounds Bounds::fromMinMax(glm::vec3 min, glm::vec3 max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }
+Bounds Bounds::fromMinMax(glm::vec3 min, glm::vec3 max) {
+    return {(min + max) * 0.5f, (max - min) * 0.5f};
+}
 
 bool Bounds::contains(glm::vec3 point) const {
     const glm::vec3 lo = min();
@@ -23,7 +25,9 @@ bool Bounds::intersects(const Bounds& other) const {
            hi.z >= otherLo.z;
 }
 
-void Bounds::encapsulate(glm::vec3 point) { *this = fromMinMax(glm::min(min(), point), glm::max(max(), point)); }
+void Bounds::encapsulate(glm::vec3 point) {
+    *this = fromMinMax(glm::min(min(), point), glm::max(max(), point));
+}
 
 Bounds Bounds::transformed(const glm::mat4& transform) const {
     const glm::vec3 first = glm::vec3(transform * glm::vec4(center - extents, 1.0f));

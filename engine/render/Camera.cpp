@@ -12,11 +12,12 @@
 
 namespace engine {
 
-float Camera::aspect() const { return world().screen().aspect(); }
+float Camera::aspect() const {
+    return world().screen().aspect();
+}
 
 glm::vec2 Camera::halfExtent() const {
-    const float halfHeight =
-        orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float halfHeight = orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) * 0.5f);
     return {halfHeight * aspect(), halfHeight};
 }
 

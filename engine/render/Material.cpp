@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Material::Material(std::string shader) : shader_(std::move(shader)) { setColor(glm::vec4(1.0f)); }
+Material::Material(std::string shader) : shader_(std::move(shader)) {
+    setColor(glm::vec4(1.0f));
+}
 
 bool Material::hasColor(std::string_view name) const {
     return std::any_of(colors_.begin(), colors_.end(), [name](const auto& entry) { return entry.first == name; });

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-#include <glm/vec4.hpp>
 
 namespace engine {
 

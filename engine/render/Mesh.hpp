@@ -3,10 +3,10 @@
 #include "engine/render/Bounds.hpp"
 
 #include <cstdint>
-#include <memory>
-#include <vector>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -26,8 +26,7 @@ public:
     // Along y; height is the whole length.
     static std::shared_ptr<Mesh> cylinder(float radius = 0.5f, float height = 2.0f, int segments = 24);
     // Along y; height includes both end caps. capRings divide each half-sphere from pole to rim.
-    static std::shared_ptr<Mesh> capsule(float radius = 0.5f, float height = 2.0f, int segments = 24,
-                                         int capRings = 8);
+    static std::shared_ptr<Mesh> capsule(float radius = 0.5f, float height = 2.0f, int segments = 24, int capRings = 8);
     // In the xz plane, facing +y (ground, markings).
     static std::shared_ptr<Mesh> plane(glm::vec2 size = glm::vec2(10.0f));
     // In the xy plane, facing -z, toward a camera that looks along +z (icons, overlays).

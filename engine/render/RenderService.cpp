@@ -14,8 +14,12 @@ std::vector<MeshRenderer*> RenderService::renderers() const {
     return found;
 }
 
-std::vector<TrailRenderer*> RenderService::trails() const { return activeComponents<TrailRenderer>(); }
+std::vector<TrailRenderer*> RenderService::trails() const {
+    return activeComponents<TrailRenderer>();
+}
 
-std::vector<Camera*> RenderService::cameras() const { return activeComponents<Camera>(); }
+std::vector<Camera*> RenderService::cameras() const {
+    return activeComponents<Camera>();
+}
 
 } // namespace engine

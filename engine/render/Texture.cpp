@@ -26,10 +26,10 @@ std::shared_ptr<Texture> Texture::fromImageBytes(std::string name, std::span<con
     int width = 0;
     int height = 0;
     int channelsInFile = 0;
-    stbi_uc* decoded = bytes.size() > static_cast<std::size_t>(INT32_MAX)
-                           ? nullptr
-                           : stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
-                                                   &channelsInFile, 4);
+    stbi_uc* decoded =
+        bytes.size() > static_cast<std::size_t>(INT32_MAX)
+            ? nullptr
+            : stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channelsInFile, 4);
     if (!decoded) {
         const char* reason = stbi_failure_reason();
         Log::warning("Texture " + name + " could not be decoded: " + (reason ? reason : "unknown error") + ".");

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
-#include <glm/vec4.hpp>
 
 namespace engine {
 

@@ -11,7 +11,8 @@ TrailRenderer::TrailRenderer(std::size_t capacity) : ring_(std::max<std::size_t>
 std::vector<TrailRenderer::Point> TrailRenderer::points() const {
     std::vector<Point> out;
     out.reserve(count_);
-    for (std::size_t i = 0; i < count_; ++i) out.push_back(point(i));
+    for (std::size_t i = 0; i < count_; ++i)
+        out.push_back(point(i));
     return out;
 }
 

@@ -3,9 +3,9 @@
 #include "engine/core/Component.hpp"
 
 #include <cstddef>
-#include <vector>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <vector>
 
 namespace engine {
 
@@ -24,7 +24,7 @@ public:
     // When full, a new sample replaces the oldest.
     explicit TrailRenderer(std::size_t capacity = kDefaultCapacity);
 
-    float time = 1.0f;     // seconds a point lives
+    float time = 1.0f;       // seconds a point lives
     float startWidth = 0.2f; // at the newest point
     float endWidth = 0.0f;   // at the oldest point
     glm::vec4 color{1.0f};

@@ -47,7 +47,9 @@ void bindKey(sqlite3_stmt* statement, std::string_view key) {
     sqlite3_bind_text(statement, 1, key.empty() ? "" : key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
 }
 
-bool isDamage(int rc) { return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT; }
+bool isDamage(int rc) {
+    return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
+}
 
 int collectFirstColumn(void* rows, int, char** values, char**) {
     static_cast<std::vector<std::string>*>(rows)->emplace_back(values[0] ? values[0] : "");
@@ -88,9 +90,13 @@ bool isFreeAsideName(const fs::path& target) {
 
 } // namespace
 
-void KeyValueStore::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void KeyValueStore::DatabaseCloser::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
 
-void KeyValueStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void KeyValueStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
 KeyValueStore::KeyValueStore(Database db, std::string location) : db_(std::move(db)), location_(std::move(location)) {}
 
@@ -225,9 +231,13 @@ std::optional<int> KeyValueStore::find(std::string_view key) const {
     return std::nullopt;
 }
 
-int KeyValueStore::getInt(std::string_view key, int fallback) const { return find(key).value_or(fallback); }
+int KeyValueStore::getInt(std::string_view key, int fallback) const {
+    return find(key).value_or(fallback);
+}
 
-bool KeyValueStore::has(std::string_view key) const { return find(key).has_value(); }
+bool KeyValueStore::has(std::string_view key) const {
+    return find(key).has_value();
+}
 
 bool KeyValueStore::setInt(std::string_view key, int value) {
     {
@@ -242,7 +252,8 @@ bool KeyValueStore::setInt(std::string_view key, int value) {
     }
     // A copy, since an observer may add or remove observers.
     const auto observers = observers_;
-    for (const auto& entry : observers) entry.observer(key, value);
+    for (const auto& entry : observers)
+        entry.observer(key, value);
     return true;
 }
 

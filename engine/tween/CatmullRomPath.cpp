@@ -13,7 +13,9 @@ constexpr std::size_t samplesPerSegment = 32;
 constexpr float samePointDistance = 1e-6f;
 
 // Centripetal: knot spans are the square root of the distance between neighbouring points.
-float knotSpan(glm::vec3 a, glm::vec3 b) { return std::sqrt(glm::distance(a, b)); }
+float knotSpan(glm::vec3 a, glm::vec3 b) {
+    return std::sqrt(glm::distance(a, b));
+}
 
 glm::vec3 blend(glm::vec3 a, glm::vec3 b, float ta, float tb, float t) {
     return a * ((tb - t) / (tb - ta)) + b * ((t - ta) / (tb - ta));
@@ -64,8 +66,7 @@ glm::vec3 CatmullRomPath::pointAt(float u) const {
     // The sample interval holding this distance, then the spline parameter within it.
     const float distance = u * length();
     const auto upper = std::upper_bound(lengths_.begin(), lengths_.end(), distance);
-    const std::size_t sample =
-        std::min(static_cast<std::size_t>(upper - lengths_.begin()) - 1, lengths_.size() - 2);
+    const std::size_t sample = std::min(static_cast<std::size_t>(upper - lengths_.begin()) - 1, lengths_.size() - 2);
     const float span = lengths_[sample + 1] - lengths_[sample];
     const float within = span > 0.0f ? (distance - lengths_[sample]) / span : 0.0f;
     const std::size_t segment = sample / samplesPerSegment;

@@ -14,7 +14,9 @@ using Shape = float (*)(float);
 
 constexpr float halfPi = 1.57079632679489661923f;
 
-float straight(float t) { return t; }
+float straight(float t) {
+    return t;
+}
 
 template <int Power>
 float powerIn(float t) {
@@ -25,12 +27,18 @@ float powerIn(float t) {
     return result;
 }
 
-float sineIn(float t) { return 1.0f - std::cos(t * halfPi); }
+float sineIn(float t) {
+    return 1.0f - std::cos(t * halfPi);
+}
 
 // The classic 2^(10(t-1)) is 2^-10 rather than 0 at the start; the start is pinned so the curve begins exactly.
-float expoIn(float t) { return t <= 0.0f ? 0.0f : std::exp2(10.0f * (t - 1.0f)); }
+float expoIn(float t) {
+    return t <= 0.0f ? 0.0f : std::exp2(10.0f * (t - 1.0f));
+}
 
-float circIn(float t) { return 1.0f - std::sqrt(1.0f - t * t); }
+float circIn(float t) {
+    return 1.0f - std::sqrt(1.0f - t * t);
+}
 
 template <Shape In>
 float outOf(float t) {
@@ -122,14 +130,10 @@ float easeInOutCirc(float start, float distance, float elapsed, float duration) 
 EaseFunction easeFunction(int selector) {
     // Indexed by EaseType.
     static constexpr std::array<EaseFunction, easeTypeCount> functions{
-        easeLinear,
-        easeInQuad, easeOutQuad, easeInOutQuad,
-        easeInCubic, easeOutCubic, easeInOutCubic,
-        easeInQuart, easeOutQuart, easeInOutQuart,
-        easeInQuint, easeOutQuint, easeInOutQuint,
-        easeInSine, easeOutSine, easeInOutSine,
-        easeInExpo, easeOutExpo, easeInOutExpo,
-        easeInCirc, easeOutCirc, easeInOutCirc,
+        easeLinear,     easeInQuad,  easeOutQuad,  easeInOutQuad,  easeInCubic, easeOutCubic,
+        easeInOutCubic, easeInQuart, easeOutQuart, easeInOutQuart, easeInQuint, easeOutQuint,
+        easeInOutQuint, easeInSine,  easeOutSine,  easeInOutSine,  easeInExpo,  easeOutExpo,
+        easeInOutExpo,  easeInCirc,  easeOutCirc,  easeInOutCirc,
     };
     if (selector < 0 || selector >= easeTypeCount) {
         return nullptr;

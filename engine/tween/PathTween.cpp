@@ -2,8 +2,8 @@
 
 namespace engine {
 
-PathTween::PathTween(TweenHandle handle, SceneObject& target, CatmullRomPath path,
-                     std::optional<glm::quat> toRotation, TweenSpace space, float duration, TweenOptions options)
+PathTween::PathTween(TweenHandle handle, SceneObject& target, CatmullRomPath path, std::optional<glm::quat> toRotation,
+                     TweenSpace space, float duration, TweenOptions options)
     : Tween(handle, &target, duration, std::move(options)), path_(std::move(path)), toRotation_(toRotation),
       space_(space) {}
 

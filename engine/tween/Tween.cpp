@@ -6,8 +6,7 @@ namespace engine {
 
 Tween::Tween(TweenHandle handle, SceneObject* target, float duration, TweenOptions options)
     : handle_(handle), target_(target), hasTarget_(target != nullptr), duration_(std::max(0.0f, duration)),
-      options_(std::move(options)), delayLeft_(std::max(0.0f, options_.delay)),
-      loopsLeft_(loopsToPlay()) {}
+      options_(std::move(options)), delayLeft_(std::max(0.0f, options_.delay)), loopsLeft_(loopsToPlay()) {}
 
 int Tween::loopsToPlay() const {
     // A tween of no length ends at its first advance; looping it would never let time move on.

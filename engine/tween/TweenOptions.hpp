@@ -18,9 +18,9 @@ enum class TweenSpace { World, Local };
 // The settings every kind of tween shares. Meant for designated initialisers:
 // `{.ease = EaseType::CubicIn, .onComplete = [this] { complete1(); }}`.
 struct TweenOptions {
-    float delay = 0.0f;                 // game seconds before the tween starts to play
+    float delay = 0.0f; // game seconds before the tween starts to play
     EaseType ease = EaseType::Linear;
-    int loops = 1;                      // loops played; -1 plays forever (and never completes); 0 plays once
+    int loops = 1; // loops played; -1 plays forever (and never completes); 0 plays once
     LoopType loopType = LoopType::Restart;
     // When false the finished tween is kept, parked at its end (not re-applied), until it is killed or
     // restarted; isActive() stays true for it.

@@ -22,7 +22,8 @@ void TweenService::animate(float step) {
     advancing_ = true;
     // Tweens started by callbacks during this walk are appended and wait for the next frame.
     const std::size_t count = tweens_.size();
-    for (std::size_t i = 0; i < count; ++i) tweens_[i]->advance(step);
+    for (std::size_t i = 0; i < count; ++i)
+        tweens_[i]->advance(step);
     advancing_ = false;
     dropRetired();
 }
@@ -30,7 +31,8 @@ void TweenService::animate(float step) {
 TweenHandle TweenService::value(SceneObject* owner, float from, float to, float duration,
                                 std::function<void(float)> onUpdate, TweenOptions options) {
     const TweenHandle handle(nextTweenId());
-    return add(std::make_unique<ValueTween>(handle, owner, from, to, duration, std::move(onUpdate), std::move(options)));
+    return add(
+        std::make_unique<ValueTween>(handle, owner, from, to, duration, std::move(onUpdate), std::move(options)));
 }
 
 TweenHandle TweenService::move(SceneObject& target, glm::vec3 to, float duration, TweenOptions options,

@@ -29,8 +29,8 @@ public:
 
     // Hands a number eased from `from` to `to` to `onUpdate` at every step. With an owner, the
     // tween belongs to that object: killAll(owner) kills it and destroying the owner ends it.
-    TweenHandle value(SceneObject* owner, float from, float to, float duration,
-                      std::function<void(float)> onUpdate, TweenOptions options = {});
+    TweenHandle value(SceneObject* owner, float from, float to, float duration, std::function<void(float)> onUpdate,
+                      TweenOptions options = {});
     // From the object's position when the tween begins (after its delay) to `to`.
     TweenHandle move(SceneObject& target, glm::vec3 to, float duration, TweenOptions options = {},
                      TweenSpace space = TweenSpace::World);
@@ -55,9 +55,8 @@ public:
 
 private:
     TweenHandle add(std::unique_ptr<Tween> tween);
-    TweenHandle movePath(SceneObject& target, const std::vector<glm::vec3>& points,
-                         std::optional<glm::quat> toRotation, float duration, TweenOptions options,
-                         TweenSpace space);
+    TweenHandle movePath(SceneObject& target, const std::vector<glm::vec3>& points, std::optional<glm::quat> toRotation,
+                         float duration, TweenOptions options, TweenSpace space);
     Tween* find(TweenHandle handle) const;
     void dropRetired();
 

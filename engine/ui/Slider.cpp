@@ -33,8 +33,12 @@ void Slider::setValue(float value) {
     onValueChanged.raise(value_);
 }
 
-float Slider::normalizedValue() const { return max_ == min_ ? 0.0f : (value_ - min_) / (max_ - min_); }
+float Slider::normalizedValue() const {
+    return max_ == min_ ? 0.0f : (value_ - min_) / (max_ - min_);
+}
 
-void Slider::setNormalizedValue(float fraction) { setValue(min_ + std::clamp(fraction, 0.0f, 1.0f) * (max_ - min_)); }
+void Slider::setNormalizedValue(float fraction) {
+    setValue(min_ + std::clamp(fraction, 0.0f, 1.0f) * (max_ - min_));
+}
 
 } // namespace engine

@@ -2,15 +2,21 @@
 
 #include "engine/ui/UiWidget.hpp"
 
-#include <string>
 #include <glm/vec4.hpp>
+#include <string>
 
 namespace engine {
 
 enum class TextAlignment {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // A line (or lines) of text.

@@ -50,8 +50,8 @@ void CameraManager::placeViews() {
     float phi = glm::length(p) > 1e-5f ? std::atan2(-p.x, -p.z) : 0.0f;
     const float degrees = phi * engine::kRadToDeg;
     phi = degrees * 0.0174532924f;
-    _cameraMain->setPosition({p.x + std::sin(phi) * cameraMainDistanceToBall, cameraMainY,
-                              p.z + std::cos(phi) * cameraMainDistanceToBall});
+    _cameraMain->setPosition(
+        {p.x + std::sin(phi) * cameraMainDistanceToBall, cameraMainY, p.z + std::cos(phi) * cameraMainDistanceToBall});
     _cameraMain->setEulerAngles({6.0f, degrees, 0.0f});
     if (engine::SceneObject* back = _cameraBack.get()) {
         const glm::vec3 at{10.0f * std::sin(phi), yBackCamera, 10.0f * std::cos(phi)};
@@ -66,8 +66,8 @@ void CameraManager::MoveCameraWhenShoot() {
     engine::SceneObject* ball = Shoot::share->ballObject();
     if (auto* look = _cameraMain->getComponent<SmoothLookAt>()) look->target = ball;
     const glm::vec3 b = ball->position();
-    _tweenCamera = world().service<engine::TweenService>().move(
-        *_cameraMain, {b.x * testXZ, testY, b.z * testXZ}, 3.0f, {.onComplete = [this] { cameraFinishMoving(); }});
+    _tweenCamera = world().service<engine::TweenService>().move(*_cameraMain, {b.x * testXZ, testY, b.z * testXZ}, 3.0f,
+                                                                {.onComplete = [this] { cameraFinishMoving(); }});
 }
 
 void CameraManager::introMovement(std::function<void()> callback, engine::SceneObject& target) {
@@ -76,12 +76,12 @@ void CameraManager::introMovement(std::function<void()> callback, engine::SceneO
     const std::vector<glm::vec3> path{{0.0f, 1.5f, -60.0f}, {t.x * 0.5f, 6.0f, (t.z - 60.0f) * 0.5f}, t};
     _cameraMain->setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     _cameraMain->setPosition(path.front());
-    world().service<engine::TweenService>().movePath(*_cameraMain, path, target.rotation(), 6.0f,
-                                                     {.ease = engine::EaseType::QuadInOut,
-                                                      .onComplete = [callback = std::move(callback)] {
-                                                          if (callback) callback();
-                                                          EventEndIntroMovement.raise();
-                                                      }});
+    world().service<engine::TweenService>().movePath(
+        *_cameraMain, path, target.rotation(), 6.0f,
+        {.ease = engine::EaseType::QuadInOut, .onComplete = [callback = std::move(callback)] {
+             if (callback) callback();
+             EventEndIntroMovement.raise();
+         }});
 }
 
 void CameraManager::turnOn() {

@@ -7,7 +7,9 @@
 
 namespace game {
 
-void SmoothLookAt::onSetUp() { _myTransform = &sceneObject(); }
+void SmoothLookAt::onSetUp() {
+    _myTransform = &sceneObject();
+}
 
 void SmoothLookAt::onAfterFrame() {
     engine::SceneObject* aim = target.get();

@@ -5,11 +5,23 @@
 namespace game {
 
 namespace {
-constexpr std::array<std::string_view, kCountryCount> kNames{
-    "Brazil", "Croatia", "Mexico", "Cameroon", "Spain", "Netherlands", "Chile", "Australia", "Colombia",
-    "Greece", "CoteDivoire", "Japan", "Uruguay", "CostaRica", "England", "Italy", "Switzerland", "Ecuador",
-    "France", "Honduras", "Argentina", "BosniaAndHerzegovina", "Iran", "Nigeria", "Germany", "Portugal",
-    "Ghana", "USA", "Belgium", "Algeria", "Russia", "Korea", "None"};
+constexpr std::array<std::string_view, kCountryCount> kNames{"Brazil",      "Croatia",
+                                                             "Mexico",      "Cameroon",
+                                                             "Spain",       "Netherlands",
+                                                             "Chile",       "Australia",
+                                                             "Colombia",    "Greece",
+                                                             "CoteDivoire", "Japan",
+                                                             "Uruguay",     "CostaRica",
+                                                             "England",     "Italy",
+                                                             "Switzerland", "Ecuador",
+                                                             "France",      "Honduras",
+                                                             "Argentina",   "BosniaAndHerzegovina",
+                                                             "Iran",        "Nigeria",
+                                                             "Germany",     "Portugal",
+                                                             "Ghana",       "USA",
+                                                             "Belgium",     "Algeria",
+                                                             "Russia",      "Korea",
+                                                             "None"};
 } // namespace
 
 std::string_view countryName(Country country) {

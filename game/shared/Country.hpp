@@ -8,9 +8,39 @@ namespace game {
 
 // National team whose uniform the wall players wear. The member names build resource paths.
 enum class Country : int32_t {
-    Brazil, Croatia, Mexico, Cameroon, Spain, Netherlands, Chile, Australia, Colombia, Greece, CoteDivoire,
-    Japan, Uruguay, CostaRica, England, Italy, Switzerland, Ecuador, France, Honduras, Argentina,
-    BosniaAndHerzegovina, Iran, Nigeria, Germany, Portugal, Ghana, USA, Belgium, Algeria, Russia, Korea, None
+    Brazil,
+    Croatia,
+    Mexico,
+    Cameroon,
+    Spain,
+    Netherlands,
+    Chile,
+    Australia,
+    Colombia,
+    Greece,
+    CoteDivoire,
+    Japan,
+    Uruguay,
+    CostaRica,
+    England,
+    Italy,
+    Switzerland,
+    Ecuador,
+    France,
+    Honduras,
+    Argentina,
+    BosniaAndHerzegovina,
+    Iran,
+    Nigeria,
+    Germany,
+    Portugal,
+    Ghana,
+    USA,
+    Belgium,
+    Algeria,
+    Russia,
+    Korea,
+    None
 };
 
 constexpr int kCountryCount = 33; // including None

@@ -35,7 +35,9 @@ glm::vec3 Math3d::AddVectorLength(const glm::vec3& vector, float size) {
     return SetVectorLength(vector, glm::length(vector) + size);
 }
 
-glm::quat Math3d::SubtractRotation(const glm::quat& b, const glm::quat& a) { return glm::inverse(a) * b; }
+glm::quat Math3d::SubtractRotation(const glm::quat& b, const glm::quat& a) {
+    return glm::inverse(a) * b;
+}
 
 bool Math3d::LinePlaneIntersection(glm::vec3& intersection, const glm::vec3& linePoint, const glm::vec3& lineVec,
                                    const glm::vec3& planeNormal, const glm::vec3& planePoint) {
@@ -166,11 +168,17 @@ void Math3d::PlaneFrom3Points(glm::vec3& planeNormal, glm::vec3& planePoint, con
     planePoint = (pointA + pointB + pointC) / 3.0f;
 }
 
-glm::vec3 Math3d::GetForwardVector(const glm::quat& q) { return q * glm::vec3(0.0f, 0.0f, 1.0f); }
+glm::vec3 Math3d::GetForwardVector(const glm::quat& q) {
+    return q * glm::vec3(0.0f, 0.0f, 1.0f);
+}
 
-glm::vec3 Math3d::GetUpVector(const glm::quat& q) { return q * glm::vec3(0.0f, 1.0f, 0.0f); }
+glm::vec3 Math3d::GetUpVector(const glm::quat& q) {
+    return q * glm::vec3(0.0f, 1.0f, 0.0f);
+}
 
-glm::vec3 Math3d::GetRightVector(const glm::quat& q) { return q * glm::vec3(1.0f, 0.0f, 0.0f); }
+glm::vec3 Math3d::GetRightVector(const glm::quat& q) {
+    return q * glm::vec3(1.0f, 0.0f, 0.0f);
+}
 
 glm::quat Math3d::QuaternionFromMatrix(const glm::mat4& m) {
     const glm::mat3 rotation(glm::normalize(glm::vec3(m[0])), glm::normalize(glm::vec3(m[1])),
@@ -178,7 +186,9 @@ glm::quat Math3d::QuaternionFromMatrix(const glm::mat4& m) {
     return glm::quat_cast(rotation);
 }
 
-glm::vec3 Math3d::PositionFromMatrix(const glm::mat4& m) { return glm::vec3(m[3]); }
+glm::vec3 Math3d::PositionFromMatrix(const glm::mat4& m) {
+    return glm::vec3(m[3]);
+}
 
 int Math3d::PointOnWhichSideOfLineSegment(const glm::vec3& linePoint1, const glm::vec3& linePoint2,
                                           const glm::vec3& point) {

@@ -6,7 +6,9 @@
 
 namespace game {
 
-RunAfter::RunAfter() { exposeMethod("_runTask", [this] { _runTask(); }); }
+RunAfter::RunAfter() {
+    exposeMethod("_runTask", [this] { _runTask(); });
+}
 
 RunAfter::Table& RunAfter::Hash() {
     static Table table;

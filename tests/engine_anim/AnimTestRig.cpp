@@ -5,12 +5,9 @@
 namespace animtest {
 
 AnimTestRig::AnimTestRig()
-    : root(world.createObject("keeper")),
-      hips(world.createObject("Hips", &root)),
-      upperArm(world.createObject("LeftUpperArm", &hips)),
-      forearm(world.createObject("LeftForearm", &upperArm)),
-      hand(world.createObject("LeftHand", &forearm)),
-      animator(root.addComponent<engine::Animator>()) {
+    : root(world.createObject("keeper")), hips(world.createObject("Hips", &root)),
+      upperArm(world.createObject("LeftUpperArm", &hips)), forearm(world.createObject("LeftForearm", &upperArm)),
+      hand(world.createObject("LeftHand", &forearm)), animator(root.addComponent<engine::Animator>()) {
     hips.setLocalPosition({0.0f, 1.0f, 0.0f});
     upperArm.setLocalPosition({0.2f, 0.4f, 0.0f});
     forearm.setLocalPosition({0.3f, 0.0f, 0.0f});
@@ -20,7 +17,8 @@ AnimTestRig::AnimTestRig()
 }
 
 void AnimTestRig::frames(int count, float step) {
-    for (int i = 0; i < count; ++i) world.frame(step);
+    for (int i = 0; i < count; ++i)
+        world.frame(step);
 }
 
 void HandReach::onIkPass(int passLayer) {

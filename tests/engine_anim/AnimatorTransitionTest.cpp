@@ -18,8 +18,8 @@ std::shared_ptr<const engine::AnimatorController> keeperController() {
     b.addState("idle", turningClip("idle", 1.0f, true, 0.0f));
     b.addState("move left", turningClip("move left", 1.0f, true, 60.0f));
     b.addState("save", turningClip("save", 0.5f, false, -80.0f));
-    b.addTransition("idle", {.to = "move left", .conditions = {{"move", AnimatorConditionMode::Equals, -1.0f}},
-                             .duration = 0.2f});
+    b.addTransition(
+        "idle", {.to = "move left", .conditions = {{"move", AnimatorConditionMode::Equals, -1.0f}}, .duration = 0.2f});
     b.addTransition("move left", {.to = "idle", .conditions = {{"move", AnimatorConditionMode::NotEqual, -1.0f}}});
     b.addTransition("save", {.to = "idle", .exitTime = 1.0f});
     b.addAnyStateTransition({.to = "save", .conditions = {{"height", AnimatorConditionMode::Greater, 0.5f}}});

@@ -28,14 +28,15 @@ TEST(BlendTree, OneDimensionInterpolatesBetweenNeighbouringThresholdsAndClampsOu
         std::array<float, 3> weights;
     };
     const Case cases[] = {
-        {-1.0f, {0, 1, 0}}, {0.0f, {0, 1, 0}}, {0.25f, {0, 0.5f, 0.5f}}, {0.5f, {0, 0, 1}},
-        {0.9f, {0.8f, 0, 0.2f}}, {4.0f, {1, 0, 0}},
+        {-1.0f, {0, 1, 0}}, {0.0f, {0, 1, 0}},       {0.25f, {0, 0.5f, 0.5f}},
+        {0.5f, {0, 0, 1}},  {0.9f, {0.8f, 0, 0.2f}}, {4.0f, {1, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.at);
         std::array<float, 3> w{};
         tree.weights({c.at, 0.0f, 0.0f}, w);
-        for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(w[i], c.weights[i], 1e-6f);
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(w[i], c.weights[i], 1e-6f);
     }
     EXPECT_FLOAT_EQ(tree.length({0.25f, 0.0f, 0.0f}), 1.5f);
     EXPECT_FLOAT_EQ(tree.length({0.9f, 0.0f, 0.0f}), 2.8f);
@@ -44,11 +45,13 @@ TEST(BlendTree, OneDimensionInterpolatesBetweenNeighbouringThresholdsAndClampsOu
 TEST(BlendTree, TwoDimensionWeightsAreExactAtChildrenNonNegativeNormalisedAndContinuous) {
     BlendTree tree({"direction", "height"});
     const glm::vec2 spots[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0.5f, 0.5f}, {0.5f, 0.0f}};
-    for (const glm::vec2 spot : spots) tree.addChild(clipOfLength(1.0f), spot);
+    for (const glm::vec2 spot : spots)
+        tree.addChild(clipOfLength(1.0f), spot);
     std::array<float, 6> w{};
     for (std::size_t i = 0; i < 6; ++i) {
         tree.weights({spots[i], 0.0f}, w);
-        for (std::size_t j = 0; j < 6; ++j) EXPECT_NEAR(w[j], i == j ? 1.0f : 0.0f, 1e-6f) << i << " at " << j;
+        for (std::size_t j = 0; j < 6; ++j)
+            EXPECT_NEAR(w[j], i == j ? 1.0f : 0.0f, 1e-6f) << i << " at " << j;
     }
     // Over a grid reaching past the children: sums of 1, no negative weight, no jumps.
     const float step = 0.02f;
@@ -92,8 +95,10 @@ TEST(BlendTree, StateLengthFollowsTheParametersAndDrivesNormalizedTime) {
 TEST(BlendTree, ThreeParameterDiveTakesEachChildsLengthAtItsPosition) {
     BlendTree tree({"direction", "distance", "height"});
     const glm::vec3 spots[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}};
-    for (std::size_t i = 0; i < 5; ++i) tree.addChild(clipOfLength(1.0f + static_cast<float>(i)), spots[i]);
-    for (std::size_t i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(tree.length(spots[i]), 1.0f + static_cast<float>(i));
+    for (std::size_t i = 0; i < 5; ++i)
+        tree.addChild(clipOfLength(1.0f + static_cast<float>(i)), spots[i]);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_FLOAT_EQ(tree.length(spots[i]), 1.0f + static_cast<float>(i));
     const float between = tree.length({0.5f, 0.5f, 0.5f});
     EXPECT_GT(between, 1.0f);
     EXPECT_LT(between, 5.0f);

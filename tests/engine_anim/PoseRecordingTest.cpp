@@ -48,7 +48,8 @@ struct RecordingTest : ::testing::Test {
             reach.goal.z -= 0.02f;
             rig.world.frame(step > 0.0f ? step : 0.1f);
             if (step == 0.0f) continue;
-            live.push_back({clock, yawDegrees(rig.hips.localRotation()), rig.upperArm.localRotation(), rig.hand.position()});
+            live.push_back(
+                {clock, yawDegrees(rig.hips.localRotation()), rig.upperArm.localRotation(), rig.hand.position()});
             clock += step;
         }
         rig.animator.stopRecording();
@@ -92,7 +93,8 @@ TEST_F(RecordingTest, PlaybackHoldsTheStateMachineUntilItStops) {
     rig.frames(5, 0.1f);
     EXPECT_EQ(rig.animator.currentNormalizedTime(), time);
     EXPECT_EQ(reach.passes, passes) << "no IK pass in playback";
-    EXPECT_NEAR(yawDegrees(rig.hips.localRotation()), live[2].hipsYaw, 1e-3f) << "frames do not overwrite the replayed pose";
+    EXPECT_NEAR(yawDegrees(rig.hips.localRotation()), live[2].hipsYaw, 1e-3f)
+        << "frames do not overwrite the replayed pose";
 
     rig.animator.stopPlayback();
     rig.frames(1, 0.1f);

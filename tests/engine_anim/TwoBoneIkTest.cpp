@@ -68,7 +68,6 @@ TEST(TwoBoneIk, PartialWeightReachesPartWay) {
     EXPECT_LT(glm::distance(rig.hand.position(), glm::mix(start, goal, 0.5f)), 1e-6f) << "weight 0 leaves the pose";
 }
 
-
 TEST(AnimatorIk, HandsReachTheGoalsSetInTheIkPassOnTopOfTheSampledPose) {
     AnimTestRig rig;
     engine::AnimatorControllerBuilder b;

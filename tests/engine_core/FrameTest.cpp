@@ -50,7 +50,8 @@ TEST(Frame, PhysicsStepsFollowGameTimeAndStopAtTimeScaleZero) {
     };
     world.createObject("c").addComponent<Counter>(&steps);
     world.frame(0.0f); // start
-    for (int i = 0; i < 125; ++i) world.frame(0.008f);
+    for (int i = 0; i < 125; ++i)
+        world.frame(0.008f);
     EXPECT_EQ(steps, 125);
     world.frame(1.0f); // capped at the maximum frame step of 0.2 s: 25 steps
     EXPECT_EQ(steps, 150);
@@ -80,12 +81,14 @@ TEST(Frame, TimeScaleZeroHoldsGameWaitsAndDelayedCallsWhileRealWaitsGoOn) {
     w.startRoutine(w.realWait(0.5));
     w.invoke("later", 0.5f);
     world.time().setTimeScale(0.0f);
-    for (int i = 0; i < 10; ++i) world.frame(0.1f);
+    for (int i = 0; i < 10; ++i)
+        world.frame(0.1f);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "real@5"), 1);
     EXPECT_EQ(journal.size(), 11u) << "ten after-frames and the real-time wait";
     world.time().setTimeScale(1.0f);
     journal.clear();
-    for (int i = 0; i < 6; ++i) world.frame(0.1f);
+    for (int i = 0; i < 6; ++i)
+        world.frame(0.1f);
     EXPECT_NE(std::find(journal.begin(), journal.end(), "game@15"), journal.end());
     EXPECT_NE(std::find(journal.begin(), journal.end(), "invoke@15"), journal.end());
 }
@@ -116,7 +119,8 @@ TEST(Frame, DeactivatingAnObjectStopsItsRoutines) {
     w.startRoutine(w.gameWait(0.01));
     w.sceneObject().setActive(false);
     w.sceneObject().setActive(true);
-    for (int i = 0; i < 3; ++i) world.frame(0.1f);
+    for (int i = 0; i < 3; ++i)
+        world.frame(0.1f);
     EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](const std::string& s) { return s.starts_with("game"); }),
               0);
 }

@@ -40,9 +40,9 @@ TEST(Lifecycle, BatchSetsUpEveryComponentBeforeAnyStartsThenRunsHooksInAdditionO
     EXPECT_TRUE(journal.empty());
     world.endSetUpBatch();
     world.frame(0.008f);
-    const std::vector<std::string> expected{"a.setUp", "a.enabled", "b.setUp", "b.enabled", "a.start", "b.start",
-                                            "a.physics", "b.physics", "a.frame", "b.frame", "a.afterFrame",
-                                            "b.afterFrame"};
+    const std::vector<std::string> expected{"a.setUp", "a.enabled", "b.setUp",      "b.enabled",
+                                            "a.start", "b.start",   "a.physics",    "b.physics",
+                                            "a.frame", "b.frame",   "a.afterFrame", "b.afterFrame"};
     EXPECT_EQ(journal, expected);
 }
 

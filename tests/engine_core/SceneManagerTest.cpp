@@ -45,7 +45,8 @@ TEST_F(ScenesFixture, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     scenes.activateNow(0);
     auto op = scenes.loadAsync(1);
     op->allowSceneActivation = false;
-    for (int i = 0; i < 10; ++i) world.frame(0.016f);
+    for (int i = 0; i < 10; ++i)
+        world.frame(0.016f);
     EXPECT_FLOAT_EQ(op->progress(), 0.9f);
     EXPECT_FALSE(op->isDone());
     EXPECT_EQ(scenes.activeScene()->index, 0);

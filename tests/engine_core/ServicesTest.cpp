@@ -72,8 +72,8 @@ TEST(Application, OnlyWebAddressesReachTheBrowser) {
     });
     EXPECT_TRUE(app.openUrl("https://example.org/privacy"));
     EXPECT_TRUE(app.openUrl("HTTP://example.org"));
-    for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "https://a b", "--help",
-                                "https://x\n;rm -rf /", "http://"}) {
+    for (const char* refused :
+         {"file:///etc/passwd", "javascript:alert(1)", "https://a b", "--help", "https://x\n;rm -rf /", "http://"}) {
         EXPECT_FALSE(app.openUrl(refused)) << refused;
     }
     EXPECT_EQ(opened.size(), 2u);

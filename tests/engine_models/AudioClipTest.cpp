@@ -66,9 +66,10 @@ TEST(AudioClip, ReadsStereoAndSkipsUnknownAndOddSizedChunks) {
 }
 
 TEST(AudioClip, ExtensibleHeaderNamingPcmIsRead) {
-    std::vector<std::uint8_t> fmt{0xFE, 0xFF, 1, 0, 0x40, 0x1F, 0, 0, 0x80, 0x3E, 0, 0, 2, 0, 16, 0, // 8000 Hz mono
-                                  22, 0, 16, 0, 0, 0, 0, 0,                                       // extension
-                                  1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71}; // PCM GUID
+    std::vector<std::uint8_t> fmt{
+        0xFE, 0xFF, 1,  0, 0x40, 0x1F, 0,    0, 0x80, 0x3E, 0, 0,    2, 0,    16,   0,     // 8000 Hz mono
+        22,   0,    16, 0, 0,    0,    0,    0,                                            // extension
+        1,    0,    0,  0, 0,    0,    0x10, 0, 0x80, 0,    0, 0xAA, 0, 0x38, 0x9B, 0x71}; // PCM GUID
     WavBuilder wav;
     wav.chunk("fmt ", fmt).samples({1000, 2000});
     const auto bytes = wav.bytes();

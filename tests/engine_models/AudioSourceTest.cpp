@@ -69,7 +69,8 @@ TEST_F(AudioSourceTest, PlaysOnRealTimeWhileGameTimeIsStoppedAndStopsAtTheEnd) {
 TEST_F(AudioSourceTest, ALoopingSourceWrapsAndKeepsPlaying) {
     source.loop = true;
     source.play();
-    for (int i = 0; i < 5; ++i) world.frame(kFrame);
+    for (int i = 0; i < 5; ++i)
+        world.frame(kFrame);
     EXPECT_TRUE(source.isPlaying());
     EXPECT_FLOAT_EQ(source.time(), kFrame);
     source.stop();

@@ -73,7 +73,8 @@ TEST(Mesh, PrimitivesHaveTheirSizeOutwardWindingAndUnmirroredTextures) {
         }
         EXPECT_EQ(wrongWinding, 0);
         EXPECT_EQ(mirrored, 0);
-        for (const glm::vec3& n : mesh.normals()) EXPECT_NEAR(glm::length(n), 1.0f, 1e-5f);
+        for (const glm::vec3& n : mesh.normals())
+            EXPECT_NEAR(glm::length(n), 1.0f, 1e-5f);
         if (c.volume > 0.0f) {
             EXPECT_NEAR(volume, c.volume, 0.05f * c.volume);
         }

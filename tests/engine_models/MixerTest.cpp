@@ -16,7 +16,8 @@ namespace {
 // A ramp -0.5, -0.4 ... 0.4 repeated: every sample tells where in the clip it came from.
 std::vector<float> ramp(int frames) {
     std::vector<float> samples;
-    for (int i = 0; i < frames; ++i) samples.push_back(static_cast<float>(i % 10) / 10.0f - 0.5f);
+    for (int i = 0; i < frames; ++i)
+        samples.push_back(static_cast<float>(i % 10) / 10.0f - 0.5f);
     return samples;
 }
 
@@ -50,15 +51,18 @@ TEST_F(MixerTest, RendersAMonoClipOnBothSidesAtItsVolumeAndContinuesWhereItLeftO
         EXPECT_FLOAT_EQ(first[2 * i + 1], 0.5f * samples[i]) << i;
     }
     // Ten frames left, then silence: a one-shot does not wrap.
-    for (int i = 0; i < 10; ++i) EXPECT_FLOAT_EQ(second[2 * i], 0.5f * samples[20 + i]) << i;
-    for (int i = 10; i < 15; ++i) EXPECT_EQ(second[2 * i], 0.0f) << i;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_FLOAT_EQ(second[2 * i], 0.5f * samples[20 + i]) << i;
+    for (int i = 10; i < 15; ++i)
+        EXPECT_EQ(second[2 * i], 0.0f) << i;
 }
 
 TEST_F(MixerTest, AMutedSourceIsSilentButKeepsItsPlace) {
     AudioSource& source = sourceFor(clip);
     source.mute = true;
     source.play();
-    for (float s : mix(12)) EXPECT_EQ(s, 0.0f);
+    for (float s : mix(12))
+        EXPECT_EQ(s, 0.0f);
     source.mute = false;
     const auto out = mix(3);
     EXPECT_FLOAT_EQ(out[0], samples[12]);
@@ -73,9 +77,11 @@ TEST_F(MixerTest, ALoopWrapsAroundAndStoppedOrMissingSourcesAreSilent) {
     EXPECT_FLOAT_EQ(out[2 * 30], samples[0]);
     EXPECT_FLOAT_EQ(out[2 * 34], samples[4]);
     source.stop();
-    for (float s : mix(8)) EXPECT_EQ(s, 0.0f);
+    for (float s : mix(8))
+        EXPECT_EQ(s, 0.0f);
     sourceFor(nullptr).play();
-    for (float s : mix(8)) EXPECT_EQ(s, 0.0f);
+    for (float s : mix(8))
+        EXPECT_EQ(s, 0.0f);
 }
 
 TEST_F(MixerTest, ResamplesByLinearInterpolation) {
@@ -84,7 +90,8 @@ TEST_F(MixerTest, ResamplesByLinearInterpolation) {
     sourceFor(slow).play();
     const auto out = mix(8);
     const std::vector<float> expected{0.0f, 0.2f, 0.4f, 0.0f, -0.4f, -0.1f, 0.2f, 0.2f};
-    for (int i = 0; i < 8; ++i) EXPECT_NEAR(out[2 * i], expected[i], 1e-6f) << i;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_NEAR(out[2 * i], expected[i], 1e-6f) << i;
 }
 
 TEST_F(MixerTest, StereoClipsKeepTheirSidesAndTheSumIsClamped) {
@@ -104,5 +111,6 @@ TEST_F(MixerTest, ASoundThatEndedInTheModelIsNoLongerMixed) {
     world.frame(0.1f);
     world.frame(0.25f); // 0.35 s > 0.3 s clip
     EXPECT_FALSE(source.isPlaying());
-    for (float s : mix(5)) EXPECT_EQ(s, 0.0f);
+    for (float s : mix(5))
+        EXPECT_EQ(s, 0.0f);
 }

@@ -7,7 +7,8 @@ namespace modelstest {
 namespace {
 
 void putLittle(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>((value >> (8 * i)) & 0xffu));
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<std::uint8_t>((value >> (8 * i)) & 0xffu));
 }
 
 } // namespace
@@ -27,7 +28,8 @@ WavBuilder& WavBuilder::format(std::uint16_t tag, std::uint16_t channels, std::u
 
 WavBuilder& WavBuilder::samples(const std::vector<std::int16_t>& values) {
     std::vector<std::uint8_t> body;
-    for (std::int16_t v : values) putLittle(body, static_cast<std::uint16_t>(v), 2);
+    for (std::int16_t v : values)
+        putLittle(body, static_cast<std::uint16_t>(v), 2);
     return chunk("data", body);
 }
 
@@ -50,8 +52,8 @@ std::vector<std::uint8_t> WavBuilder::bytes() const {
 void WavBuilder::writeTo(const std::filesystem::path& file) const {
     std::filesystem::create_directories(file.parent_path());
     const std::vector<std::uint8_t> data = bytes();
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data.data()),
-                                                static_cast<std::streamsize>(data.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
 }
 
 WavBuilder WavBuilder::pcm16(std::uint16_t channels, std::uint32_t sampleRate,

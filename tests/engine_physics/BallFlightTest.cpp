@@ -44,7 +44,8 @@ TEST(BallFlight, DroppedBallBouncesWithItsRestitutionReportsEachBounceOnceAndCom
     ASSERT_GE(apexesWorthABounce, 2);
     // Every flight that ended in a real bounce ended in a reported contact, plus the first landing.
     EXPECT_GE(static_cast<int>(log.collisions.size()), apexesWorthABounce + 1);
-    for (const LoggedContact& c : log.collisions) EXPECT_TRUE(c.collision.object->compareTag("Ground"));
+    for (const LoggedContact& c : log.collisions)
+        EXPECT_TRUE(c.collision.object->compareTag("Ground"));
 
     EXPECT_NEAR(ball.position().y, kBallRadius, 0.01f);
     EXPECT_LT(glm::length(bodyOf(ball).velocity()), 0.01f);

@@ -113,5 +113,6 @@ TEST_P(CameraProjection, ScreenPointsRoundTripAndAgreeWithTheMatrices) {
     EXPECT_NEAR(nearClip.z / nearClip.w, -1.0f, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(, CameraProjection, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "Orthographic" : "Perspective"; });
+INSTANTIATE_TEST_SUITE_P(, CameraProjection, testing::Values(false, true), [](const testing::TestParamInfo<bool>& p) {
+    return p.param ? "Orthographic" : "Perspective";
+});

@@ -61,7 +61,8 @@ TEST_P(RemovalInCallback, LaterContactsOfTheRemovedObjectAreDroppedAndTheBallsFa
     crate.addComponent<CountCollisions>(crateCollisions);
 
     // Frames of 25 physics steps, so that contacts go on within the frame of the removal.
-    for (int frame = 0; frame < 15; ++frame) scene.world.frame(0.2f);
+    for (int frame = 0; frame < 15; ++frame)
+        scene.world.frame(0.2f);
 
     EXPECT_EQ(remover.removed, 1);
     // The crate's side of the first pair is told first (the older collider), then nothing more.

@@ -47,7 +47,9 @@ ShotResult shootAtPost(const Shot& shot, bool continuous) {
     return {body.velocity(), logOf(ball).collisionsWithTag("Post")};
 }
 
-bool passedUntouched(const ShotResult& r) { return r.velocity == glm::vec3(0.0f, 0.0f, kShotSpeed); }
+bool passedUntouched(const ShotResult& r) {
+    return r.velocity == glm::vec3(0.0f, 0.0f, kShotSpeed);
+}
 
 } // namespace
 
@@ -68,6 +70,7 @@ TEST(ContinuousCollision, FastBallMeetsAThinPostOnEveryShotAndBouncesWithItsRest
 TEST(ContinuousCollision, WithoutItSomeOfTheSameShotsPassThrough) {
     // The shots above are hard enough to need the sweep.
     int passed = 0;
-    for (const Shot& shot : kShots) passed += passedUntouched(shootAtPost(shot, false)) ? 1 : 0;
+    for (const Shot& shot : kShots)
+        passed += passedUntouched(shootAtPost(shot, false)) ? 1 : 0;
     EXPECT_GT(passed, 0);
 }

@@ -52,13 +52,20 @@ SceneObject& PhysicsTestScene::staticBox(std::string name, glm::vec3 position, g
     return o;
 }
 
-void PhysicsTestScene::run(float seconds) { runSteps(static_cast<int>(std::lround(seconds / kStep))); }
-
-void PhysicsTestScene::runSteps(int steps) {
-    for (int i = 0; i < steps; ++i) world.frame(kStep);
+void PhysicsTestScene::run(float seconds) {
+    runSteps(static_cast<int>(std::lround(seconds / kStep)));
 }
 
-RigidBody& bodyOf(SceneObject& object) { return *object.getComponent<RigidBody>(); }
-ContactLog& logOf(SceneObject& object) { return *object.getComponent<ContactLog>(); }
+void PhysicsTestScene::runSteps(int steps) {
+    for (int i = 0; i < steps; ++i)
+        world.frame(kStep);
+}
+
+RigidBody& bodyOf(SceneObject& object) {
+    return *object.getComponent<RigidBody>();
+}
+ContactLog& logOf(SceneObject& object) {
+    return *object.getComponent<ContactLog>();
+}
 
 } // namespace physics_test

@@ -28,7 +28,8 @@ public:
         }
     }
     ~EnvironmentOverride() {
-        for (std::size_t i = 0; i < names.size(); ++i) set(names[i], saved_[i] ? saved_[i]->c_str() : nullptr);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            set(names[i], saved_[i] ? saved_[i]->c_str() : nullptr);
     }
     EnvironmentOverride(const EnvironmentOverride&) = delete;
     EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
@@ -64,15 +65,14 @@ TEST_P(DataFolderResolveTest, PicksTheFirstRuleThatApplies) {
 
 INSTANTIATE_TEST_SUITE_P(
     Precedence, DataFolderResolveTest,
-    ::testing::Values(ResolveCase{"FlagOverEverything", "/flag", "/env", "/xdg", "/home", fs::path("/flag")},
-                      ResolveCase{"EnvironmentOverXdg", "", "/env", "/xdg", "/home", fs::path("/env")},
-                      ResolveCase{"XdgOverHome", "", nullptr, "/xdg", "/home", fs::path("/xdg/setpiece")},
-                      ResolveCase{"HomeLast", "", nullptr, nullptr, "/home", fs::path("/home/.local/share/setpiece")},
-                      ResolveCase{"EmptyValuesCountAsUnset", "", "", "", "/home",
-                                  fs::path("/home/.local/share/setpiece")},
-                      ResolveCase{"RelativeXdgIgnored", "", nullptr, "relative", "/home",
-                                  fs::path("/home/.local/share/setpiece")},
-                      ResolveCase{"NothingApplies", "", nullptr, nullptr, nullptr, std::nullopt}),
+    ::testing::Values(
+        ResolveCase{"FlagOverEverything", "/flag", "/env", "/xdg", "/home", fs::path("/flag")},
+        ResolveCase{"EnvironmentOverXdg", "", "/env", "/xdg", "/home", fs::path("/env")},
+        ResolveCase{"XdgOverHome", "", nullptr, "/xdg", "/home", fs::path("/xdg/setpiece")},
+        ResolveCase{"HomeLast", "", nullptr, nullptr, "/home", fs::path("/home/.local/share/setpiece")},
+        ResolveCase{"EmptyValuesCountAsUnset", "", "", "", "/home", fs::path("/home/.local/share/setpiece")},
+        ResolveCase{"RelativeXdgIgnored", "", nullptr, "relative", "/home", fs::path("/home/.local/share/setpiece")},
+        ResolveCase{"NothingApplies", "", nullptr, nullptr, nullptr, std::nullopt}),
     [](const ::testing::TestParamInfo<ResolveCase>& c) { return c.param.name; });
 
 TEST(DataFolderTest, CreatesAMissingFolderForAWorkingStore) {

@@ -45,17 +45,19 @@ void runSql(const fs::path& file, const char* sql) {
 std::string randomBytes(unsigned seed, std::size_t count) {
     std::mt19937 generator(seed);
     std::string bytes(count, '\0');
-    for (auto& byte : bytes) byte = static_cast<char>(generator());
+    for (auto& byte : bytes)
+        byte = static_cast<char>(generator());
     return bytes;
 }
 
 TEST_F(KeyValueStoreTest, ValuesSurviveCloseAndReopen) {
-    const Entries written{{"coins", 550}, {"level", 3},        {"zero", 0},
+    const Entries written{{"coins", 550},    {"level", 3},       {"zero", 0},
                           {"minus one", -1}, {"min", INT32_MIN}, {"max", INT32_MAX}};
     {
         auto store = KeyValueStore::open(file_);
         ASSERT_NE(store, nullptr);
-        for (const auto& [key, value] : written) ASSERT_TRUE(store->setInt(key, value));
+        for (const auto& [key, value] : written)
+            ASSERT_TRUE(store->setInt(key, value));
     }
     auto store = KeyValueStore::open(file_);
     ASSERT_NE(store, nullptr);
@@ -101,8 +103,17 @@ TEST_F(KeyValueStoreTest, OverwriteKeepsOnlyTheLastValue) {
 }
 
 TEST_F(KeyValueStoreTest, KeysWithSqlMetacharactersArePlainData) {
-    const std::vector<std::string> keys{"'; DROP TABLE entries; --", "x' OR '1'='1", "it's", "\"double\"", "?1",
-                                        "a%", "_", "back\\slash", "line\nbreak", "tür ⚽", ""};
+    const std::vector<std::string> keys{"'; DROP TABLE entries; --",
+                                        "x' OR '1'='1",
+                                        "it's",
+                                        "\"double\"",
+                                        "?1",
+                                        "a%",
+                                        "_",
+                                        "back\\slash",
+                                        "line\nbreak",
+                                        "tür ⚽",
+                                        ""};
     Entries expected;
     {
         auto store = KeyValueStore::open(file_);
@@ -116,7 +127,8 @@ TEST_F(KeyValueStoreTest, KeysWithSqlMetacharactersArePlainData) {
     auto store = KeyValueStore::open(file_);
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->all(), expected);
-    for (const auto& [key, value] : expected) EXPECT_EQ(store->getInt(key), value) << key;
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(store->getInt(key), value) << key;
     // Pattern characters match only themselves.
     EXPECT_FALSE(store->has("%"));
     EXPECT_FALSE(store->has("a"));
@@ -179,9 +191,9 @@ TEST_F(KeyValueStoreTest, StoreLockedByAnotherProcessIsReportedNotMovedAside) {
     }
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; SELECT count(*) FROM entries", nullptr, nullptr,
-                           nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; SELECT count(*) FROM entries", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     {
         LogCapture log;
         EXPECT_EQ(KeyValueStore::open(file_), nullptr);
@@ -227,31 +239,31 @@ TEST_P(InvalidStoreFileTest, IsMovedAsideIntactAndAFreshStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, InvalidStoreFileTest,
-    ::testing::Values(
-        InvalidFile{"RandomBytes", [](const fs::path& file) { test::writeBytes(file, randomBytes(1, 4096)); }},
-        InvalidFile{"ForeignSchema",
-                    [](const fs::path& file) {
-                        runSql(file, "CREATE TABLE scores (name TEXT, points INTEGER);"
-                                     "INSERT INTO scores VALUES ('me', 3)");
-                    }},
-        InvalidFile{"SameTableNameOtherColumns",
-                    [](const fs::path& file) {
-                        runSql(file, "CREATE TABLE entries (key TEXT, value TEXT);"
-                                     "INSERT INTO entries VALUES ('coins', 'many')");
-                    }},
-        // The header and schema page stay valid; only the table's own page is garbage.
-        InvalidFile{"DamagedTablePage",
-                    [](const fs::path& file) {
-                        {
-                            auto store = KeyValueStore::open(file);
-                            ASSERT_NE(store, nullptr);
-                            ASSERT_TRUE(store->setInt("coins", 50));
-                        }
-                        std::string bytes = test::readBytes(file);
-                        ASSERT_EQ(bytes.size(), 8192u);
-                        bytes.replace(4096, 4096, randomBytes(2, 4096));
-                        test::writeBytes(file, bytes);
-                    }}),
+    ::testing::Values(InvalidFile{"RandomBytes",
+                                  [](const fs::path& file) { test::writeBytes(file, randomBytes(1, 4096)); }},
+                      InvalidFile{"ForeignSchema",
+                                  [](const fs::path& file) {
+                                      runSql(file, "CREATE TABLE scores (name TEXT, points INTEGER);"
+                                                   "INSERT INTO scores VALUES ('me', 3)");
+                                  }},
+                      InvalidFile{"SameTableNameOtherColumns",
+                                  [](const fs::path& file) {
+                                      runSql(file, "CREATE TABLE entries (key TEXT, value TEXT);"
+                                                   "INSERT INTO entries VALUES ('coins', 'many')");
+                                  }},
+                      // The header and schema page stay valid; only the table's own page is garbage.
+                      InvalidFile{"DamagedTablePage",
+                                  [](const fs::path& file) {
+                                      {
+                                          auto store = KeyValueStore::open(file);
+                                          ASSERT_NE(store, nullptr);
+                                          ASSERT_TRUE(store->setInt("coins", 50));
+                                      }
+                                      std::string bytes = test::readBytes(file);
+                                      ASSERT_EQ(bytes.size(), 8192u);
+                                      bytes.replace(4096, 4096, randomBytes(2, 4096));
+                                      test::writeBytes(file, bytes);
+                                  }}),
     [](const ::testing::TestParamInfo<InvalidFile>& file) { return file.param.name; });
 
 // A journal left beside a damaged file belongs to it; applied to the fresh store it would bring back old pages.
@@ -285,7 +297,8 @@ TEST_F(KeyValueStoreTest, RepeatedInvalidFilesNeverOverwriteAnEarlierCopy) {
         ASSERT_NE(KeyValueStore::open(file_), nullptr);
     }
     std::set<std::string> kept;
-    for (const auto& file : movedAside()) kept.insert(test::readBytes(file));
+    for (const auto& file : movedAside())
+        kept.insert(test::readBytes(file));
     EXPECT_EQ(kept, originals);
 }
 

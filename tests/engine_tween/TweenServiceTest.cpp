@@ -1,8 +1,8 @@
+#include "engine/tween/TweenService.hpp"
 #include "AllocationCounter.hpp"
 #include "engine/core/Conventions.hpp"
 #include "engine/core/World.hpp"
 #include "engine/tween/CatmullRomPath.hpp"
-#include "engine/tween/TweenService.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,16 +27,21 @@ constexpr float kStep = 0.125f;
 class TweenTest : public ::testing::Test {
 protected:
     void run(int frames, float step = kStep) {
-        for (int i = 0; i < frames; ++i) world.frame(step);
+        for (int i = 0; i < frames; ++i)
+            world.frame(step);
     }
 
     World world;
     TweenService& tweens = world.service<TweenService>();
 };
 
-float distance(glm::vec3 a, glm::vec3 b) { return glm::distance(a, b); }
+float distance(glm::vec3 a, glm::vec3 b) {
+    return glm::distance(a, b);
+}
 // 0 for equal rotations, whichever sign the quaternions carry.
-float rotationGap(glm::quat a, glm::quat b) { return 1.0f - std::abs(glm::dot(a, b)); }
+float rotationGap(glm::quat a, glm::quat b) {
+    return 1.0f - std::abs(glm::dot(a, b));
+}
 
 struct ValueCase {
     const char* name;
@@ -90,10 +95,10 @@ TEST_F(TweenTest, CompletionCallbacksChainTweensAndHideTheIcon) {
     auto onUpdateColor = [&](float v) { alpha.push_back(v); };
 
     tweens.scale(icon, {0.9f, 0.9f, 1.0f}, 1.0f, {.onComplete = [&] { icon.setActive(false); }});
-    tweens.value(&judge, 0.5f, 1.0f, 0.5f, onUpdateColor,
-                 {.ease = EaseType::CubicIn, .onComplete = [&] {
-                      tweens.value(&judge, 1.0f, 0.0f, 0.5f, onUpdateColor, {.ease = EaseType::CubicOut});
-                  }});
+    tweens.value(&judge, 0.5f, 1.0f, 0.5f, onUpdateColor, {.ease = EaseType::CubicIn, .onComplete = [&] {
+                                                               tweens.value(&judge, 1.0f, 0.0f, 0.5f, onUpdateColor,
+                                                                            {.ease = EaseType::CubicOut});
+                                                           }});
 
     run(4); // 0.5 s
     EXPECT_NEAR(icon.localScale().x, 0.75f, 1e-6f);
@@ -237,9 +242,11 @@ TEST(CatmullRomPathTest, PassesThroughEveryPointAtAnEvenSpeed) {
     std::vector<float> nearest(points.size(), 1e9f);
     for (int i = 0; i <= 100000; ++i) {
         const glm::vec3 p = path.pointAt(static_cast<float>(i) / 100000.0f);
-        for (std::size_t k = 0; k < points.size(); ++k) nearest[k] = std::min(nearest[k], distance(p, points[k]));
+        for (std::size_t k = 0; k < points.size(); ++k)
+            nearest[k] = std::min(nearest[k], distance(p, points[k]));
     }
-    for (std::size_t k = 0; k < points.size(); ++k) EXPECT_LT(nearest[k], 1e-3f) << k;
+    for (std::size_t k = 0; k < points.size(); ++k)
+        EXPECT_LT(nearest[k], 1e-3f) << k;
 
     // Equal steps of the parameter cover equal distances, also along the short last stretch.
     constexpr int steps = 1000;
@@ -368,8 +375,9 @@ TEST_F(TweenTest, LoopsPlayTheirCountThenCompleteOnce) {
         SCOPED_TRACE(c.name);
         std::vector<float> values;
         std::vector<std::size_t> completedAfter;
-        tweens.value(nullptr, 0.0f, 1.0f, 0.25f, [&](float v) { values.push_back(v); },
-                     {.loops = c.loops, .loopType = c.type, .onComplete = [&] { completedAfter.push_back(values.size()); }});
+        tweens.value(
+            nullptr, 0.0f, 1.0f, 0.25f, [&](float v) { values.push_back(v); },
+            {.loops = c.loops, .loopType = c.type, .onComplete = [&] { completedAfter.push_back(values.size()); }});
         run(static_cast<int>(c.values.size()) + 3);
         EXPECT_EQ(values, c.values);
         EXPECT_EQ(completedAfter, std::vector<std::size_t>{c.values.size()});
@@ -379,8 +387,9 @@ TEST_F(TweenTest, LoopsPlayTheirCountThenCompleteOnce) {
 TEST_F(TweenTest, EndlessLoopsRunUntilKilled) {
     SceneObject& effect = world.createObject("effectTop");
     int completions = 0;
-    const TweenHandle flash = tweens.scale(effect, glm::vec3(2.0f), 0.25f,
-                                           {.loops = -1, .loopType = LoopType::PingPong, .onComplete = [&] { ++completions; }});
+    const TweenHandle flash =
+        tweens.scale(effect, glm::vec3(2.0f), 0.25f,
+                     {.loops = -1, .loopType = LoopType::PingPong, .onComplete = [&] { ++completions; }});
     run(401); // 100 there-and-back loops and half a loop
     EXPECT_TRUE(tweens.isActive(flash));
     EXPECT_EQ(completions, 0);
@@ -404,8 +413,9 @@ TEST_F(TweenTest, OneLongStepRunsThroughSeveralLoops) {
 TEST_F(TweenTest, AKeptTweenHoldsItsEndUntilRestarted) {
     SceneObject& icon = world.createObject("icon");
     int completions = 0;
-    const TweenHandle grow = tweens.scale(icon, glm::vec3(3.0f), 0.25f,
-                                          {.delay = 0.25f, .removeOnComplete = false, .onComplete = [&] { ++completions; }});
+    const TweenHandle grow =
+        tweens.scale(icon, glm::vec3(3.0f), 0.25f,
+                     {.delay = 0.25f, .removeOnComplete = false, .onComplete = [&] { ++completions; }});
     run(4);
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(tweens.isActive(grow));
@@ -434,7 +444,8 @@ TEST_F(TweenTest, AdvancingRunningTweensAllocatesNothing) {
     tweens.move(icon, {1, 1, 1}, 0.3f, {.onComplete = [&last] { last = -1.0f; }});
 
     testsupport::AllocationCounter::start();
-    for (int i = 0; i < 50; ++i) tweens.animate(0.01f);
+    for (int i = 0; i < 50; ++i)
+        tweens.animate(0.01f);
     EXPECT_EQ(testsupport::AllocationCounter::stop(), 0);
     EXPECT_GT(last, 0.0f);
 }

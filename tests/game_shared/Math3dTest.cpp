@@ -155,7 +155,8 @@ TEST(Math3dTest, LineLineIntersectionNeedsACoplanarCrossingWithinTheFirstSegment
 TEST(Math3dTest, ClosestPointsOnTwoLines) {
     vec3 onLine1;
     vec3 onLine2;
-    ASSERT_TRUE(Math3d::ClosestPointsOnTwoLines(onLine1, onLine2, zero, right, {3.0f, 2.0f, -5.0f}, {0.0f, 0.0f, 2.0f}));
+    ASSERT_TRUE(
+        Math3d::ClosestPointsOnTwoLines(onLine1, onLine2, zero, right, {3.0f, 2.0f, -5.0f}, {0.0f, 0.0f, 2.0f}));
     EXPECT_TRUE(near(onLine1, {3.0f, 0.0f, 0.0f}));
     EXPECT_TRUE(near(onLine2, {3.0f, 2.0f, 0.0f}));
 
@@ -197,8 +198,9 @@ TEST(Math3dTest, PointOnWhichSideOfLineSegment) {
     const vec3 a(1.0f, 0.0f, 0.0f);
     const vec3 b(5.0f, 0.0f, 0.0f);
     const Case cases[] = {
-        {{-2.0f, 0.0f, 0.0f}, 1}, {a, 0}, {{3.0f, 0.0f, 0.0f}, 0}, {{3.0f, 4.0f, -2.0f}, 0},
-        {b, 0},                   {{5.5f, 0.0f, 0.0f}, 2},       {{9.0f, 1.0f, 0.0f}, 2},
+        {{-2.0f, 0.0f, 0.0f}, 1}, {a, 0}, {{3.0f, 0.0f, 0.0f}, 0},
+        {{3.0f, 4.0f, -2.0f}, 0}, {b, 0}, {{5.5f, 0.0f, 0.0f}, 2},
+        {{9.0f, 1.0f, 0.0f}, 2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Math3d::PointOnWhichSideOfLineSegment(a, b, c.point), c.side) << text(c.point);

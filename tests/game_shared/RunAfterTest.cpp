@@ -1,5 +1,5 @@
-#include "engine/core/World.hpp"
 #include "game/shared/RunAfter.hpp"
+#include "engine/core/World.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,8 @@ struct RunAfterFixture : ::testing::Test {
     engine::SceneObject& other = world.createObject("other");
 
     void frames(int n, float step = 0.1f) {
-        for (int i = 0; i < n; ++i) world.frame(step);
+        for (int i = 0; i < n; ++i)
+            world.frame(step);
     }
     std::size_t runnerObjects() const {
         return static_cast<std::size_t>(std::count_if(world.objects().begin(), world.objects().end(),
@@ -26,8 +27,10 @@ struct RunAfterFixture : ::testing::Test {
 
 TEST_F(RunAfterFixture, CancelledBeforeItsTimeNeverRunsAndLeavesNothingBehind) {
     int runs = 0;
-    RunAfter::runAfter(owner, [&] { ++runs; }, 1.5f);
-    RunAfter::runAfter(owner, [&] { ++runs; }, 1.5f);
+    RunAfter::runAfter(
+        owner, [&] { ++runs; }, 1.5f);
+    RunAfter::runAfter(
+        owner, [&] { ++runs; }, 1.5f);
     frames(10); // 1 s
     RunAfter::removeTasks(owner);
     frames(10);
@@ -39,8 +42,10 @@ TEST_F(RunAfterFixture, CancelledBeforeItsTimeNeverRunsAndLeavesNothingBehind) {
 TEST_F(RunAfterFixture, OwnersAreIndependentAndARunTaskLeavesItsOwnersArray) {
     int ownerRuns = 0;
     int otherRuns = 0;
-    RunAfter::runAfter(owner, [&] { ++ownerRuns; }, 0.5f);
-    RunAfter::runAfter(other, [&] { ++otherRuns; }, 0.5f);
+    RunAfter::runAfter(
+        owner, [&] { ++ownerRuns; }, 0.5f);
+    RunAfter::runAfter(
+        other, [&] { ++otherRuns; }, 0.5f);
     RunAfter::removeTasks(owner);
     frames(7);
     EXPECT_EQ(ownerRuns, 0);
@@ -51,7 +56,8 @@ TEST_F(RunAfterFixture, OwnersAreIndependentAndARunTaskLeavesItsOwnersArray) {
 
 TEST_F(RunAfterFixture, ZeroDelayRunsOnTheFollowingFrameNeverInsideTheCall) {
     int runs = 0;
-    RunAfter::runAfter(owner, [&] { ++runs; }, 0.0f);
+    RunAfter::runAfter(
+        owner, [&] { ++runs; }, 0.0f);
     EXPECT_EQ(runs, 0);
     frames(1, 0.0f);
     EXPECT_EQ(runs, 1);
@@ -60,7 +66,8 @@ TEST_F(RunAfterFixture, ZeroDelayRunsOnTheFollowingFrameNeverInsideTheCall) {
 TEST_F(RunAfterFixture, TimeScaleStretchesAndZeroHoldsThePendingTask) {
     int runs = 0;
     world.frame(0.0f);
-    RunAfter::runAfter(owner, [&] { ++runs; }, 1.0f);
+    RunAfter::runAfter(
+        owner, [&] { ++runs; }, 1.0f);
     world.time().setTimeScale(0.0f);
     frames(30);
     EXPECT_EQ(runs, 0);
@@ -73,11 +80,15 @@ TEST_F(RunAfterFixture, TimeScaleStretchesAndZeroHoldsThePendingTask) {
 
 TEST_F(RunAfterFixture, ATaskThatCancelsItsOwnOwnerIsCleanedUpOnceAndSafely) {
     int runs = 0;
-    RunAfter::runAfter(owner, [&] {
-        ++runs;
-        RunAfter::removeTasks(owner); // what the new-turn reset does
-    }, 0.1f);
-    RunAfter::runAfter(owner, [&] { runs += 100; }, 0.5f);
+    RunAfter::runAfter(
+        owner,
+        [&] {
+            ++runs;
+            RunAfter::removeTasks(owner); // what the new-turn reset does
+        },
+        0.1f);
+    RunAfter::runAfter(
+        owner, [&] { runs += 100; }, 0.5f);
     frames(8);
     EXPECT_EQ(runs, 1) << "the second task was cancelled by the first";
     EXPECT_EQ(runnerObjects(), 0u);
@@ -93,7 +104,8 @@ TEST_F(RunAfterFixture, EmptyTaskStillUnlinksAndDestroysItsRunner) {
 
 TEST_F(RunAfterFixture, ATaskWhoseOwnerWasDestroyedIsDroppedNotRun) {
     int runs = 0;
-    RunAfter::runAfter(owner, [&] { ++runs; }, 0.5f);
+    RunAfter::runAfter(
+        owner, [&] { ++runs; }, 0.5f);
     owner.destroy();
     frames(8);
     EXPECT_EQ(runs, 0);

@@ -20,8 +20,9 @@ std::string contents(const std::filesystem::path& file) {
 class AssetGeneratorTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("setpiece-assetgen-" + std::to_string(getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            std::filesystem::temp_directory_path() / ("setpiece-assetgen-" + std::to_string(getpid()) + "-" +
+                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
@@ -43,7 +44,8 @@ TEST_F(AssetGeneratorTest, IndexListsEveryAssetTheGameLoads) {
         EXPECT_TRUE(listed.insert(path).second) << "listed twice: " << path;
     }
     std::set<std::string> wanted(expected::sounds().begin(), expected::sounds().end());
-    for (const std::string& t : expected::textures()) wanted.insert(t);
+    for (const std::string& t : expected::textures())
+        wanted.insert(t);
     EXPECT_EQ(listed, wanted);
 }
 

@@ -27,7 +27,8 @@ struct Wav {
 
 std::uint32_t le(const std::string& bytes, std::size_t at, int count) {
     std::uint32_t v = 0;
-    for (int i = count - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    for (int i = count - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
     return v;
 }
 
@@ -51,7 +52,8 @@ std::optional<Wav> readWav(const std::filesystem::path& file) {
             haveFormat = true;
         } else if (id == "data" && haveFormat && wav.bits == 16) {
             for (std::size_t i = 0; i + 1 < size; i += 2) {
-                wav.samples.push_back(static_cast<float>(static_cast<std::int16_t>(le(bytes, at + 8 + i, 2))) / 32768.0f);
+                wav.samples.push_back(static_cast<float>(static_cast<std::int16_t>(le(bytes, at + 8 + i, 2))) /
+                                      32768.0f);
             }
         }
         at += 8 + size + (size % 2);
@@ -74,7 +76,8 @@ std::span<const float> window(const Wav& wav, double fromSeconds, double seconds
 
 double rms(std::span<const float> x) {
     if (x.empty()) return 0.0;
-    return std::sqrt(std::accumulate(x.begin(), x.end(), 0.0, [](double a, float s) { return a + double(s) * s; }) / double(x.size()));
+    return std::sqrt(std::accumulate(x.begin(), x.end(), 0.0, [](double a, float s) { return a + double(s) * s; }) /
+                     double(x.size()));
 }
 
 // Share of a Hann-windowed block's energy (DC excluded) that lies between lowHz and highHz.
@@ -127,7 +130,8 @@ TEST(SoundAssets, LoopsJoinTheirStartWithoutAClickOrAGap) {
         ASSERT_GT(wav.samples.size(), 44100u);
         const auto& s = wav.samples;
         double meanStep = 0.0;
-        for (std::size_t i = 1; i < s.size(); ++i) meanStep += std::abs(s[i] - s[i - 1]);
+        for (std::size_t i = 1; i < s.size(); ++i)
+            meanStep += std::abs(s[i] - s[i - 1]);
         meanStep /= double(s.size() - 1);
         // Played in a loop the last sample is followed by the first: that step must look like any other.
         EXPECT_LE(std::abs(s.front() - s.back()), 4.0 * meanStep + 1e-3);
@@ -146,7 +150,9 @@ struct Band {
     double minShare;
 };
 
-void PrintTo(const Band& b, std::ostream* os) { *os << b.path << " " << b.lowHz << "-" << b.highHz << " Hz"; }
+void PrintTo(const Band& b, std::ostream* os) {
+    *os << b.path << " " << b.lowHz << "-" << b.highHz << " Hz";
+}
 
 class SoundSpectrum : public testing::TestWithParam<Band> {};
 
@@ -159,12 +165,14 @@ TEST_P(SoundSpectrum, EnergySitsWhereTheSoundBelongs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, SoundSpectrum,
-                         testing::Values(Band{"Sound/whistle", 0.3, 2000.0, 4000.0, 0.85},       // the pea whistle's tone
-                                         Band{"Sound/shoot", 0.0, 0.0, 300.0, 0.8},              // the kick's thud
+                         testing::Values(Band{"Sound/whistle", 0.3, 2000.0, 4000.0, 0.85}, // the pea whistle's tone
+                                         Band{"Sound/shoot", 0.0, 0.0, 300.0, 0.8},        // the kick's thud
                                          Band{"Sound/ball_hit_player_wall", 0.0, 0.0, 300.0, 0.8}, // a dull body blow
-                                         Band{"Sound/ball_hit_bar", 0.2, 560.0, 680.0, 0.5},      // the post's ring
-                                         Band{"Sound/crowd_goal", 1.5, 200.0, 4000.0, 0.85}),     // voices, not rumble
-                         [](const testing::TestParamInfo<Band>& band) { return std::string(band.param.path).substr(6); });
+                                         Band{"Sound/ball_hit_bar", 0.2, 560.0, 680.0, 0.5},       // the post's ring
+                                         Band{"Sound/crowd_goal", 1.5, 200.0, 4000.0, 0.85}),      // voices, not rumble
+                         [](const testing::TestParamInfo<Band>& band) {
+                             return std::string(band.param.path).substr(6);
+                         });
 
 TEST(SoundAssets, WhistleTrillsAtThePeaRate) {
     // The pea chops the tone some 30 times a second: the loudness curve must swing at that rate.
@@ -172,7 +180,8 @@ TEST(SoundAssets, WhistleTrillsAtThePeaRate) {
     const auto blow = window(wav, 0.1, 0.8);
     std::vector<float> loudness;
     constexpr std::size_t block = 44; // 1 ms
-    for (std::size_t i = 0; i + block <= blow.size(); i += block) loudness.push_back(static_cast<float>(rms(blow.subspan(i, block))));
+    for (std::size_t i = 0; i + block <= blow.size(); i += block)
+        loudness.push_back(static_cast<float>(rms(blow.subspan(i, block))));
     EXPECT_GE(bandShare(loudness, 44100.0 / block, 20.0, 40.0), 0.6);
 }
 

@@ -22,7 +22,8 @@ struct Picture {
     std::vector<unsigned char> bytes;
 
     Rgba at(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
         return {bytes[i] / 255.0f, bytes[i + 1] / 255.0f, bytes[i + 2] / 255.0f, bytes[i + 3] / 255.0f};
     }
 };
@@ -44,11 +45,13 @@ Rgba meanColour(const Picture& p, int x0, int y0, int x1, int y1) {
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const Rgba c = p.at(x, y);
-            for (int i = 0; i < 4; ++i) sum[static_cast<std::size_t>(i)] += c[static_cast<std::size_t>(i)];
+            for (int i = 0; i < 4; ++i)
+                sum[static_cast<std::size_t>(i)] += c[static_cast<std::size_t>(i)];
         }
     }
     const float n = static_cast<float>((x1 - x0) * (y1 - y0));
-    for (float& v : sum) v /= n;
+    for (float& v : sum)
+        v /= n;
     return sum;
 }
 
@@ -58,7 +61,9 @@ bool near(const Rgba& c, float r, float g, float b) {
 
 // How often a line of pixels switches between the two colours (by nearest match).
 int switches(const Picture& p, bool alongRow, int line, const Rgba& a, const Rgba& b) {
-    auto distance = [](const Rgba& x, const Rgba& y) { return std::abs(x[0] - y[0]) + std::abs(x[1] - y[1]) + std::abs(x[2] - y[2]); };
+    auto distance = [](const Rgba& x, const Rgba& y) {
+        return std::abs(x[0] - y[0]) + std::abs(x[1] - y[1]) + std::abs(x[2] - y[2]);
+    };
     int count = 0;
     int last = -1;
     for (int i = 40; i < 230; ++i) {
@@ -100,8 +105,9 @@ TEST(TextureAssets, UniformsWearTheirTeamsColours) {
         const char* country;
         float r, g, b;
     };
-    for (const Solid& s : {Solid{"Brazil", 1.0f, 0.86f, 0.0f}, Solid{"Netherlands", 1.0f, 0.44f, 0.0f}, Solid{"Italy", 0.0f, 0.4f, 0.8f},
-                           Solid{"England", 1.0f, 1.0f, 1.0f}, Solid{"France", 0.0f, 0.15f, 0.33f}}) {
+    for (const Solid& s :
+         {Solid{"Brazil", 1.0f, 0.86f, 0.0f}, Solid{"Netherlands", 1.0f, 0.44f, 0.0f}, Solid{"Italy", 0.0f, 0.4f, 0.8f},
+          Solid{"England", 1.0f, 1.0f, 1.0f}, Solid{"France", 0.0f, 0.15f, 0.33f}}) {
         SCOPED_TRACE(s.country);
         const Picture p = load(std::string("Uniform/UniformFootball_") + s.country);
         EXPECT_TRUE(near(meanColour(p, 30, 130, 226, 230), s.r, s.g, s.b));
@@ -132,7 +138,9 @@ TEST(TextureAssets, NumbersAreCentredWhiteDigitsOnTransparency) {
         for (int y = 0; y < p.height; ++y) {
             for (int x = 0; x < p.width; ++x) {
                 const Rgba c = p.at(x, y);
-                if (c[3] > 0.5f) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+                if (c[3] > 0.5f)
+                    left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                    bottom = std::max(bottom, y);
                 if (c[3] > 0.95f && c[0] > 0.95f && c[1] > 0.95f && c[2] > 0.95f) ++white;
             }
         }
@@ -164,7 +172,8 @@ TEST(TextureAssets, BallIsBlackPentagonsAmongWhiteHexagonsAllRound) {
     EXPECT_GT(light / total, 0.55);
     // The left and right edges meet on the sphere.
     double edgeDifference = 0.0;
-    for (int y = 0; y < p.height; ++y) edgeDifference += std::abs(p.at(0, y)[0] - p.at(p.width - 1, y)[0]);
+    for (int y = 0; y < p.height; ++y)
+        edgeDifference += std::abs(p.at(0, y)[0] - p.at(p.width - 1, y)[0]);
     EXPECT_LT(edgeDifference / p.height, 0.05);
 }
 
@@ -179,7 +188,8 @@ TEST(TextureAssets, GoalIconsShowABallWithACheckAndAStarInFlames) {
     auto count = [](const Picture& p, auto&& test) {
         int n = 0;
         for (int y = 0; y < p.height; ++y) {
-            for (int x = 0; x < p.width; ++x) n += test(p.at(x, y)) ? 1 : 0;
+            for (int x = 0; x < p.width; ++x)
+                n += test(p.at(x, y)) ? 1 : 0;
         }
         return n;
     };

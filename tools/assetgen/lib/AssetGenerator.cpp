@@ -35,10 +35,12 @@ struct Job {
 std::vector<Job> plan(const FontRasterizer& font) {
     std::vector<Job> jobs;
     auto texture = [&](std::string path, std::function<Image()> paint) {
-        jobs.push_back({std::move(path), ".png", "texture", [paint](const std::filesystem::path& f) { return paint().savePng(f); }});
+        jobs.push_back({std::move(path), ".png", "texture",
+                        [paint](const std::filesystem::path& f) { return paint().savePng(f); }});
     };
     for (const SoundLibrary::Entry& e : SoundLibrary::catalogue()) {
-        jobs.push_back({e.path, ".wav", "sound", [make = e.make](const std::filesystem::path& f) { return WavWriter::write(f, make()); }});
+        jobs.push_back({e.path, ".wav", "sound",
+                        [make = e.make](const std::filesystem::path& f) { return WavWriter::write(f, make()); }});
     }
     for (const Kit& kit : KitPainter::kits()) {
         texture("Uniform/UniformFootball_" + kit.country, [&kit] { return KitPainter::paint(kit); });
@@ -81,7 +83,8 @@ AssetGenerator::Result AssetGenerator::generate(const std::filesystem::path& out
         std::vector<std::jthread> workers;
         for (unsigned w = 0; w < std::max(1u, std::thread::hardware_concurrency()); ++w) {
             workers.emplace_back([&] {
-                for (std::size_t i = next++; i < jobs.size(); i = next++) written[i] = jobs[i].write(outDir / (jobs[i].path + jobs[i].extension));
+                for (std::size_t i = next++; i < jobs.size(); i = next++)
+                    written[i] = jobs[i].write(outDir / (jobs[i].path + jobs[i].extension));
             });
         }
     }
@@ -97,7 +100,8 @@ AssetGenerator::Result AssetGenerator::generate(const std::filesystem::path& out
 
     nlohmann::json index;
     index["assets"] = nlohmann::json::array();
-    for (const GeneratedAsset& a : result.written) index["assets"].push_back({{"path", a.path}, {"file", a.file}, {"kind", a.kind}});
+    for (const GeneratedAsset& a : result.written)
+        index["assets"].push_back({{"path", a.path}, {"file", a.file}, {"kind", a.kind}});
     const std::filesystem::path indexFile = outDir / "index.json";
     std::ofstream stream(indexFile, std::ios::trunc);
     stream << index.dump(2) << '\n';

@@ -29,7 +29,8 @@ Image BallPainter::texture() {
         [](glm::vec2 p) {
             const float longitude = (p.x / width - 0.5f) * 2.0f * std::numbers::pi_v<float>;
             const float latitude = (0.5f - p.y / height) * std::numbers::pi_v<float>;
-            const glm::vec3 d(std::cos(latitude) * std::sin(longitude), std::sin(latitude), std::cos(latitude) * std::cos(longitude));
+            const glm::vec3 d(std::cos(latitude) * std::sin(longitude), std::sin(latitude),
+                              std::cos(latitude) * std::cos(longitude));
             return glm::vec4(surface(d), 1.0f);
         },
         3);

@@ -8,7 +8,9 @@
 
 namespace assetgen {
 
-Biquad::Biquad(FilterType type, double frequencyHz, double q) : type_(type) { tune(frequencyHz, q); }
+Biquad::Biquad(FilterType type, double frequencyHz, double q) : type_(type) {
+    tune(frequencyHz, q);
+}
 
 void Biquad::tune(double frequencyHz, double q) {
     const double f = std::clamp(frequencyHz, 1.0, 0.45 * Clip::sampleRate);
@@ -17,10 +19,22 @@ void Biquad::tune(double frequencyHz, double q) {
     const double alpha = std::sin(w) / (2.0 * q);
     double b0 = 0, b1 = 0, b2 = 0;
     switch (type_) {
-    case FilterType::Lowpass: b0 = (1.0 - cosw) / 2.0; b1 = 1.0 - cosw; b2 = b0; break;
-    case FilterType::Highpass: b0 = (1.0 + cosw) / 2.0; b1 = -(1.0 + cosw); b2 = b0; break;
+    case FilterType::Lowpass:
+        b0 = (1.0 - cosw) / 2.0;
+        b1 = 1.0 - cosw;
+        b2 = b0;
+        break;
+    case FilterType::Highpass:
+        b0 = (1.0 + cosw) / 2.0;
+        b1 = -(1.0 + cosw);
+        b2 = b0;
+        break;
     // Unity gain at the centre frequency, whatever the q.
-    case FilterType::Bandpass: b0 = alpha; b1 = 0.0; b2 = -alpha; break;
+    case FilterType::Bandpass:
+        b0 = alpha;
+        b1 = 0.0;
+        b2 = -alpha;
+        break;
     }
     const double a0 = 1.0 + alpha;
     b0_ = b0 / a0;
@@ -40,7 +54,8 @@ float Biquad::process(float x) {
 }
 
 void Biquad::apply(Clip& clip) {
-    for (std::size_t i = 0; i < clip.size(); ++i) clip[i] = process(clip[i]);
+    for (std::size_t i = 0; i < clip.size(); ++i)
+        clip[i] = process(clip[i]);
 }
 
 } // namespace assetgen

@@ -28,11 +28,13 @@ void Clip::mix(const Clip& other, double atSeconds, float gain) {
     const std::size_t start = samplesFor(atSeconds);
     if (start >= samples_.size()) return;
     const std::size_t count = std::min(other.size(), samples_.size() - start);
-    for (std::size_t i = 0; i < count; ++i) samples_[start + i] += gain * other.samples_[i];
+    for (std::size_t i = 0; i < count; ++i)
+        samples_[start + i] += gain * other.samples_[i];
 }
 
 void Clip::scale(float gain) {
-    for (float& s : samples_) s *= gain;
+    for (float& s : samples_)
+        s *= gain;
 }
 
 void Clip::shape(const std::function<double(double)>& gainAt) {
@@ -43,7 +45,8 @@ void Clip::shape(const std::function<double(double)>& gainAt) {
 
 void Clip::normalize(float peak) {
     float loudest = 0.0f;
-    for (float s : samples_) loudest = std::max(loudest, std::abs(s));
+    for (float s : samples_)
+        loudest = std::max(loudest, std::abs(s));
     if (loudest > 0.0f) scale(peak / loudest);
 }
 
@@ -57,7 +60,8 @@ void Clip::fadeOut(double seconds) {
 Clip Clip::loopByWrapping(double loopSeconds) const {
     Clip loop(loopSeconds);
     if (loop.size() == 0) return loop;
-    for (std::size_t i = 0; i < samples_.size(); ++i) loop.samples_[i % loop.size()] += samples_[i];
+    for (std::size_t i = 0; i < samples_.size(); ++i)
+        loop.samples_[i % loop.size()] += samples_[i];
     return loop;
 }
 

@@ -16,7 +16,8 @@ namespace {
 class Wander {
 public:
     Wander(Noise& noise, double rateHz)
-        : noise_(noise), smooth_(FilterType::Lowpass, rateHz), gain_(std::sqrt(3.0 * Clip::sampleRate / (2.22 * rateHz))) {}
+        : noise_(noise), smooth_(FilterType::Lowpass, rateHz),
+          gain_(std::sqrt(3.0 * Clip::sampleRate / (2.22 * rateHz))) {}
     double next() { return gain_ * smooth_.process(noise_.white()); }
 
 private:
@@ -64,7 +65,8 @@ Clip voice(double seconds, const CrowdVoicing& v, Noise& noise) {
 Clip CrowdSynth::render(double seconds, const CrowdVoicing& voicing, std::uint32_t seed) {
     Noise noise(seed);
     Clip crowd(seconds);
-    for (int i = 0; i < voicing.voices; ++i) crowd.mix(voice(seconds, voicing, noise), 0.0);
+    for (int i = 0; i < voicing.voices; ++i)
+        crowd.mix(voice(seconds, voicing, noise), 0.0);
     // What the formants leave of the voices' fundamentals is rumble, not cheering.
     Biquad(FilterType::Highpass, 200.0).apply(crowd);
     crowd.normalize(1.0f);

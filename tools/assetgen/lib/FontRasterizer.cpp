@@ -32,7 +32,8 @@ std::vector<FontRasterizer::Placement> FontRasterizer::layout(std::string_view t
         stbtt_GetCodepointHMetrics(&info_, c, &advance, &bearing);
         pen += static_cast<float>(advance) * scaleX;
         if (i + 1 < text.size()) {
-            pen += scaleX * static_cast<float>(stbtt_GetCodepointKernAdvance(&info_, c, static_cast<unsigned char>(text[i + 1])));
+            pen += scaleX * static_cast<float>(
+                                stbtt_GetCodepointKernAdvance(&info_, c, static_cast<unsigned char>(text[i + 1])));
         }
     }
     return glyphs;
@@ -43,7 +44,8 @@ FontRasterizer::Placement FontRasterizer::bounds(const std::vector<Placement>& g
                   std::numeric_limits<int>::min()};
     for (const Placement& g : glyphs) {
         if (g.right <= g.left) continue; // spaces have no ink
-        box = {0, std::min(box.left, g.left), std::min(box.top, g.top), std::max(box.right, g.right), std::max(box.bottom, g.bottom)};
+        box = {0, std::min(box.left, g.left), std::min(box.top, g.top), std::max(box.right, g.right),
+               std::max(box.bottom, g.bottom)};
     }
     if (box.right < box.left) box = {0, 0, 0, 1, 1};
     return box;
@@ -70,7 +72,9 @@ Image FontRasterizer::render(std::string_view text, float inkHeight, float maxWi
                 const int tx = g.left - ink.left + x;
                 const int ty = g.top - ink.top + y;
                 // Kerned glyphs may overlap: keep the stronger coverage rather than adding.
-                const float a = coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] / 255.0f;
+                const float a =
+                    coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] /
+                    255.0f;
                 if (a > image.at(tx, ty).a) image.set(tx, ty, glm::vec4(1.0f, 1.0f, 1.0f, a));
             }
         }

@@ -31,7 +31,8 @@ glm::vec4 shadedBall(glm::vec2 p, glm::vec2 at, float radius) {
     const glm::vec3 light = glm::normalize(glm::vec3(-0.5f, 0.7f, 0.8f));
     const float diffuse = std::max(0.0f, glm::dot(normal, light));
     const float specular = std::pow(std::max(0.0f, glm::dot(glm::reflect(-light, normal), glm::vec3(0, 0, 1))), 24.0f);
-    const glm::vec3 colour = BallPainter::surface(turn * normal) * (0.3f + 0.7f * diffuse) + glm::vec3(0.35f * specular);
+    const glm::vec3 colour =
+        BallPainter::surface(turn * normal) * (0.3f + 0.7f * diffuse) + glm::vec3(0.35f * specular);
     return {glm::min(colour, glm::vec3(1.0f)), 1.0f};
 }
 
@@ -53,7 +54,8 @@ Image GoalIconPainter::normalCentre() {
     const glm::vec2 badge(186.0f, 186.0f);
     image.paint([&](glm::vec2 p) { return disc(p, badge, 56.0f, glm::vec3(1.0f)); });
     image.paint([&](glm::vec2 p) { return disc(p, badge, 50.0f, shapes::hex(0x1fa83a)); });
-    image.paint([&](glm::vec2 p) { return checkMark(p, badge + glm::vec2(0.0f, 4.0f), 62.0f, 14.0f, glm::vec3(1.0f)); });
+    image.paint(
+        [&](glm::vec2 p) { return checkMark(p, badge + glm::vec2(0.0f, 4.0f), 62.0f, 14.0f, glm::vec3(1.0f)); });
     return image;
 }
 
@@ -63,7 +65,8 @@ Image GoalIconPainter::criticalCentre() {
     image.paint([](glm::vec2 p) {
         const glm::vec2 d = p - centre;
         const float angle = std::atan2(d.x, -d.y);
-        const float reach = 88.0f + 28.0f * std::pow(0.5f + 0.5f * std::cos(12.0f * angle), 2.0f) + 6.0f * std::sin(5.0f * angle + 1.0f);
+        const float reach = 88.0f + 28.0f * std::pow(0.5f + 0.5f * std::cos(12.0f * angle), 2.0f) +
+                            6.0f * std::sin(5.0f * angle + 1.0f);
         const float r = glm::length(d) / reach;
         if (r > 1.0f) return clear;
         const glm::vec3 heart = shapes::hex(0xffd23a);
@@ -73,9 +76,13 @@ Image GoalIconPainter::criticalCentre() {
     const auto outline = shapes::star(centre + glm::vec2(0.0f, 4.0f), 96.0f, 42.0f, 5);
     const auto body = shapes::star(centre + glm::vec2(0.0f, 4.0f), 86.0f, 37.0f, 5);
     const auto shine = shapes::star(centre + glm::vec2(-6.0f, -2.0f), 52.0f, 22.0f, 5);
-    image.paint([&](glm::vec2 p) { return shapes::insidePolygon(p, outline) ? glm::vec4(shapes::hex(0x7a3a00), 1.0f) : clear; });
-    image.paint([&](glm::vec2 p) { return shapes::insidePolygon(p, body) ? glm::vec4(shapes::hex(0xf5b700), 1.0f) : clear; });
-    image.paint([&](glm::vec2 p) { return shapes::insidePolygon(p, shine) ? glm::vec4(shapes::hex(0xffe680), 0.8f) : clear; });
+    image.paint([&](glm::vec2 p) {
+        return shapes::insidePolygon(p, outline) ? glm::vec4(shapes::hex(0x7a3a00), 1.0f) : clear;
+    });
+    image.paint(
+        [&](glm::vec2 p) { return shapes::insidePolygon(p, body) ? glm::vec4(shapes::hex(0xf5b700), 1.0f) : clear; });
+    image.paint(
+        [&](glm::vec2 p) { return shapes::insidePolygon(p, shine) ? glm::vec4(shapes::hex(0xffe680), 0.8f) : clear; });
     return image;
 }
 

@@ -11,7 +11,8 @@
 namespace assetgen {
 
 Image::Image(int width, int height, glm::vec4 fill)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
+    : width_(width), height_(height),
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
 
 void Image::paint(const Shader& shader, int samples) {
     const float step = 1.0f / static_cast<float>(samples);
@@ -39,7 +40,8 @@ bool Image::savePng(const std::filesystem::path& file) const {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(pixels_.size() * 4);
     for (const glm::vec4& p : pixels_) {
-        for (int c = 0; c < 4; ++c) bytes.push_back(static_cast<std::uint8_t>(std::lround(glm::clamp(p[c], 0.0f, 1.0f) * 255.0f)));
+        for (int c = 0; c < 4; ++c)
+            bytes.push_back(static_cast<std::uint8_t>(std::lround(glm::clamp(p[c], 0.0f, 1.0f) * 255.0f)));
     }
     return stbi_write_png(file.c_str(), width_, height_, 4, bytes.data(), width_ * 4) != 0;
 }

@@ -20,7 +20,9 @@ Envelope held(double seconds, double attack, double release) {
 
 } // namespace
 
-double Instruments::midiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+double Instruments::midiToHz(double note) {
+    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
 Clip Instruments::thud(double seconds, double startHz, double endHz, double tau, float click, std::uint32_t seed) {
     Oscillator body;
@@ -51,13 +53,15 @@ Clip Instruments::pluck(double note, double seconds, double brightness) {
 
 Clip Instruments::pad(double note, double seconds) {
     const double f = midiToHz(note);
-    Oscillator saws[3] = {Oscillator(Waveform::Saw, 0.0), Oscillator(Waveform::Saw, 0.31), Oscillator(Waveform::Saw, 0.67)};
+    Oscillator saws[3] = {Oscillator(Waveform::Saw, 0.0), Oscillator(Waveform::Saw, 0.31),
+                          Oscillator(Waveform::Saw, 0.67)};
     const double detune[3] = {1.0, 1.0041, 0.9959};
     Biquad warmth(FilterType::Lowpass, 1600.0, 0.6);
     const Envelope envelope = held(seconds, 0.35, 0.6);
     return Clip::render(seconds + 0.6, [&](double t) {
         double sum = 0.0;
-        for (int i = 0; i < 3; ++i) sum += saws[i].next(f * detune[i]);
+        for (int i = 0; i < 3; ++i)
+            sum += saws[i].next(f * detune[i]);
         return static_cast<float>(warmth.process(static_cast<float>(sum / 3.0)) * envelope.at(t));
     });
 }
@@ -82,7 +86,8 @@ Clip Instruments::brass(double note, double seconds) {
     return Clip::render(seconds + 0.25, [&](double t) {
         const double level = envelope.at(t);
         const double vibrato = 1.0 + 0.004 * std::sin(2.0 * std::numbers::pi * 5.5 * t) * std::min(1.0, t * 4.0);
-        const double fm = carrier.next(f * vibrato, 2.2 * level * modulator.next(f * vibrato) / (2.0 * std::numbers::pi));
+        const double fm =
+            carrier.next(f * vibrato, 2.2 * level * modulator.next(f * vibrato) / (2.0 * std::numbers::pi));
         return static_cast<float>(fm * level);
     });
 }

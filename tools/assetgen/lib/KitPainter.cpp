@@ -12,29 +12,38 @@ namespace {
 
 using shapes::hex;
 
-constexpr float stripe = 32.0f;         // width of one stripe, hoop or check
-constexpr float chestTop = 70.0f;       // chest band
+constexpr float stripe = 32.0f;   // width of one stripe, hoop or check
+constexpr float chestTop = 70.0f; // chest band
 constexpr float chestBottom = 122.0f;
 constexpr float yokeBottom = 58.0f;
 constexpr float hemTop = 242.0f;
 constexpr float trimLine = 4.0f;
 const glm::vec2 crestAt(70.0f, 78.0f);
 
-bool alternate(float coordinate) { return static_cast<int>(std::floor(coordinate / stripe)) % 2 != 0; }
+bool alternate(float coordinate) {
+    return static_cast<int>(std::floor(coordinate / stripe)) % 2 != 0;
+}
 
 glm::vec3 fabric(const Kit& kit, glm::vec2 p) {
     const float s = static_cast<float>(KitPainter::size);
     switch (kit.pattern) {
-    case KitPattern::Plain: return kit.primary;
-    case KitPattern::Stripes: return alternate(p.x) ? kit.secondary : kit.primary;
-    case KitPattern::Hoops: return alternate(p.y) ? kit.secondary : kit.primary;
-    case KitPattern::Checks: return alternate(p.x) != alternate(p.y) ? kit.secondary : kit.primary;
-    case KitPattern::Sash: return std::abs(p.x - p.y) < 26.0f ? kit.secondary : kit.primary;
+    case KitPattern::Plain:
+        return kit.primary;
+    case KitPattern::Stripes:
+        return alternate(p.x) ? kit.secondary : kit.primary;
+    case KitPattern::Hoops:
+        return alternate(p.y) ? kit.secondary : kit.primary;
+    case KitPattern::Checks:
+        return alternate(p.x) != alternate(p.y) ? kit.secondary : kit.primary;
+    case KitPattern::Sash:
+        return std::abs(p.x - p.y) < 26.0f ? kit.secondary : kit.primary;
     case KitPattern::ChestBand:
         if (p.y < chestTop || p.y > chestBottom) return kit.primary;
         return p.y < chestTop + trimLine || p.y > chestBottom - trimLine ? kit.trim : kit.secondary;
-    case KitPattern::CentreBand: return std::abs(p.x - s / 2.0f) < s / 6.0f ? kit.secondary : kit.primary;
-    case KitPattern::Yoke: return p.y < yokeBottom + 10.0f * std::cos((p.x / s - 0.5f) * 3.0f) ? kit.secondary : kit.primary;
+    case KitPattern::CentreBand:
+        return std::abs(p.x - s / 2.0f) < s / 6.0f ? kit.secondary : kit.primary;
+    case KitPattern::Yoke:
+        return p.y < yokeBottom + 10.0f * std::cos((p.x / s - 0.5f) * 3.0f) ? kit.secondary : kit.primary;
     }
     return kit.primary;
 }

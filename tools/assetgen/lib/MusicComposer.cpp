@@ -14,13 +14,15 @@ constexpr double ringOut = 1.5; // how long the last notes may sound past the lo
 double arpeggioNote(const std::vector<double>& chord, int step) {
     constexpr std::array<int, 6> pattern = {0, 1, 2, 3, 2, 1};
     const int index = pattern[static_cast<std::size_t>(step) % pattern.size()];
-    return index < static_cast<int>(chord.size()) ? chord[static_cast<std::size_t>(index)] + 12.0 : chord.front() + 24.0;
+    return index < static_cast<int>(chord.size()) ? chord[static_cast<std::size_t>(index)] + 12.0
+                                                  : chord.front() + 24.0;
 }
 
 void addDrums(Clip& music, double barStart, double beat, int bar) {
     for (int b = 0; b < 4; ++b) {
         const double at = barStart + b * beat;
-        music.mix(Instruments::thud(0.3, 150.0, 48.0, 0.07, 0.25f, static_cast<std::uint32_t>(500 + bar * 4 + b)), at, 0.55f);
+        music.mix(Instruments::thud(0.3, 150.0, 48.0, 0.07, 0.25f, static_cast<std::uint32_t>(500 + bar * 4 + b)), at,
+                  0.55f);
         music.mix(Instruments::cymbal(0.03, static_cast<std::uint32_t>(600 + bar * 4 + b)), at + beat / 2.0, 0.15f);
         if (b % 2 == 1) music.mix(Instruments::clap(static_cast<std::uint32_t>(700 + bar * 4 + b)), at, 0.3f);
     }
@@ -37,7 +39,8 @@ Clip MusicComposer::render(const Arrangement& arrangement) {
     for (std::size_t bar = 0; bar < arrangement.bars.size(); ++bar) {
         const auto& chord = arrangement.bars[bar];
         const double start = barLength * static_cast<double>(bar);
-        for (double note : chord) music.mix(Instruments::pad(note, barLength), start, 0.22f);
+        for (double note : chord)
+            music.mix(Instruments::pad(note, barLength), start, 0.22f);
 
         const double bassStep = barLength / arrangement.bassPerBar;
         for (int i = 0; i < arrangement.bassPerBar; ++i) {
@@ -48,8 +51,8 @@ Clip MusicComposer::render(const Arrangement& arrangement) {
 
         const double arpeggioStepLength = barLength / arrangement.arpeggioPerBar;
         for (int i = 0; i < arrangement.arpeggioPerBar; ++i) {
-            music.mix(Instruments::pluck(arpeggioNote(chord, arpeggioStep++), arpeggioStepLength, 1.6), start + i * arpeggioStepLength,
-                      0.28f);
+            music.mix(Instruments::pluck(arpeggioNote(chord, arpeggioStep++), arpeggioStepLength, 1.6),
+                      start + i * arpeggioStepLength, 0.28f);
         }
         if (arrangement.drums) addDrums(music, start, beat, static_cast<int>(bar));
     }

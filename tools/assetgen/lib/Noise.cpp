@@ -8,7 +8,9 @@ double Noise::uniform(double low, double high) {
     return low + (high - low) * (static_cast<double>(engine_()) / 4294967296.0);
 }
 
-float Noise::white() { return static_cast<float>(uniform(-1.0, 1.0)); }
+float Noise::white() {
+    return static_cast<float>(uniform(-1.0, 1.0));
+}
 
 float Noise::pink() {
     // Paul Kellet's economy filter bank over white noise.

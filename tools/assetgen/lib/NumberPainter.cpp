@@ -37,7 +37,8 @@ Image NumberPainter::paint(const FontRasterizer& font, int number) {
                 }
             }
             const float fill = ink(x, y);
-            const glm::vec3 colour = outlineColour + (glm::vec3(1.0f) - outlineColour) * (grown > 0.0f ? fill / grown : 0.0f);
+            const glm::vec3 colour =
+                outlineColour + (glm::vec3(1.0f) - outlineColour) * (grown > 0.0f ? fill / grown : 0.0f);
             image.set(x, y, glm::vec4(colour, grown));
         }
     }

@@ -31,8 +31,12 @@ float Oscillator::next(double frequencyHz, double phaseOffset) {
     const double phase = phase_ + phaseOffset - std::floor(phase_ + phaseOffset);
     double value = 0.0;
     switch (waveform_) {
-    case Waveform::Sine: value = std::sin(2.0 * std::numbers::pi * phase); break;
-    case Waveform::Saw: value = 2.0 * phase - 1.0 - polyBlep(phase, step); break;
+    case Waveform::Sine:
+        value = std::sin(2.0 * std::numbers::pi * phase);
+        break;
+    case Waveform::Saw:
+        value = 2.0 * phase - 1.0 - polyBlep(phase, step);
+        break;
     }
     phase_ += step;
     phase_ -= std::floor(phase_);

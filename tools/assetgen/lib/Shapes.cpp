@@ -35,7 +35,9 @@ std::vector<glm::vec2> star(glm::vec2 centre, float outer, float inner, int poin
 }
 
 glm::vec3 hex(unsigned rgb) {
-    return glm::vec3(static_cast<float>((rgb >> 16) & 0xffu), static_cast<float>((rgb >> 8) & 0xffu), static_cast<float>(rgb & 0xffu)) / 255.0f;
+    return glm::vec3(static_cast<float>((rgb >> 16) & 0xffu), static_cast<float>((rgb >> 8) & 0xffu),
+                     static_cast<float>(rgb & 0xffu)) /
+           255.0f;
 }
 
 } // namespace assetgen::shapes

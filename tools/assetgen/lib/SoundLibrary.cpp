@@ -18,13 +18,18 @@ namespace {
 constexpr float effectPeak = 0.9f;
 constexpr double effectTail = 0.05; // every effect fades out over its last 50 ms so none ends in a click
 
-double cycles(double hz, double t) { return 2.0 * std::numbers::pi * hz * t; }
+double cycles(double hz, double t) {
+    return 2.0 * std::numbers::pi * hz * t;
+}
 
 // A burst of noise through one filter, shaped by a strike envelope.
-Clip filteredBurst(double seconds, FilterType type, double hz, double q, double attack, double tau, std::uint32_t seed) {
+Clip filteredBurst(double seconds, FilterType type, double hz, double q, double attack, double tau,
+                   std::uint32_t seed) {
     Noise noise(seed);
     Biquad filter(type, hz, q);
-    Clip clip = Clip::render(seconds, [&](double t) { return static_cast<float>(filter.process(noise.white()) * Envelope::strike(t, attack, tau)); });
+    Clip clip = Clip::render(seconds, [&](double t) {
+        return static_cast<float>(filter.process(noise.white()) * Envelope::strike(t, attack, tau));
+    });
     clip.fadeOut(seconds / 4.0);
     return clip;
 }
@@ -87,7 +92,9 @@ Clip SoundLibrary::goalkeeperCatch() {
     Noise noise(24);
     Biquad rustle(FilterType::Bandpass, 3000.0, 1.0);
     const Envelope squeeze({{0.05, 0.0}, {0.1, 0.12}, {0.3, 0.0}});
-    clip.mix(Clip::render(0.35, [&](double t) { return static_cast<float>(rustle.process(noise.white()) * squeeze.at(t)); }), 0.0);
+    clip.mix(
+        Clip::render(0.35, [&](double t) { return static_cast<float>(rustle.process(noise.white()) * squeeze.at(t)); }),
+        0.0);
     return finished(clip);
 }
 
@@ -145,7 +152,11 @@ Clip SoundLibrary::button() {
     // A crisp tick with a tiny pitched body, short enough not to get in the way of the music.
     Clip clip = filteredBurst(0.08, FilterType::Highpass, 2500.0, 0.7, 0.0002, 0.0015, 61);
     Oscillator body;
-    clip.mix(Clip::render(0.08, [&](double t) { return static_cast<float>(0.7 * body.next(1750.0) * Envelope::strike(t, 0.001, 0.012)); }), 0.0);
+    clip.mix(Clip::render(0.08,
+                          [&](double t) {
+                              return static_cast<float>(0.7 * body.next(1750.0) * Envelope::strike(t, 0.001, 0.012));
+                          }),
+             0.0);
     return finished(clip);
 }
 
@@ -159,7 +170,8 @@ Clip SoundLibrary::ballHitBar() {
     Oscillator beat;
     Clip clip = Clip::render(2.2, [&](double t) {
         double s = 0.5 * beat.next(621.5) * Envelope::strike(t, 0.001, 0.45);
-        for (int i = 0; i < 4; ++i) s += levels[i] * modes[i].next(620.0 * ratios[i]) * Envelope::strike(t, 0.001, taus[i]);
+        for (int i = 0; i < 4; ++i)
+            s += levels[i] * modes[i].next(620.0 * ratios[i]) * Envelope::strike(t, 0.001, taus[i]);
         return static_cast<float>(s);
     });
     clip.mix(Instruments::thud(0.15, 220.0, 110.0, 0.02, 0.6f, 71), 0.0, 0.8f);

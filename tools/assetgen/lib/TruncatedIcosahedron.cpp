@@ -31,7 +31,9 @@ TruncatedIcosahedron::TruncatedIcosahedron() {
     // become the pentagons and the triangles the hexagons.
     const std::vector<glm::vec3> ico = icosahedronVertices();
     constexpr float icoEdge = 2.0f;
-    auto adjacent = [&](std::size_t i, std::size_t j) { return std::abs(glm::distance(ico[i], ico[j]) - icoEdge) < 1e-3f; };
+    auto adjacent = [&](std::size_t i, std::size_t j) {
+        return std::abs(glm::distance(ico[i], ico[j]) - icoEdge) < 1e-3f;
+    };
 
     std::vector<glm::vec3> corners;
     for (std::size_t i = 0; i < ico.size(); ++i) {
@@ -59,7 +61,8 @@ TruncatedIcosahedron::TruncatedIcosahedron() {
     }
     for (std::size_t f = 0; f < normals.size(); ++f) {
         float distance = 0.0f;
-        for (const glm::vec3& c : corners) distance = std::max(distance, glm::dot(normals[f], c));
+        for (const glm::vec3& c : corners)
+            distance = std::max(distance, glm::dot(normals[f], c));
         faces_.push_back({normals[f], distance, pentagon[f]});
     }
 }

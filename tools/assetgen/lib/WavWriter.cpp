@@ -14,7 +14,8 @@ namespace {
 
 // WAV is little-endian whatever the host.
 void put(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xffu));
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xffu));
 }
 
 } // namespace
@@ -27,13 +28,13 @@ bool WavWriter::write(const std::filesystem::path& file, const Clip& clip) {
     out += "RIFF";
     put(out, 36 + dataBytes, 4);
     out += "WAVEfmt ";
-    put(out, 16, 4);                                  // fmt chunk size
-    put(out, 1, 2);                                   // PCM
-    put(out, 1, 2);                                   // mono
+    put(out, 16, 4); // fmt chunk size
+    put(out, 1, 2);  // PCM
+    put(out, 1, 2);  // mono
     put(out, Clip::sampleRate, 4);
-    put(out, Clip::sampleRate * bytesPerSample, 4);   // byte rate
-    put(out, bytesPerSample, 2);                      // block align
-    put(out, 16, 2);                                  // bits per sample
+    put(out, Clip::sampleRate * bytesPerSample, 4); // byte rate
+    put(out, bytesPerSample, 2);                    // block align
+    put(out, 16, 2);                                // bits per sample
     out += "data";
     put(out, dataBytes, 4);
     for (float s : clip.samples()) {
