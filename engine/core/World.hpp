@@ -64,6 +64,19 @@ public:
     // The first active object with this name / tag.
     SceneObject* find(std::string_view name) const;
     SceneObject* findWithTag(std::string_view tag) const;
+    // Every active, enabled component of type T in scene order (objects as created, each
+    // object's components as added). Valid until the end of the frame.
+    template <class T>
+    std::vector<T*> activeComponents() const {
+        std::vector<T*> found;
+        for (const auto& object : objects_) {
+            if (!object || object->isDestroyed() || !object->activeInHierarchy()) continue;
+            for (const auto& component : object->components())
+                if (auto* typed = dynamic_cast<T*>(component.get()); typed && component->isActiveAndEnabled())
+                    found.push_back(typed);
+        }
+        return found;
+    }
     template <class T>
     T* findComponent() const {
         for (Component* c : components_)

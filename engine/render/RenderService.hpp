@@ -24,17 +24,9 @@ public:
     // Active, enabled cameras.
     std::vector<Camera*> cameras() const;
 
-    // Every active, enabled component of type T.
     template <class T>
     std::vector<T*> activeComponents() const {
-        std::vector<T*> found;
-        for (const auto& object : world_.objects()) {
-            if (!object || object->isDestroyed() || !object->activeInHierarchy()) continue;
-            for (const auto& component : object->components())
-                if (auto* typed = dynamic_cast<T*>(component.get()); typed && component->isActiveAndEnabled())
-                    found.push_back(typed);
-        }
-        return found;
+        return world_.activeComponents<T>();
     }
 
 private:
