@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/core/ResourceCache.hpp"
 #include "engine/core/WorldService.hpp"
 
 #include <memory>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace engine {
 
@@ -24,7 +23,7 @@ public:
 
 private:
     World& world_;
-    std::unordered_map<std::string, std::shared_ptr<const AudioClip>> loaded_;
+    ResourceCache<AudioClip> cache_{".wav", &AudioClip::fromWavFile};
 };
 
 } // namespace engine

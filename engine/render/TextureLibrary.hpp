@@ -1,12 +1,11 @@
 #pragma once
 
+#include "engine/core/ResourceCache.hpp"
 #include "engine/core/WorldService.hpp"
 #include "engine/render/Texture.hpp"
 
 #include <memory>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace engine {
 
@@ -24,7 +23,7 @@ public:
 
 private:
     World& world_;
-    std::unordered_map<std::string, std::shared_ptr<Texture>> loaded_;
+    ResourceCache<Texture> cache_{".png", &Texture::fromImageFile};
 };
 
 } // namespace engine
