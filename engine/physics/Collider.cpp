@@ -72,12 +72,10 @@ ColliderShape Collider::shape() const {
     return s;
 }
 
-Aabb Collider::bounds() const {
+Bounds Collider::bounds() const {
     const ColliderShape s = shape();
     const glm::quat rotation = sceneObject().rotation();
-    const glm::vec3 center = sceneObject().position() + rotation * s.center;
-    const glm::vec3 extents = s.worldExtents(rotation);
-    return {center - extents, center + extents};
+    return {sceneObject().position() + rotation * s.center, s.worldExtents(rotation)};
 }
 
 RigidBody* Collider::attachedRigidBody() const {

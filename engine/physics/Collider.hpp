@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
-#include "engine/physics/Aabb.hpp"
+#include "engine/core/Bounds.hpp"
 #include "engine/physics/ColliderShape.hpp"
 #include "engine/physics/PhysicsLayers.hpp"
 
@@ -36,7 +36,7 @@ public:
     // The shape in its object's frame, with the object's scale applied.
     ColliderShape shape() const;
     // The world box around the collider as its object stands now.
-    Aabb bounds() const;
+    Bounds bounds() const;
     // The rigid body on this collider's object, or null for a static collider.
     RigidBody* attachedRigidBody() const;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Bounds.hpp"
+#include "engine/core/Bounds.hpp"
 
 #include <cstdint>
 #include <glm/vec2.hpp>

@@ -127,9 +127,9 @@ TEST(Raycast, BoundsAreTheWorldBoxOfTheTurnedScaledShape) {
     auto& box = o.addComponent<BoxCollider>();
     box.setSize({1.0f, 0.5f, 0.25f});
     box.setCenter({0.5f, 0.0f, 0.0f});
-    const Aabb b = box.bounds();
-    EXPECT_NEAR(b.center().x, 1.0f, 1e-5f);
-    EXPECT_NEAR(b.center().z, 2.0f, 1e-5f);
+    const Bounds b = box.bounds();
+    EXPECT_NEAR(b.center.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(b.center.z, 2.0f, 1e-5f);
     EXPECT_NEAR(b.size().x, 0.25f, 1e-5f);
     EXPECT_NEAR(b.size().y, 0.5f, 1e-5f);
     EXPECT_NEAR(b.size().z, 2.0f, 1e-5f);

@@ -1,4 +1,4 @@
-#include "engine/render/Bounds.hpp"
+#include "engine/core/Bounds.hpp"
 
 #include <glm/common.hpp>
 #include <glm/vec4.hpp>
