@@ -1,0 +1,226 @@
+#include "app/desktop/DesktopGame.hpp"
+
+#include "app/desktop/AudioOutput.hpp"
+#include "app/desktop/ExitCode.hpp"
+#include "app/desktop/FrameTimeStats.hpp"
+#include "app/desktop/ImGuiLayer.hpp"
+#include "app/desktop/InputMapper.hpp"
+#include "app/desktop/LiveGame.hpp"
+#include "app/desktop/SceneChoice.hpp"
+#include "app/desktop/SceneRenderer.hpp"
+#include "app/desktop/Screenshot.hpp"
+#include "app/desktop/ScriptedGame.hpp"
+#include "app/desktop/UiDrawer.hpp"
+#include "app/desktop/Window.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/core/World.hpp"
+
+#include <algorithm>
+#include <iostream>
+#include <limits>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+// Shader compilation and first uploads happen in these; the benchmark leaves them out.
+constexpr int kBenchWarmUpFrames = 10;
+constexpr int kMultisamples = 4;
+
+// The 3D scene, then the UI over it: what the world asks for at the drawing step of its frame.
+class WindowDrawer final : public engine::FrameDrawer {
+public:
+    WindowDrawer(engine::World& world, const Window& window, SceneRenderer& scene, ImGuiLayer& ui)
+        : world_(world), window_(window), scene_(scene), ui_(ui) {}
+
+    void draw() override {
+        scene_.render(world_, window_.drawableSize());
+        ui_.render();
+        ++drawn_;
+    }
+    int drawn() const { return drawn_; }
+
+private:
+    engine::World& world_;
+    const Window& window_;
+    SceneRenderer& scene_;
+    ImGuiLayer& ui_;
+    int drawn_ = 0;
+};
+
+struct Driver {
+    std::unique_ptr<GameDriver> game;
+    glm::ivec2 windowSize;
+};
+
+// Free play, a scenario from a file, or (for screenshots and benchmarks) the scene as a
+// scenario with an empty script, so that every run draws the same frames.
+std::variant<Driver, int> makeDriver(const DesktopOptions& options) {
+    if (!options.script.empty()) {
+        auto loaded = ScriptedGame::fromFile(options.script);
+        if (auto* error = std::get_if<std::string>(&loaded)) {
+            std::cerr << "setpiece: " << *error << '\n';
+            return std::filesystem::exists(options.script) ? kExitRefused : kExitFailed;
+        }
+        auto game = std::get<std::unique_ptr<ScriptedGame>>(std::move(loaded));
+        const glm::ivec2 screen = game->scenarioScreen();
+        return Driver{std::move(game), screen};
+    }
+    std::string error;
+    const auto scene = SceneChoice::resolve(options.scene, error);
+    if (!scene) {
+        std::cerr << "setpiece: " << error << '\n';
+        return kExitRefused;
+    }
+    if (options.screenshot.empty() && options.benchFrames == 0)
+        return Driver{std::make_unique<LiveGame>(*scene, options.dataDir), options.windowSize};
+    scenes::Scenario scenario;
+    scenario.scene = *scene;
+    scenario.screen = options.windowSize;
+    scenario.frames = std::numeric_limits<int>::max();
+    return Driver{std::make_unique<ScriptedGame>(std::move(scenario)), options.windowSize};
+}
+
+// The game may turn its screen itself (a scenario's "screen" entry); the window takes the new
+// shape. Asked once per change, so a window manager that refuses is not asked every frame.
+class ScreenFollower {
+public:
+    explicit ScreenFollower(const engine::Screen& screen) : asked_(screen.width(), screen.height()) {}
+    void follow(const engine::Screen& screen, Window& window) {
+        const glm::ivec2 wanted(screen.width(), screen.height());
+        if (wanted == asked_) return;
+        asked_ = wanted;
+        if (wanted == window.drawableSize()) return;
+        const glm::vec2 pointsPerPixel = glm::vec2(window.pointSize()) / glm::vec2(window.drawableSize());
+        window.resize(glm::ivec2(glm::vec2(wanted) * pointsPerPixel));
+    }
+
+private:
+    glm::ivec2 asked_;
+};
+
+int reportWindowError(const WindowError& error, const DesktopOptions& options) {
+    std::cerr << "setpiece: " << error.message << '\n';
+    switch (error.problem) {
+    case WindowProblem::NoDisplay:
+        std::cerr << "setpiece: the game needs a display; without one, run it headless:\n" << options.headlessCommands;
+        return kExitNoDisplay;
+    case WindowProblem::OpenGlTooOld:
+        return kExitOpenGlTooOld;
+    case WindowProblem::Failed:
+        break;
+    }
+    return kExitFailed;
+}
+
+int samplesFor(MultisampleMode mode, const Window& window) {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    const int available = std::min(kMultisamples, static_cast<int>(most));
+    switch (mode) {
+    case MultisampleMode::On:
+        return available;
+    case MultisampleMode::Off:
+        return 0;
+    case MultisampleMode::Auto:
+        break;
+    }
+    // Under a software renderer four samples cost about three times the frame.
+    return window.isSoftwareRenderer() ? 0 : available;
+}
+
+std::string benchHeader(const Window& window, int samples) {
+    std::ostringstream line;
+    const glm::ivec2 size = window.drawableSize();
+    line << "setpiece bench: " << size.x << "x" << size.y << ", " << window.rendererName() << ", "
+         << (samples ? std::to_string(samples) + "x multisampling" : "no multisampling") << ", after "
+         << kBenchWarmUpFrames << " warm-up frames: ";
+    return line.str();
+}
+
+} // namespace
+
+int runDesktopCommand(const DesktopOptions& options) {
+    auto made = makeDriver(options);
+    if (auto* code = std::get_if<int>(&made)) return *code;
+    Driver& driver = std::get<Driver>(made);
+    GameDriver& game = *driver.game;
+
+    auto opened = Window::open(driver.windowSize, "Setpiece");
+    if (auto* error = std::get_if<WindowError>(&opened)) return reportWindowError(*error, options);
+    Window& window = *std::get<std::unique_ptr<Window>>(opened);
+
+    const int samples = samplesFor(options.multisample, window);
+    auto scene = SceneRenderer::create(samples);
+    if (!scene) {
+        std::cerr << "setpiece: the renderer's shaders do not build on " << window.rendererName() << '\n';
+        return kExitFailed;
+    }
+    ImGuiLayer ui(window.handle(), window.context());
+    UiDrawer widgets;
+    AudioOutput audio(std::cerr);
+
+    const bool measuring = !options.screenshot.empty() || options.benchFrames > 0;
+    window.setVsync(!measuring);
+    if (auto error = game.start(window.drawableSize())) {
+        std::cerr << "setpiece: " << *error << '\n';
+        return kExitRefused;
+    }
+    engine::World& world = game.world();
+    InputMapper input(game.pausesOnFocusLoss());
+    input.setWindowSize(window.drawableSize(), window.pointSize());
+    WindowDrawer drawer(world, window, *scene, ui);
+    world.setDrawer(&drawer);
+    ScreenFollower screenFollower(world.screen());
+
+    const int lastFrame = !options.screenshot.empty() ? options.frames
+                          : options.benchFrames > 0   ? options.benchFrames + kBenchWarmUpFrames
+                                                      : std::numeric_limits<int>::max();
+    FrameTimeStats stats;
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 previous = SDL_GetPerformanceCounter();
+    int exitCode = kExitOk;
+    for (bool running = true; running;) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            ui.processEvent(event);
+            input.handle(event, world);
+        }
+        if (world.application().quitRequested()) break;
+
+        ui.beginFrame();
+        widgets.draw(world);
+        const auto realStep = static_cast<float>(static_cast<double>(start - previous) / ticksPerSecond);
+        previous = start;
+        running = game.step(realStep) && drawer.drawn() < lastFrame;
+        ui.discard();
+        audio.pump(world.service<engine::AudioSystem>());
+        screenFollower.follow(world.screen(), window);
+
+        if (!running && !options.screenshot.empty()) {
+            std::string error;
+            if (drawer.drawn() == 0) {
+                std::cerr << "setpiece: the scenario ended before drawing a frame; no screenshot\n";
+                exitCode = kExitRefused;
+            } else if (!Screenshot::save(options.screenshot, window.drawableSize(), error)) {
+                std::cerr << "setpiece: " << error << '\n';
+                exitCode = kExitFailed;
+            } else {
+                std::cout << "setpiece: saved " << options.screenshot.string() << " after " << drawer.drawn()
+                          << " frames\n";
+            }
+            break;
+        }
+        window.swap();
+        if (options.benchFrames > 0 && drawer.drawn() > kBenchWarmUpFrames)
+            stats.add(static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond);
+        // Nobody sees a minimised window: spare the machine.
+        if (window.isMinimized()) SDL_Delay(50);
+    }
+    if (options.benchFrames > 0) std::cout << benchHeader(window, scene->samples()) << stats.summary() << '\n';
+    world.setDrawer(nullptr);
+    return exitCode;
+}
+
+} // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/desktop/SurfaceLook.hpp"
+
+#include <glm/vec3.hpp>
+#include <vector>
+
+namespace engine {
+class Material;
+class MeshRenderer;
+} // namespace engine
+
+namespace app {
+
+// One drawing pass: a renderer's mesh with one of its materials.
+struct DrawItem {
+    const engine::MeshRenderer* renderer;
+    const engine::Material* material;
+    const SurfaceLook* look;
+    int queue;
+    float distance; // from the eye to the renderer's bounds
+};
+
+// The order a frame's surfaces are drawn in: by the materials' render queues; within a queue,
+// surfaces that do not blend first, nearest first, then those that blend from the farthest in,
+// so that whatever shows through a net or a glow has been drawn before it. Passes of one renderer
+// keep their material order.
+class DrawQueue {
+public:
+    static std::vector<DrawItem> build(const std::vector<engine::MeshRenderer*>& renderers, glm::vec3 eye);
+};
+
+} // namespace app

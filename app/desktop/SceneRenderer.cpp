@@ -1,0 +1,129 @@
+#include "app/desktop/SceneRenderer.hpp"
+
+#include "app/desktop/DrawQueue.hpp"
+#include "app/desktop/GlFrame.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/RenderService.hpp"
+
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
+namespace app {
+
+namespace {
+
+// High behind the kicker's left shoulder, so the goal's face and the ball's seen side are lit.
+const glm::vec3 kToSun = glm::normalize(glm::vec3(-0.35f, 0.85f, -0.45f));
+
+// What an additive material without a tint colour glows with.
+constexpr glm::vec4 kDefaultTint{0.5f, 0.5f, 0.5f, 0.5f};
+
+} // namespace
+
+std::unique_ptr<SceneRenderer> SceneRenderer::create(int samples) {
+    std::unique_ptr<SceneRenderer> renderer(new SceneRenderer(samples));
+    if (!renderer->surfaces_.build() || !renderer->sky_.build() || !renderer->trails_.build()) return nullptr;
+    return renderer;
+}
+
+void SceneRenderer::render(engine::World& world, glm::ivec2 size) {
+    target_.begin(size);
+    const auto cameras = world.service<engine::RenderService>().cameras();
+    bool first = true;
+    for (const engine::Camera* camera : cameras) {
+        drawView(world, *camera, first);
+        first = false;
+    }
+    target_.finish();
+    glBindVertexArray(0);
+    meshes_.releaseUnused();
+    textures_.releaseUnused();
+}
+
+void SceneRenderer::drawView(engine::World& world, const engine::Camera& camera, bool first) {
+    const glm::mat4 clipFromWorld = GlFrame::clipFromWorld(camera);
+    const glm::vec3 eye = camera.sceneObject().position();
+    if (first) {
+        sky_.draw(clipFromWorld, eye, kToSun);
+    } else {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    auto& render = world.service<engine::RenderService>();
+    const std::vector<DrawItem> items = DrawQueue::build(render.renderers(), eye);
+    // Trails go after the surfaces that do not blend, before those that do.
+    auto firstBlending = std::find_if(items.begin(), items.end(), [](const DrawItem& i) { return i.look->blends(); });
+    for (auto it = items.begin(); it != firstBlending; ++it) drawSurface(*it, clipFromWorld, eye);
+    trails_.draw(render.trails(), clipFromWorld, eye);
+    for (auto it = firstBlending; it != items.end(); ++it) drawSurface(*it, clipFromWorld, eye);
+}
+
+void SceneRenderer::applyLook(const SurfaceLook& look) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(look.depthWrite ? GL_TRUE : GL_FALSE);
+    if (look.cullBack) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+    switch (look.blend) {
+    case Blend::Opaque:
+        glDisable(GL_BLEND);
+        break;
+    case Blend::Alpha:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case Blend::Additive:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        break;
+    }
+    if (look.pullForward) {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -4.0f);
+    } else {
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+}
+
+void SceneRenderer::drawSurface(const DrawItem& item, const glm::mat4& clipFromWorld, const glm::vec3& eye) {
+    const engine::Material& material = *item.material;
+    if (!SurfaceLook::isKnown(material.shader())) warnUnknownShader(material.shader());
+    applyLook(*item.look);
+    ShaderProgram& program = surfaces_.programFor(*item.look);
+    program.use();
+
+    const glm::mat4 model = item.renderer->sceneObject().localToWorld();
+    glFrontFace(GlFrame::frontFace(model));
+    program.set("uModel", model);
+    program.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
+    program.set("uClipFromWorld", clipFromWorld);
+    program.set("uCameraPosition", eye);
+    program.set("uSunDirection", kToSun);
+    program.set("uColor", material.color());
+    program.set("uTint", material.hasColor("_TintColor") ? material.color("_TintColor") : kDefaultTint);
+    const bool textured = material.mainTexture() != nullptr;
+    program.set("uHasTexture", textured ? 1 : 0);
+    program.set("uMainTexture", 0);
+    if (textured) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, textures_.get(material.mainTexture()));
+    }
+    const GpuMesh& mesh = meshes_.get(item.renderer->mesh);
+    glBindVertexArray(mesh.vertexArray);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void SceneRenderer::warnUnknownShader(const std::string& shader) {
+    if (warnedShaders_.insert(shader).second)
+        engine::Log::warning("Renderer: no shader \"" + shader + "\"; drawing it as \"Diffuse\".");
+}
+
+} // namespace app

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/desktop/MeshUploader.hpp"
+#include "app/desktop/RenderTarget.hpp"
+#include "app/desktop/SkyPass.hpp"
+#include "app/desktop/SurfaceShaders.hpp"
+#include "app/desktop/TextureUploader.hpp"
+#include "app/desktop/TrailPass.hpp"
+
+#include <memory>
+#include <set>
+#include <string>
+
+namespace engine {
+class Camera;
+class World;
+} // namespace engine
+
+namespace app {
+
+struct DrawItem;
+
+// Draws the world's render model: for every active camera in scene order the sky (first camera
+// only), every visible renderer's passes in draw-queue order and the trails, lit by one sun.
+class SceneRenderer {
+public:
+    // Null, with the reason logged, when a shader does not build.
+    static std::unique_ptr<SceneRenderer> create(int samples);
+
+    void render(engine::World& world, glm::ivec2 size);
+    int samples() const { return target_.samples(); }
+
+private:
+    explicit SceneRenderer(int samples) : target_(samples) {}
+    void drawView(engine::World& world, const engine::Camera& camera, bool first);
+    void drawSurface(const DrawItem& item, const glm::mat4& clipFromWorld, const glm::vec3& eye);
+    void applyLook(const SurfaceLook& look);
+    void warnUnknownShader(const std::string& shader);
+
+    RenderTarget target_;
+    SurfaceShaders surfaces_;
+    SkyPass sky_;
+    TrailPass trails_;
+    MeshCache meshes_;
+    TextureCache textures_;
+    std::set<std::string> warnedShaders_;
+};
+
+} // namespace app

@@ -1,0 +1,34 @@
+#include "app/desktop/Screenshot.hpp"
+
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace app {
+
+bool Screenshot::save(const std::filesystem::path& file, glm::ivec2 size, std::string& error) {
+    constexpr int kChannels = 3;
+    const auto rowBytes = static_cast<std::size_t>(size.x) * kChannels;
+    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(size.y));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    // OpenGL hands the bottom row first; a PNG starts at the top.
+    std::vector<std::uint8_t> topFirst(pixels.size());
+    for (int y = 0; y < size.y; ++y) {
+        const auto from = static_cast<std::size_t>(size.y - 1 - y) * rowBytes;
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(from), rowBytes,
+                    topFirst.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * rowBytes));
+    }
+    if (stbi_write_png(file.c_str(), size.x, size.y, kChannels, topFirst.data(), static_cast<int>(rowBytes)) == 0) {
+        error = "cannot write " + file.string();
+        return false;
+    }
+    return true;
+}
+
+} // namespace app

@@ -1,0 +1,29 @@
+#include "app/desktop/ScriptedGame.hpp"
+
+#include <fstream>
+#include <sstream>
+
+namespace app {
+
+ScriptedGame::ScriptedGame(scenes::Scenario scenario) : session_(std::move(scenario)) {}
+
+std::variant<std::unique_ptr<ScriptedGame>, std::string> ScriptedGame::fromFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) return "cannot read " + file.string();
+    std::stringstream text;
+    text << in.rdbuf();
+    auto parsed = scenes::parseScenario(text.str(), file.string());
+    if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) return error->message;
+    return std::make_unique<ScriptedGame>(std::get<scenes::Scenario>(std::move(parsed)));
+}
+
+std::optional<std::string> ScriptedGame::start(glm::ivec2 screen) {
+    if (auto error = session_.prepare()) return error;
+    // The window may not have got the size asked for; the game draws on what it got.
+    session_.world().screen().setSize(screen.x, screen.y);
+    return std::nullopt;
+}
+
+bool ScriptedGame::step(float) { return session_.step(); }
+
+} // namespace app

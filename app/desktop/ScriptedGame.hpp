@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/desktop/GameDriver.hpp"
+#include "scenes/scenario/ScenarioSession.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <variant>
+
+namespace app {
+
+// A scenario played in the window: its scene, seed, store and tunables, its script driving the
+// input, its fixed frame step whatever the clock says, so that a run draws the same frames every
+// time (screenshots, benchmarks). Its store lives in memory, as in a headless run.
+class ScriptedGame final : public GameDriver {
+public:
+    explicit ScriptedGame(scenes::Scenario scenario);
+    // The scenario in the file, or why it was refused (the message names the file).
+    static std::variant<std::unique_ptr<ScriptedGame>, std::string> fromFile(const std::filesystem::path& file);
+
+    // The screen the scenario was written for: the window takes its size.
+    glm::ivec2 scenarioScreen() const { return session_.scenario().screen; }
+
+    engine::World& world() override { return session_.world(); }
+    std::optional<std::string> start(glm::ivec2 screen) override;
+    bool step(float realSeconds) override;
+    bool pausesOnFocusLoss() const override { return false; }
+
+private:
+    scenes::ScenarioSession session_;
+};
+
+} // namespace app

@@ -1,0 +1,214 @@
+#include "app/desktop/UiDrawer.hpp"
+
+#include "app/desktop/UiStyle.hpp"
+#include "engine/core/World.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Dropdown.hpp"
+#include "engine/ui/FillImage.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/TextLabel.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "engine/ui/UiSystem.hpp"
+
+#include <algorithm>
+#include <cfloat>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+ImVec2 operator+(ImVec2 a, ImVec2 b) { return {a.x + b.x, a.y + b.y}; }
+
+ImU32 colorOf(const glm::vec4& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+constexpr ImGuiWindowFlags kCanvasFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                          ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                                          ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav |
+                                          ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoScrollWithMouse;
+
+} // namespace
+
+void UiDrawer::draw(engine::World& world) {
+    const ImGuiIO& io = ImGui::GetIO();
+    const engine::Screen& screen = world.screen();
+    screenHeight_ = static_cast<float>(screen.height());
+    pixelsPerPoint_ = io.DisplayFramebufferScale.x > 0.0f ? io.DisplayFramebufferScale.x : 1.0f;
+    scale_ = engine::RectLayout::scaleFor({static_cast<float>(screen.width()), screenHeight_}) / pixelsPerPoint_;
+
+    ImGui::SetNextWindowPos({0.0f, 0.0f});
+    ImGui::SetNextWindowSize(io.DisplaySize);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
+    ImGui::Begin("##game-ui", nullptr, kCanvasFlags);
+    for (engine::UiWidget* widget : world.service<engine::UiSystem>().widgets()) drawWidget(*widget);
+    ImGui::End();
+    ImGui::PopStyleVar();
+}
+
+UiDrawer::Box UiDrawer::boxOf(const engine::UiWidget& widget) const {
+    const engine::ScreenRect rect = widget.screenRect();
+    return {{rect.min.x / pixelsPerPoint_, (screenHeight_ - rect.max().y) / pixelsPerPoint_},
+            {rect.max().x / pixelsPerPoint_, (screenHeight_ - rect.min.y) / pixelsPerPoint_}};
+}
+
+void UiDrawer::drawWidget(engine::UiWidget& widget) {
+    const Box box = boxOf(widget);
+    if (box.size().x <= 0.0f || box.size().y <= 0.0f) return;
+    ImGui::PushID(&widget);
+    if (auto* l = dynamic_cast<engine::TextLabel*>(&widget)) {
+        label(*l, box);
+    } else if (auto* b = dynamic_cast<engine::Button*>(&widget)) {
+        button(*b, box);
+    } else if (auto* s = dynamic_cast<engine::Slider*>(&widget)) {
+        slider(*s, box);
+    } else if (auto* t = dynamic_cast<engine::Toggle*>(&widget)) {
+        toggle(*t, box);
+    } else if (auto* f = dynamic_cast<engine::FillImage*>(&widget)) {
+        fill(*f, box);
+    } else if (auto* d = dynamic_cast<engine::Dropdown*>(&widget)) {
+        dropdown(*d, box);
+    }
+    ImGui::PopID();
+}
+
+void UiDrawer::centredText(const char* text, const Box& box, float size, ImU32 color) {
+    const ImVec2 extent = ImGui::GetFont()->CalcTextSizeA(size, box.size().x, 0.0f, text);
+    const ImVec2 at{box.min.x + 0.5f * (box.size().x - extent.x), box.min.y + 0.5f * (box.size().y - extent.y)};
+    ImGui::GetWindowDrawList()->AddText(ImGui::GetFont(), size, at, color, text);
+}
+
+void UiDrawer::label(const engine::TextLabel& label, const Box& box) {
+    // The alignments run upper left to lower right, three to a row.
+    const int a = static_cast<int>(label.alignment);
+    const int column = a % 3; // left, centre, right
+    const int row = a / 3;    // upper, middle, lower
+    const float size = static_cast<float>(label.fontSize) * scale_;
+    const std::vector<std::string> lines = linesOf(label.text());
+    const float height = size * static_cast<float>(lines.size());
+    float y = box.min.y;
+    if (row == 1) y += 0.5f * (box.size().y - height);
+    if (row == 2) y += box.size().y - height;
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    ImFont* font = ImGui::GetFont();
+    const ImVec2 shadowOffset{0.06f * size, 0.06f * size};
+    for (const std::string& line : lines) {
+        const float width = font->CalcTextSizeA(size, FLT_MAX, 0.0f, line.c_str()).x;
+        float x = box.min.x;
+        if (column == 1) x += 0.5f * (box.size().x - width);
+        if (column == 2) x += box.size().x - width;
+        // A soft shadow keeps light text readable over grass and sky alike.
+        draw->AddText(font, size, ImVec2(x, y) + shadowOffset, UiStyle::kShade, line.c_str());
+        draw->AddText(font, size, {x, y}, colorOf(label.color), line.c_str());
+        y += size;
+    }
+}
+
+void UiDrawer::button(engine::Button& button, const Box& box) {
+    const bool interactable = button.interactable();
+    ImGui::SetCursorScreenPos(box.min);
+    if (!interactable) ImGui::BeginDisabled();
+    const bool released = ImGui::InvisibleButton("##button", box.size());
+    const bool hovered = ImGui::IsItemHovered();
+    if (ImGui::IsItemActivated()) button.press();
+    // Sliding off lets go without a click; only a release on the button clicks.
+    if (ImGui::IsItemActive() && !hovered) button.cancel();
+    if (ImGui::IsItemDeactivated()) {
+        if (released) {
+            button.release();
+        } else {
+            button.cancel();
+        }
+    }
+    if (!interactable) ImGui::EndDisabled();
+
+    const bool held = button.isHeld();
+    const float rounding = std::min(0.5f * box.size().y, 28.0f * scale_);
+    const ImVec2 sink{0.0f, held ? 3.0f * scale_ : 0.0f};
+    const Box face{box.min + sink, box.max + sink};
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    draw->AddRectFilled(box.min + ImVec2(0.0f, 5.0f * scale_), box.max + ImVec2(0.0f, 5.0f * scale_), UiStyle::kShade,
+                        rounding);
+    const ImU32 colour = !interactable ? UiStyle::kButtonDisabled
+                         : held        ? UiStyle::kButtonHeld
+                         : hovered     ? UiStyle::kButtonHovered
+                                       : UiStyle::kButton;
+    draw->AddRectFilled(face.min, face.max, colour, rounding);
+    draw->AddRect(face.min, face.max, UiStyle::kEdge, rounding, 0, 2.5f * scale_);
+    centredText(button.label.c_str(), face, std::min(0.45f * box.size().y, 40.0f * scale_), UiStyle::kButtonText);
+}
+
+void UiDrawer::slider(engine::Slider& slider, const Box& box) {
+    ImGui::SetCursorScreenPos(box.min);
+    ImGui::InvisibleButton("##slider", box.size());
+    const float knob = 0.5f * box.size().y;
+    const float left = box.min.x + knob;
+    const float travel = std::max(box.size().x - 2.0f * knob, 1.0f);
+    if (ImGui::IsItemActive())
+        slider.setNormalizedValue(std::clamp((ImGui::GetIO().MousePos.x - left) / travel, 0.0f, 1.0f));
+
+    const float middle = 0.5f * (box.min.y + box.max.y);
+    const float track = 0.18f * box.size().y;
+    const float at = left + slider.normalizedValue() * travel;
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    draw->AddRectFilled({box.min.x, middle - track}, {box.max.x, middle + track}, UiStyle::kTrack, track);
+    draw->AddRectFilled({box.min.x, middle - track}, {at, middle + track}, UiStyle::kAccent, track);
+    draw->AddCircleFilled({at, middle + 2.0f * scale_}, 0.9f * knob, UiStyle::kShade);
+    draw->AddCircleFilled({at, middle}, 0.9f * knob, ImGui::IsItemActive() ? UiStyle::kButtonHovered : UiStyle::kKnob);
+}
+
+void UiDrawer::toggle(engine::Toggle& toggle, const Box& box) {
+    ImGui::SetCursorScreenPos(box.min);
+    if (ImGui::InvisibleButton("##toggle", box.size())) toggle.click();
+
+    const float side = std::min(box.size().x, box.size().y);
+    const ImVec2 lo{box.min.x, box.min.y + 0.5f * (box.size().y - side)};
+    const ImVec2 hi = lo + ImVec2(side, side);
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    draw->AddRectFilled(lo, hi, toggle.isOn() ? UiStyle::kAccent : UiStyle::kTrack, 0.25f * side);
+    draw->AddRect(lo, hi, UiStyle::kEdge, 0.25f * side, 0, 2.5f * scale_);
+    if (toggle.isOn()) {
+        const ImVec2 tick[] = {lo + ImVec2(0.24f * side, 0.52f * side), lo + ImVec2(0.43f * side, 0.7f * side),
+                               lo + ImVec2(0.77f * side, 0.3f * side)};
+        draw->AddPolyline(tick, 3, UiStyle::kKnob, 0, 0.12f * side);
+    }
+}
+
+void UiDrawer::fill(const engine::FillImage& fill, const Box& box) {
+    const float rounding = 0.5f * std::min(box.size().y, box.size().x);
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    draw->AddRectFilled(box.min, box.max, UiStyle::kTrack, rounding);
+    if (fill.fillAmount() > 0.0f)
+        draw->AddRectFilled(box.min, {box.min.x + fill.fillAmount() * box.size().x, box.max.y}, colorOf(fill.color),
+                            rounding);
+}
+
+void UiDrawer::dropdown(engine::Dropdown& dropdown, const Box& box) {
+    const float textScale = 0.45f * box.size().y / UiStyle::kFontPixels;
+    ImGui::SetWindowFontScale(textScale);
+    ImGui::SetCursorScreenPos(box.min);
+    ImGui::SetNextItemWidth(box.size().x);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                        {12.0f * scale_, std::max(0.0f, 0.5f * (box.size().y - ImGui::GetFontSize()))});
+    if (ImGui::BeginCombo("##dropdown", dropdown.captionText().c_str())) {
+        ImGui::SetWindowFontScale(textScale);
+        const auto& options = dropdown.options();
+        for (int i = 0; i < static_cast<int>(options.size()); ++i) {
+            if (ImGui::Selectable(options[static_cast<std::size_t>(i)].c_str(), i == dropdown.value()))
+                dropdown.setValue(i);
+        }
+        ImGui::EndCombo();
+    }
+    ImGui::PopStyleVar();
+    ImGui::SetWindowFontScale(1.0f);
+}
+
+} // namespace app

@@ -1,0 +1,55 @@
+#include "app/desktop/DrawQueue.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/MeshRenderer.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+class DrawQueueTest : public ::testing::Test {
+protected:
+    engine::MeshRenderer& add(const char* name, float z, std::vector<std::string> shaders) {
+        auto& object = world.createObject(name);
+        object.setPosition({0.0f, 0.0f, z});
+        std::vector<std::shared_ptr<engine::Material>> materials;
+        for (auto& s : shaders) materials.push_back(std::make_shared<engine::Material>(s));
+        return object.addComponent<engine::MeshRenderer>(engine::Mesh::box(), materials);
+    }
+    std::vector<std::string> order(const std::vector<engine::MeshRenderer*>& renderers) {
+        std::vector<std::string> names;
+        for (const app::DrawItem& item : app::DrawQueue::build(renderers, {0.0f, 0.0f, 0.0f}))
+            names.push_back(item.renderer->sceneObject().name() + ":" + item.material->shader());
+        return names;
+    }
+    engine::World world;
+};
+
+TEST_F(DrawQueueTest, OpaqueNearestFirstThenWhatBlendsFromTheFarthestAndTheTransparentQueueLast) {
+    auto& glow = add("glow", 1.0f, {"Transparent/Additive"});
+    auto& farNet = add("farNet", 30.0f, {"Net"});
+    auto& nearNet = add("nearNet", 3.0f, {"Net"});
+    auto& stand = add("stand", 40.0f, {"Stadium"});
+    auto& ball = add("ball", 5.0f, {"Diffuse"});
+    auto& icon = add("icon", 2.0f, {"Particles/Additive", "Transparent/Diffuse"});
+    EXPECT_EQ(order({&glow, &farNet, &nearNet, &stand, &ball, &icon}),
+              (std::vector<std::string>{"ball:Diffuse", "stand:Stadium", "farNet:Net", "nearNet:Net",
+                                        "icon:Particles/Additive", "icon:Transparent/Diffuse",
+                                        "glow:Transparent/Additive"}));
+}
+
+TEST_F(DrawQueueTest, AnExplicitRenderQueueWinsAndUnknownShadersDrawAsDiffuse) {
+    auto& overlay = add("overlay", 1.0f, {"Diffuse"});
+    overlay.material()->setRenderQueue(engine::Material::kTransparentQueue + 10);
+    auto& odd = add("odd", 9.0f, {"Toon/Whatever"});
+    const auto items = app::DrawQueue::build({&overlay, &odd}, {0.0f, 0.0f, 0.0f});
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].renderer, &odd);
+    EXPECT_EQ(items[0].look->shader, "Diffuse");
+    EXPECT_EQ(items[1].renderer, &overlay);
+}
+
+} // namespace

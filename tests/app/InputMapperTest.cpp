@@ -1,0 +1,154 @@
+#include "app/desktop/InputMapper.hpp"
+
+#include "engine/core/Component.hpp"
+#include "engine/core/World.hpp"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+class PauseRecorder : public engine::Component {
+public:
+    std::vector<bool> pauses;
+    void onPause(bool paused) override { pauses.push_back(paused); }
+};
+
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.which = which;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event mouseMotion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event windowEvent(Uint8 what, int a = 0, int b = 0) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    e.window.data1 = a;
+    e.window.data2 = b;
+    return e;
+}
+
+class InputMapperTest : public ::testing::Test {
+protected:
+    InputMapperTest() {
+        world.screen().setSize(540, 960);
+        mapper.setWindowSize({540, 960}, {540, 960});
+        world.frame(0.016f);
+    }
+    void send(const SDL_Event& e) { mapper.handle(e, world); }
+    void frame() { world.frame(0.016f); }
+    glm::vec2 pointer() { return glm::vec2(world.input().pointerPosition()); }
+
+    engine::World world;
+    app::InputMapper mapper;
+};
+
+TEST_F(InputMapperTest, MouseDragIsThePrimaryPointerInPixelsFromTheBottomLeft) {
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 900));
+    frame();
+    EXPECT_TRUE(world.input().pointerDown());
+    EXPECT_EQ(pointer(), glm::vec2(100.5f, 59.5f));
+    send(mouseMotion(110, 700));
+    frame();
+    EXPECT_TRUE(world.input().pointerHeld());
+    EXPECT_EQ(pointer(), glm::vec2(110.5f, 259.5f));
+    send(mouseButton(SDL_MOUSEBUTTONUP, 112, 650));
+    frame();
+    EXPECT_TRUE(world.input().pointerUp());
+    EXPECT_EQ(pointer(), glm::vec2(112.5f, 309.5f));
+}
+
+TEST_F(InputMapperTest, OnAHighDensityWindowPointsBecomePixels) {
+    mapper.setWindowSize({1080, 1920}, {540, 960});
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 900));
+    frame();
+    EXPECT_EQ(pointer(), glm::vec2(201.0f, 119.0f));
+}
+
+TEST_F(InputMapperTest, FingersDriveThePointerAndTheTouchCountAndTheirMouseEchoIsIgnored) {
+    send(finger(SDL_FINGERDOWN, 7, 0.5f, 0.75f));
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID));
+    frame();
+    EXPECT_TRUE(world.input().pointerDown());
+    EXPECT_EQ(pointer(), glm::vec2(270.0f, 240.0f));
+    EXPECT_EQ(world.input().touchCount(), 1);
+
+    // A second finger is multi-touch; it does not move the pointer, and lifting it leaves the
+    // first one pressing.
+    send(finger(SDL_FINGERDOWN, 8, 0.9f, 0.1f));
+    send(finger(SDL_FINGERMOTION, 8, 0.8f, 0.1f));
+    frame();
+    EXPECT_EQ(world.input().touchCount(), 2);
+    EXPECT_EQ(pointer(), glm::vec2(270.0f, 240.0f));
+    send(finger(SDL_FINGERUP, 8, 0.8f, 0.1f));
+    send(finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f));
+    frame();
+    EXPECT_EQ(world.input().touchCount(), 1);
+    EXPECT_TRUE(world.input().pointerHeld());
+    EXPECT_EQ(pointer(), glm::vec2(270.0f, 480.0f));
+
+    send(finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+    frame();
+    EXPECT_TRUE(world.input().pointerUp());
+    EXPECT_EQ(world.input().touchCount(), 0);
+}
+
+TEST_F(InputMapperTest, FocusLossAndMinimisingPauseUntilBothAreOver) {
+    auto& recorder = world.createObject("recorder").addComponent<PauseRecorder>();
+    frame();
+    send(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    send(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    EXPECT_TRUE(world.application().paused());
+    send(windowEvent(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_TRUE(world.application().paused()) << "still without focus";
+    send(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_FALSE(world.application().paused());
+    EXPECT_EQ(recorder.pauses, (std::vector<bool>{true, false}));
+
+    app::InputMapper scripted(false);
+    scripted.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), world);
+    EXPECT_FALSE(world.application().paused());
+}
+
+TEST_F(InputMapperTest, ResizingReachesTheScreenInBothOrientations) {
+    send(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 960, 540));
+    EXPECT_EQ(world.screen().width(), 960);
+    EXPECT_EQ(world.screen().height(), 540);
+    EXPECT_EQ(world.screen().orientation(), engine::ScreenOrientation::LandscapeLeft);
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 0, 0));
+    frame();
+    EXPECT_EQ(pointer(), glm::vec2(0.5f, 539.5f));
+    send(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 540, 960));
+    EXPECT_EQ(world.screen().orientation(), engine::ScreenOrientation::Portrait);
+}
+
+TEST_F(InputMapperTest, ClosingTheWindowQuits) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    send(quit);
+    EXPECT_TRUE(world.application().quitRequested());
+}
+
+} // namespace
