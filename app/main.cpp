@@ -1,3 +1,4 @@
+#include "app/BalanceCommand.hpp"
 #include "app/RunCommand.hpp"
 #include "app/desktop/DesktopGame.hpp"
 #include "app/desktop/DesktopOptions.hpp"
@@ -58,8 +59,13 @@ int main(int argc, char** argv) {
     run->add_option("scenario", scenarioFile, "Scenario file (JSON)")->required();
     run->add_option("--trace", traceFile, "Write the trace to this file instead of standard output");
 
+    std::string balanceOut;
+    auto* balance = cli.add_subcommand("balance", "Play the keeper's balance grid headless: goals, saves and misses per level");
+    balance->add_option("--out", balanceOut, "Also write the table to FILE (JSON for .json, CSV otherwise)");
+
     CLI11_PARSE(cli, argc, argv);
     if (*run) return app::runScenarioCommand(scenarioFile, traceFile);
+    if (*balance) return app::runBalanceCommand(balanceOut);
 
     const auto windowSize = parseSize(size);
     if (!windowSize) {

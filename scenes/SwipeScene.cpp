@@ -6,6 +6,8 @@
 #include "scenes/BallBuilder.hpp"
 #include "scenes/CameraRigBuilder.hpp"
 #include "scenes/GoalBuilder.hpp"
+#include "scenes/KeeperPanelBuilder.hpp"
+#include "scenes/KeeperRigBuilder.hpp"
 #include "scenes/PitchBuilder.hpp"
 #include "scenes/SceneConfig.hpp"
 #include "scenes/Tunables.hpp"
@@ -40,6 +42,9 @@ void buildSwipeScene(engine::World& world) {
     buildGoal(world);
     const BallParts ball = buildBall(world);
     const CameraParts cameras = buildCameraRig(world);
+    // The keeper before its panels: both act at the end of the first frame, in this order.
+    buildKeeper(world);
+    buildKeeperPanels(world);
     registerTunables(tunables, *ball.shoot, *cameras.rig);
     applySceneConfig(world, "config/swipe");
 }

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/Collision.hpp"
 #include "game/judging/GoalDetermine.hpp"
+#include "game/keeper/GoalKeeper.hpp"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void Pole::onCollision(const engine::Collision& collision) {
     const engine::SceneObject* other = collision.object.get();
     if (!other || !other->compareTag("Ball")) return;
     GoalDetermine::share->hitPole(_myPole, collision.contactCount > 0 ? collision.contacts[0].point : other->position());
+    if (GoalKeeper* keeper = GoalKeeper::share.get()) keeper->_isTouchedTheBall = 0;
 }
 
 } // namespace game

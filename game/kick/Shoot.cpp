@@ -9,6 +9,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "game/judging/GoalDetermine.hpp"
+#include "game/keeper/GoalKeeper.hpp"
 #include "game/presentation/CameraManager.hpp"
 
 #include <algorithm>
@@ -56,6 +57,7 @@ void Shoot::onStart() {
     EventChangeBallLimit.raise(_ballControlLimit);
     reset();
     CameraManager::share->reset();
+    if (GoalKeeper* keeper = GoalKeeper::share.get()) keeper->reset();
     GoalDetermine::EventFinishShoot.add<&Shoot::goalEvent>(this);
 }
 

@@ -11,6 +11,9 @@
 #include "engine/ui/TextLabel.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/judging/GoalDetermine.hpp"
+#include "game/keeper/GoalKeeper.hpp"
+#include "game/keeper/GoalKeeperHorizontalFly.hpp"
+#include "game/keeper/GoalKeeperLevel.hpp"
 #include "game/kick/Shoot.hpp"
 #include "game/presentation/CameraManager.hpp"
 
@@ -23,6 +26,9 @@ using Line = TraceWriter::Line;
 
 Line none() { return Line::object(); }
 Line value(float v) { return Line{{"value", v}}; }
+Line flag(bool v) {
+    return Line{{"value", v}};
+}
 } // namespace
 
 GameTrace::GameTrace(engine::World& world, TraceWriter& writer) : world_(world), writer_(writer) {
@@ -56,6 +62,18 @@ void GameTrace::watchGameCallbacks() {
     watch(game::GoalDetermine::EventFinishShoot, "GoalDetermine.EventFinishShoot", [](bool isGoal, game::Area area) {
         return Line{{"isGoal", isGoal}, {"area", game::areaName(area)}};
     });
+    watch(game::GoalKeeper::EventBallHitGK, "GoalKeeper.EventBallHitGK", none);
+    watch(game::GoalKeeperLevel::EventChangeLevel, "GoalKeeperLevel.EventChangeLevel",
+          [](game::LevelGK row, int index) {
+              return Line{{"index", index},
+                          {"responsive", row._responsive},
+                          {"moveSpeed", row._moveSpeed},
+                          {"flyDistance", row._flyDistance}};
+          });
+    watch(game::GoalKeeperHorizontalFly::EventChangeFlyDistance, "GoalKeeperHorizontalFly.EventChangeFlyDistance",
+          value);
+    watch(game::GoalKeeperHorizontalFly::EventChangeIsAIControl, "GoalKeeperHorizontalFly.EventChangeIsAIControl",
+          flag);
     watch(game::CameraManager::EventReset, "CameraManager.EventReset", none);
     watch(game::CameraManager::EventBeginIntroMovement, "CameraManager.EventBeginIntroMovement", none);
     watch(game::CameraManager::EventEndIntroMovement, "CameraManager.EventEndIntroMovement", none);

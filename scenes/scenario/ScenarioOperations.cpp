@@ -1,6 +1,9 @@
 #include "scenes/scenario/ScenarioOperations.hpp"
 
 #include "game/judging/GoalDetermine.hpp"
+#include "game/keeper/GoalKeeper.hpp"
+#include "game/keeper/GoalKeeperHorizontalFly.hpp"
+#include "game/keeper/GoalKeeperLevel.hpp"
 #include "game/kick/Shoot.hpp"
 #include "game/presentation/CameraManager.hpp"
 #include "game/presentation/SwitchCamera.hpp"
@@ -21,6 +24,23 @@ std::optional<std::string> numbers(const Json& args) {
     for (const auto& a : args)
         if (!a.is_number()) return "arguments must be numbers, not " + a.dump();
     return std::nullopt;
+}
+
+std::optional<std::string> done() {
+    return std::nullopt;
+}
+std::optional<std::string> failed(const char* why) {
+    return std::string(why);
+}
+
+// An operation on T's singleton, refused when the scene has none.
+template <class T, class Act>
+ScenarioOperations::Operation onShare(const char* singleton, Act act) {
+    return [singleton, act](engine::World&, const Json& args) -> std::optional<std::string> {
+        T* instance = T::share.get();
+        if (!instance) return missing(singleton);
+        return act(*instance, args);
+    };
 }
 
 ScenarioOperations makeStandard() {
@@ -55,6 +75,45 @@ ScenarioOperations makeStandard() {
         views->IsFront(args[0].get<bool>());
         return std::nullopt;
     });
+    using game::GoalKeeper;
+    using game::GoalKeeperHorizontalFly;
+    using game::GoalKeeperLevel;
+    ops.add("GoalKeeperLevel.setLevel", {1},
+            onShare<GoalKeeperLevel>("GoalKeeperLevel", [](auto& levels, const Json& args) {
+                if (!args[0].is_number_integer()) return failed("GoalKeeperLevel.setLevel takes a whole number");
+                levels.setLevel(args[0].get<int>());
+                return done();
+            }));
+    ops.add("GoalKeeperLevel.setGKControlByHuman", {0},
+            onShare<GoalKeeperLevel>("GoalKeeperLevel", [](auto& levels, const Json&) {
+                levels.setGKControlByHuman();
+                return done();
+            }));
+    ops.add("GoalKeeperLevel.setGKPreviousLevel", {0},
+            onShare<GoalKeeperLevel>("GoalKeeperLevel", [](auto& levels, const Json&) {
+                levels.setGKPreviousLevel();
+                return done();
+            }));
+    ops.add("GoalKeeperHorizontalFly.IsAIControl", {1},
+            onShare<GoalKeeperHorizontalFly>("GoalKeeperHorizontalFly", [](auto& fly, const Json& args) {
+                if (!args[0].is_boolean()) return failed("GoalKeeperHorizontalFly.IsAIControl takes true or false");
+                fly.IsAIControl(args[0].get<bool>());
+                return done();
+            }));
+    ops.add("GoalKeeperHorizontalFly.MoveGKToLeft", {0},
+            onShare<GoalKeeperHorizontalFly>("GoalKeeperHorizontalFly", [](auto& fly, const Json&) {
+                fly.MoveGKToLeft();
+                return done();
+            }));
+    ops.add("GoalKeeperHorizontalFly.MoveGKToRight", {0},
+            onShare<GoalKeeperHorizontalFly>("GoalKeeperHorizontalFly", [](auto& fly, const Json&) {
+                fly.MoveGKToRight();
+                return done();
+            }));
+    ops.add("GoalKeeper.reset", {0}, onShare<GoalKeeper>("GoalKeeper", [](auto& keeper, const Json&) {
+                keeper.reset();
+                return done();
+            }));
     return ops;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/scenario/ScenarioSession.hpp"
 
+#include "engine/anim/Animator.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/physics/RigidBody.hpp"
@@ -8,6 +9,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/UiLookup.hpp"
+#include "game/keeper/GoalKeeper.hpp"
 #include "game/kick/Shoot.hpp"
 #include "scenes/SceneCatalog.hpp"
 #include "scenes/Tunables.hpp"
@@ -167,6 +169,10 @@ void ScenarioSession::writeEnd() {
     if (game::Shoot* shoot = game::Shoot::share.get()) {
         end["ball"] = Line{{"position", vec(shoot->ballObject()->position())},
                            {"velocity", vec(shoot->ballBody()->velocity())}};
+    }
+    if (game::GoalKeeper* keeper = game::GoalKeeper::share.get()) {
+        end["keeper"] = Line{{"position", vec(keeper->sceneObject().position())},
+                             {"state", std::string(keeper->animator()->currentStateName())}};
     }
     end["timeScale"] = world_.time().timeScale();
     Line store = Line::object();

@@ -23,6 +23,8 @@ protected:
         const auto error = session->prepare();
         EXPECT_FALSE(error.has_value()) << *error;
         frames(1);
+        // These tests judge kicks into an empty goal; the keeper has tests of its own.
+        world().find("GoalKeeper")->setActive(false);
     }
 
     engine::World& world() { return session->world(); }

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
+#include "game/keeper/ArmSystem.hpp"
+#include "game/keeper/Curve.hpp"
+#include "game/shared/Area.hpp"
+#include "game/shared/Country.hpp"
+
+namespace engine {
+class Animator;
+class RigidBody;
+class SceneObject;
+struct Collision;
+} // namespace engine
+
+namespace game {
+
+// The keeper's brain during a kick. While the ball flies it turns the predicted crossing point
+// into the dive's parameters (side, reach, height), starts the dive when the ball's remaining
+// flight time meets the dive's length, and lets the hands reach for the ball. Before each kick
+// it stands on the bisector of the angle the posts make at the ball.
+//
+// World frame: the keeper faces the kicker, so its "left" is +x.
+class GoalKeeper : public engine::Component {
+public:
+    GoalKeeper();
+
+    inline static engine::Handle<GoalKeeper> share;
+    inline static engine::Event<> EventBallHitGK{engine::Event<>::HoldingEmptyHandler{}};
+
+    // Tunables.
+    float _weight = 1.0f;
+    Curve orrinFreeHitWeight; // hand reach over the save state's normalized time
+    Curve distanceWeight;     // hand reach over the depth still between ball and target
+    ArmSystem armLeft;
+    ArmSystem armRight;
+    bool isEvaluateTarget = true;
+    float _minDistance = 0.4f;
+    float _maxDistance = 2.4f;
+    float _minHeight = 0.3f;
+    float _maxHeight = 1.8f;
+    static constexpr float kDefaultPredictFactor = 2.0f;
+    float _predictFactor = kDefaultPredictFactor;
+    float _delayFactor = 1.0f;
+    float _goalKeeperZ = -0.5f;
+
+    // Filled when the keeper starts.
+    engine::Handle<engine::SceneObject> _ball;
+    engine::Handle<engine::SceneObject> _ballTarget;
+    engine::Handle<engine::Animator> _animatorSave;
+
+    // Run-time state; the lateral movement, the posts, slow motion and the replay read or write
+    // parts of it.
+    float _direction = 0.5f;
+    float _distance = 0.0f;
+    float _height = 0.0f;
+    float hitWeight = 0.0f;
+    bool updateParams = true;
+    bool _updateDirection = true;
+    bool updateFrame = false;
+    float _speedBall = 0.0f;
+    float _jumpDuration = 1.0f;
+    float _timeLeftForBallToReachEndPoint = 0.0f;
+    float _startTime = 0.0f;
+    bool _isJumped = true;
+    bool _isShootEnd = false;
+    int _isTouchedTheBall = 1;
+
+    void onSetUp() override;
+    void onStart() override;
+    void onDestroyed() override;
+    void onPhysicsStep() override;
+    void onFrame() override;
+    void onAfterFrame() override;
+    void onIkPass(int layer) override;
+    // Contacts reach the keeper from the colliders on its bones.
+    void onCollision(const engine::Collision& collision) override;
+
+    void reset();
+    void evaluateTarget();
+    void UpdateIK();
+    // Uniforms by country dress the wall only; the keeper keeps its kit.
+    void setUniform(Country) {}
+    void eventShootBegin();
+    void eventShootFinish(bool isGoal, Area area);
+    // Animation event at the end of the keeper's recovery after a save.
+    void onAnimEnd_Idle() { reset(); }
+
+    void updateParamToAnimator();
+    void checkJump();
+    void doJump(float startTime);
+    void placeGK();
+    float GetHitWeight(const Curve& curve) const;
+
+    engine::Animator* animator() const;
+
+private:
+    engine::Handle<engine::SceneObject> _cachedTrans;
+    engine::Handle<engine::Animator> _animator;
+    engine::Handle<engine::RigidBody> _ballBody;
+};
+
+} // namespace game

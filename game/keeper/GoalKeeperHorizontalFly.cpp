@@ -1,0 +1,143 @@
+#include "game/keeper/GoalKeeperHorizontalFly.hpp"
+
+#include "engine/anim/Animator.hpp"
+#include "engine/core/World.hpp"
+#include "game/judging/GoalDetermine.hpp"
+#include "game/keeper/GoalKeeper.hpp"
+#include "game/keeper/GoalKeeperClone.hpp"
+#include "game/keeper/GoalKeeperLevel.hpp"
+#include "game/kick/Shoot.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+namespace {
+bool isStanding(std::string_view state) {
+    return state == "idle" || state == "move left" || state == "move right";
+}
+} // namespace
+
+void GoalKeeperHorizontalFly::onSetUp() {
+    share = this;
+    _isShoot = false;
+    _cachedTrans = &sceneObject();
+}
+
+void GoalKeeperHorizontalFly::onStart() {
+    startRoutine(startUp());
+}
+
+engine::Routine GoalKeeperHorizontalFly::startUp() {
+    _goalKeeper = sceneObject().getComponent<GoalKeeper>();
+    _animator = sceneObject().getComponent<engine::Animator>();
+    setFlyDistance(0.5f);
+    Shoot::EventShoot.add<&GoalKeeperHorizontalFly::eventShoot>(this);
+    GoalDetermine::EventFinishShoot.add<&GoalKeeperHorizontalFly::finishShoot>(this);
+    co_await engine::endOfFrame();
+    // Applies the remembered level. Scene controllers that pick a starting level at the end of
+    // the first frame are built after the keeper, so their routines resume after this one.
+    IsAIControl(true);
+}
+
+void GoalKeeperHorizontalFly::onDestroyed() {
+    Shoot::EventShoot.remove<&GoalKeeperHorizontalFly::eventShoot>(this);
+    GoalDetermine::EventFinishShoot.remove<&GoalKeeperHorizontalFly::finishShoot>(this);
+}
+
+void GoalKeeperHorizontalFly::IsAIControl(bool value) {
+    _isAIControl = value;
+    GoalKeeperLevel& levels = *GoalKeeperLevel::share;
+    if (value) {
+        levels.setGKPreviousLevel();
+    } else {
+        levels.setGKControlByHuman();
+    }
+    EventChangeIsAIControl.raise(_isAIControl);
+}
+
+void GoalKeeperHorizontalFly::setMove(int move) {
+    _animator->setInteger("move", move);
+}
+
+void GoalKeeperHorizontalFly::MoveGKToLeft() {
+    setMove(-1);
+}
+void GoalKeeperHorizontalFly::MoveGKToRight() {
+    setMove(1);
+}
+
+void GoalKeeperHorizontalFly::setFlyDistance(float distance) {
+    _deltaDistance = distance;
+    EventChangeFlyDistance.raise(distance * 0.25f);
+}
+
+void GoalKeeperHorizontalFly::calculateFlyingDistance() {
+    const float tx = _goalKeeper->_ballTarget->position().x;
+    const float kx = _cachedTrans->position().x;
+    _sign = tx - kx >= 0.0f ? 1.0f : -1.0f;
+    const GoalKeeperClone& clone = *GoalKeeperClone::share;
+    const float near = _goalKeeper->_direction == 0.0f ? clone.nearDistanceRight : clone.nearDistanceLeft;
+    const float d = std::abs(tx - kx);
+    const float reach = near + _deltaDistance;
+    if (_isAIControl) {
+        setMove(0);
+        // Walk toward the target while it lies beyond the reach a short slide gives.
+        if (d > reach - 0.7f * _deltaDistance) setMove(static_cast<int>(-_sign));
+    }
+    // Negative when the target is nearer than the hand's own reach: the body then moves away.
+    deltaX = std::min(d, reach) - near;
+    beginX = kx;
+    endX = beginX + deltaX * _sign;
+    _postSaveMoveSpeed = 2.0f * deltaX;
+}
+
+void GoalKeeperHorizontalFly::onFrame() {
+    const std::string_view state = _animator->currentStateName();
+    if (_isShoot) {
+        if (isStanding(state)) {
+            calculateFlyingDistance();
+        } else if (state == "save") {
+            const float time = _animator->currentNormalizedTime();
+            if (time < 0.5f && _superGoalKeeper) calculateFlyingDistance();
+            const float a = std::clamp(_curve.evaluate(time), 0.0f, 1.0f);
+            glm::vec3 p = _cachedTrans->position();
+            p.x = beginX + (endX - beginX) * a;
+            _cachedTrans->setPosition(p);
+            isSaving = true;
+            justFinishSaving = false;
+        } else {
+            isSaving = false;
+        }
+        // A dive left for a standing state is not an end; the drift starts only when the dive
+        // gives way to the recovery.
+        if (previousIsSaving && !isSaving) justFinishSaving = true;
+        previousIsSaving = isSaving;
+    } else if (_isAIControl && _animator->enabled()) {
+        setMove(0);
+    }
+    if (justFinishSaving) moveAfterSave();
+    if (!_isAIControl && isStanding(state) && world().input().touchCount() == 0 && _animator->enabled()) setMove(0);
+}
+
+void GoalKeeperHorizontalFly::moveAfterSave() {
+    const float step = world().time().deltaTime();
+    _postSaveMoveDurationDeltaTime += step;
+    if (_postSaveMoveDurationDeltaTime >= _postSaveMoveDuration) {
+        _postSaveMoveDurationDeltaTime = 0.0f;
+        justFinishSaving = false;
+        _isShoot = false;
+    }
+    glm::vec3 p = _cachedTrans->position();
+    p.x += step * _postSaveMoveSpeed * _sign;
+    _cachedTrans->setPosition(p);
+}
+
+void GoalKeeperHorizontalFly::reset() {
+    _postSaveMoveDurationDeltaTime = 0.0f;
+    justFinishSaving = false;
+    _isShoot = false;
+}
+
+} // namespace game

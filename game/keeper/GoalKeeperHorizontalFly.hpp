@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
+#include "game/keeper/Curve.hpp"
+#include "game/shared/Area.hpp"
+
+namespace engine {
+class Animator;
+class SceneObject;
+} // namespace engine
+
+namespace game {
+
+class GoalKeeper;
+
+// Everything sideways: the AI keeper walks toward the ball's target while the ball flies, the
+// body slides during the dive so the reaching hand ends over the target (by at most the fly
+// distance), and drifts on for a moment after it. Also switches between AI and player control.
+//
+// "move" is -1 for walking left (toward +x, the keeper's left), +1 for walking right.
+class GoalKeeperHorizontalFly : public engine::Component {
+public:
+    inline static engine::Handle<GoalKeeperHorizontalFly> share;
+    inline static engine::Event<float> EventChangeFlyDistance{engine::Event<float>::HoldingEmptyHandler{}};
+    inline static engine::Event<bool> EventChangeIsAIControl{engine::Event<bool>::HoldingEmptyHandler{}};
+
+    // Tunables.
+    float _deltaDistance = 1.0f; // fly distance; the start routine and every level change set it
+    Curve _curve;                // share of the slide done over the save state's normalized time
+    float _postSaveMoveDuration = 1.0f;
+    float _postSaveMoveSpeed = 1.0f; // rewritten by every fly computation
+    // Also recomputes the slide during the first half of the dive.
+    bool _superGoalKeeper = false;
+
+    // Run-time state.
+    bool _isShoot = false;
+    float deltaX = 0.0f;
+    float beginX = 0.0f;
+    float endX = 0.0f;
+    float _sign = 1.0f;
+    float _postSaveMoveDurationDeltaTime = 0.0f;
+    bool previousIsSaving = false;
+    bool isSaving = false;
+    bool justFinishSaving = false;
+
+    void onSetUp() override;
+    void onStart() override;
+    void onDestroyed() override;
+    void onFrame() override;
+
+    bool IsAIControl() const { return _isAIControl; }
+    void IsAIControl(bool value);
+    void MoveGKToLeft();
+    void MoveGKToRight();
+    void setFlyDistance(float distance);
+    void calculateFlyingDistance();
+    void moveAfterSave();
+    void reset();
+    void eventShoot() { _isShoot = true; }
+    void finishShoot(bool, Area) { _isShoot = false; }
+
+private:
+    engine::Routine startUp();
+    void setMove(int move);
+
+    bool _isAIControl = false;
+    engine::Handle<GoalKeeper> _goalKeeper;
+    engine::Handle<engine::Animator> _animator;
+    engine::Handle<engine::SceneObject> _cachedTrans;
+};
+
+} // namespace game

@@ -1,0 +1,58 @@
+#include "game/keeper/GoalKeeperLevel.hpp"
+
+#include "engine/anim/Animator.hpp"
+#include "engine/core/Log.hpp"
+#include "game/keeper/GoalKeeper.hpp"
+#include "game/keeper/GoalKeeperClone.hpp"
+#include "game/keeper/GoalKeeperHorizontalFly.hpp"
+
+#include <string>
+
+namespace game {
+
+GoalKeeperLevel::GoalKeeperLevel()
+    : _levels{
+          {1.2f, 0.5f, 0.2f}, {1.5f, 0.9f, 0.5f}, {1.8f, 1.1f, 0.8f}, {2.1f, 1.2f, 1.1f}, {2.4f, 1.3f, 1.4f},
+          {2.7f, 1.4f, 1.7f}, {3.0f, 1.5f, 2.0f}, {3.0f, 1.6f, 2.3f}, {3.2f, 1.7f, 2.6f}, {3.4f, 1.8f, 2.9f},
+          {3.6f, 1.9f, 3.0f}, {3.8f, 2.0f, 3.0f}, {4.0f, 2.1f, 3.0f}, {3.0f, 1.1f, 2.6f}, // the player-controlled
+                                                                                          // keeper
+      } {}
+
+void GoalKeeperLevel::onSetUp() {
+    share = this;
+    _level = 0;
+    _previousLevel = 0;
+}
+
+void GoalKeeperLevel::onStart() {
+    _animatorClone = GoalKeeperClone::share->animator();
+}
+
+std::optional<LevelGK> GoalKeeperLevel::getLevelGK(int level) const {
+    // A negative level is refused like one past the table, instead of reading outside it.
+    if (level >= 0 && level < static_cast<int>(_levels.size())) return _levels[static_cast<std::size_t>(level)];
+    engine::Log::warning("Level " + std::to_string(level) +
+                         " excceed tha max level : " + std::to_string(_levels.size()));
+    return std::nullopt;
+}
+
+void GoalKeeperLevel::setLevel(int level) {
+    const std::optional<LevelGK> row = getLevelGK(level);
+    if (!row) return;
+    // Leaving the human level never overwrites the level to go back to.
+    if (_level != getMaxLevel()) _previousLevel = _level;
+    _level = level;
+    GoalKeeper::share->_delayFactor = level == 0 ? 0.3f : level == 1 ? 0.7f : 1.0f;
+    GoalKeeperHorizontalFly::share->setFlyDistance(row->_flyDistance);
+    const auto index = static_cast<std::size_t>(level);
+    if (index < _animatorControllers.size() && index < _animatorControllerClones.size()) {
+        _animator->setController(_animatorControllers[index]);
+        _animatorClone->setController(_animatorControllerClones[index]);
+    } else {
+        engine::Log::error("GoalKeeperLevel: the scene gives no animation controllers for level " +
+                           std::to_string(level));
+    }
+    EventChangeLevel.raise(*row, level);
+}
+
+} // namespace game

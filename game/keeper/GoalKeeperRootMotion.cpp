@@ -1,0 +1,35 @@
+#include "game/keeper/GoalKeeperRootMotion.hpp"
+
+#include "engine/anim/Animator.hpp"
+#include "engine/core/World.hpp"
+#include "game/keeper/GoalKeeperLevel.hpp"
+
+namespace game {
+
+void GoalKeeperRootMotion::onSetUp() {
+    share = this;
+    GoalKeeperLevel::EventChangeLevel.add<&GoalKeeperRootMotion::OnChangeLevel>(this);
+}
+
+void GoalKeeperRootMotion::onDestroyed() {
+    GoalKeeperLevel::EventChangeLevel.remove<&GoalKeeperRootMotion::OnChangeLevel>(this);
+}
+
+void GoalKeeperRootMotion::onStart() {
+    _animator = sceneObject().getComponent<engine::Animator>();
+}
+
+void GoalKeeperRootMotion::OnChangeLevel(LevelGK newLevel, int) {
+    _level = newLevel;
+}
+
+void GoalKeeperRootMotion::onRootMotion() {
+    if (!_animator || !_level || !_shouldMove) return;
+    // "move" is -1 for walking toward +x (the keeper's left), +1 toward -x.
+    const auto move = static_cast<float>(_animator->getInteger("move"));
+    glm::vec3 p = sceneObject().position();
+    p.x += _level->_moveSpeed * baseSpeed * world().time().deltaTime() * -move;
+    sceneObject().setPosition(p);
+}
+
+} // namespace game

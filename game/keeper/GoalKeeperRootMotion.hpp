@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+#include "game/keeper/LevelGK.hpp"
+
+#include <optional>
+
+namespace engine {
+class Animator;
+}
+
+namespace game {
+
+// Takes over the keeper's root motion: the clips' own displacement is never applied; instead
+// the keeper walks sideways at the current level's speed while the "move" parameter says so.
+class GoalKeeperRootMotion : public engine::Component {
+public:
+    inline static engine::Handle<GoalKeeperRootMotion> share;
+
+    float baseSpeed = 0.4f;
+    // Cleared by the replay while it plays.
+    bool _shouldMove = true;
+
+    void onSetUp() override;
+    void onStart() override;
+    void onDestroyed() override;
+    void onRootMotion() override;
+
+    void OnChangeLevel(LevelGK newLevel, int level);
+
+private:
+    std::optional<LevelGK> _level;
+    engine::Handle<engine::Animator> _animator;
+};
+
+} // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace game {
+class GKDebug;
+class GKHorizontalFlyDebug;
+} // namespace game
+
+namespace scenes {
+
+struct KeeperPanels {
+    game::GKDebug* tuning;
+    game::GKHorizontalFlyDebug* control;
+};
+
+// The keeper's two panels: top left the prediction and level sliders ("GKPredictFactorSlider",
+// "GKLevelSlider"), top right the be-goalkeeper toggle ("GKBeGoalKeeperToggle") and the fly-distance
+// slider ("GKFlyDistanceSlider"); the walking buttons ("GKMoveLeftButton", "GKMoveRightButton")
+// in the bottom corners act for as long as they are held, and the shoot button ("GKShootButton")
+// takes the bottom right corner while they are hidden. Build after the keeper.
+KeeperPanels buildKeeperPanels(engine::World& world);
+
+} // namespace scenes

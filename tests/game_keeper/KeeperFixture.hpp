@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/anim/Animator.hpp"
+#include "engine/core/World.hpp"
+#include "engine/physics/RigidBody.hpp"
+#include "game/judging/GoalDetermine.hpp"
+#include "game/keeper/GoalKeeper.hpp"
+#include "game/keeper/GoalKeeperClone.hpp"
+#include "game/keeper/GoalKeeperHorizontalFly.hpp"
+#include "game/keeper/GoalKeeperLevel.hpp"
+#include "game/keeper/GoalKeeperRootMotion.hpp"
+#include "game/kick/Shoot.hpp"
+#include "game/presentation/CameraManager.hpp"
+#include "scenes/KeeperSwipe.hpp"
+#include "scenes/scenario/ScenarioSession.hpp"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+// The real swipe scene, keeper and panels included, run through the scenario machinery and
+// driven frame by frame from a test.
+class KeeperFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    // The scene is built; with `firstFrame` its first frame has run, so the level is set.
+    explicit KeeperFixture(bool firstFrame = true) {
+        scenes::Scenario scenario;
+        scenario.scene = "swipe";
+        scenario.frames = 100000;
+        session = std::make_unique<scenes::ScenarioSession>(scenario);
+        const auto error = session->prepare();
+        EXPECT_FALSE(error.has_value()) << *error;
+        if (firstFrame) frames(1);
+    }
+
+    engine::World& world() { return session->world(); }
+    game::GoalKeeper& keeper() { return *game::GoalKeeper::share; }
+    game::GoalKeeperHorizontalFly& fly() { return *game::GoalKeeperHorizontalFly::share; }
+    game::GoalKeeperLevel& levels() { return *game::GoalKeeperLevel::share; }
+    game::GoalKeeperRootMotion& rootMotion() { return *game::GoalKeeperRootMotion::share; }
+    game::GoalKeeperClone& clone() { return *game::GoalKeeperClone::share; }
+    engine::Animator& animator() { return *keeper().animator(); }
+    engine::Animator& cloneAnimator() { return *clone().animator(); }
+    game::Shoot& shoot() { return *game::Shoot::share; }
+    engine::RigidBody& ball() { return *shoot().ballBody(); }
+    engine::SceneObject& target() { return *keeper()._ballTarget; }
+    glm::vec3 keeperPosition() { return keeper().sceneObject().position(); }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            session->step();
+    }
+    std::vector<scenes::TraceWriter::Line> lines(const std::string& event) { return session->trace().linesOf(event); }
+    std::size_t count(const std::string& event) { return lines(event).size(); }
+
+    // A new turn with the ball on a spot, as the turn cycle resets the keeper's side of it.
+    void newTurn(float x, float z) {
+        shoot().reset(x, z);
+        fly().reset();
+        keeper().reset();
+        game::GoalDetermine::share->reset();
+        game::CameraManager::share->reset();
+        frames(1);
+    }
+
+    // Kicks through a point of the goal mouth and plays to the verdict: true for a goal.
+    std::optional<bool> shootAt(glm::vec2 aimPoint, int limit = 400) {
+        const scenes::KeeperSwipe swipe = scenes::KeeperSwipe::toward(world(), aimPoint);
+        const std::size_t before = count("GoalDetermine.EventFinishShoot");
+        world().input().pressPointer(swipe.press);
+        frames(1);
+        world().input().movePointer(swipe.release);
+        frames(1);
+        world().input().releasePointer();
+        for (int i = 0; i < limit && count("GoalDetermine.EventFinishShoot") == before; ++i)
+            frames(1);
+        const auto verdicts = lines("GoalDetermine.EventFinishShoot");
+        if (verdicts.size() == before) return std::nullopt;
+        return verdicts.back()["isGoal"].get<bool>();
+    }
+
+    std::unique_ptr<scenes::ScenarioSession> session;
+};
