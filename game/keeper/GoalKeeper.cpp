@@ -76,13 +76,22 @@ void GoalKeeper::onPhysicsStep() {
     if (!_isJumped) checkJump();
 }
 
+namespace {
+// Where v lies between lo and hi, clamped to [0, 1]; 0 for a range scene data left empty or
+// upside down, rather than a division by zero.
+float unitRange(float v, float lo, float hi) {
+    if (!(hi > lo)) return 0.0f;
+    return (std::clamp(v, lo, hi) - lo) / (hi - lo);
+}
+} // namespace
+
 void GoalKeeper::evaluateTarget() {
     const glm::vec3 target = _ballTarget->position();
     const float dx = target.x - _cachedTrans->position().x;
-    _distance = (std::clamp(std::abs(dx), _minDistance, _maxDistance) - _minDistance) / (_maxDistance - _minDistance);
+    _distance = unitRange(std::abs(dx), _minDistance, _maxDistance);
     // The side saturates at the small bound: beyond it only one hand reaches.
-    _direction = (std::clamp(dx, -_minDistance, _minDistance) + _minDistance) / (2.0f * _minDistance);
-    _height = (std::clamp(target.y, _minHeight, _maxHeight) - _minHeight) / (_maxHeight - _minHeight);
+    _direction = unitRange(dx, -_minDistance, _minDistance);
+    _height = unitRange(target.y, _minHeight, _maxHeight);
 }
 
 void GoalKeeper::updateParamToAnimator() {

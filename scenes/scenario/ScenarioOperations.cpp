@@ -39,6 +39,7 @@ ScenarioOperations::Operation onShare(const char* singleton, Act act) {
     return [singleton, act](engine::World&, const Json& args) -> std::optional<std::string> {
         T* instance = T::share.get();
         if (!instance) return missing(singleton);
+        if (!instance->isStarted()) return std::string(singleton) + " has not started yet";
         return act(*instance, args);
     };
 }

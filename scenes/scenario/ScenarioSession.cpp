@@ -21,7 +21,9 @@ namespace {
 
 using Line = TraceWriter::Line;
 
-Line vec(glm::vec3 v) { return Line::array({v.x, v.y, v.z}); }
+Line vec(glm::vec3 v) {
+    return Line::array({v.x, v.y, v.z});
+}
 
 bool hasObject(const engine::World& world, const std::string& name) {
     for (const auto& o : world.objects())
@@ -46,7 +48,8 @@ std::optional<std::string> ScenarioSession::prepare() {
     world_.screen().setSize(scenario_.screen.x, scenario_.screen.y);
     auto& store = world_.service<engine::StoreService>().store();
     if (scenario_.store)
-        for (const auto& [key, value] : scenario_.store->items()) store.setInt(key, value.get<int>());
+        for (const auto& [key, value] : scenario_.store->items())
+            store.setInt(key, value.get<int>());
 
     std::optional<std::string> error;
     scenes.activateNow(*index, [&](engine::World&) {
@@ -79,6 +82,14 @@ std::optional<std::string> ScenarioSession::checkAgainstScene() {
             for (const auto& [name, value] : a["set"].items())
                 if (!value.is_object() && !tunables.has(name)) return "unknown field \"" + name + "\"" + where;
         }
+        // Components start during frame 0, after its script entries: what reaches into them
+        // must wait for frame 1.
+        if (entry.frame == 0) {
+            for (const char* kind : {"call", "click", "slider", "toggle"})
+                if (a.contains(kind))
+                    return std::string("\"") + kind +
+                           "\" at frame 0: the scene starts during frame 0, so use frame 1 or later";
+        }
         for (const char* kind : {"click", "slider", "toggle"}) {
             if (a.contains(kind) && !hasObject(world_, a[kind].get<std::string>()))
                 return "unknown object \"" + a[kind].get<std::string>() + "\"" + where;
@@ -108,7 +119,8 @@ void ScenarioSession::apply(const nlohmann::json& a) {
         if (auto error = ScenarioOperations::standard().call(world_, a["call"].get<std::string>(), args))
             engine::Log::warning("Scenario call failed: " + *error);
     } else if (a.contains("set")) {
-        if (auto error = world_.service<Tunables>().setAll(a["set"])) engine::Log::warning("Scenario set failed: " + *error);
+        if (auto error = world_.service<Tunables>().setAll(a["set"]))
+            engine::Log::warning("Scenario set failed: " + *error);
     } else if (a.contains("screen")) {
         world_.screen().setSize(a["screen"][0].get<int>(), a["screen"][1].get<int>());
     } else if (a.contains("pause")) {
@@ -159,16 +171,15 @@ bool ScenarioSession::step() {
 }
 
 void ScenarioSession::run() {
-    while (step()) {
-    }
+    while (step()) {}
     writeEnd();
 }
 
 void ScenarioSession::writeEnd() {
     Line end;
     if (game::Shoot* shoot = game::Shoot::share.get()) {
-        end["ball"] = Line{{"position", vec(shoot->ballObject()->position())},
-                           {"velocity", vec(shoot->ballBody()->velocity())}};
+        end["ball"] =
+            Line{{"position", vec(shoot->ballObject()->position())}, {"velocity", vec(shoot->ballBody()->velocity())}};
     }
     if (game::GoalKeeper* keeper = game::GoalKeeper::share.get()) {
         end["keeper"] = Line{{"position", vec(keeper->sceneObject().position())},
@@ -176,7 +187,8 @@ void ScenarioSession::writeEnd() {
     }
     end["timeScale"] = world_.time().timeScale();
     Line store = Line::object();
-    for (const auto& [key, value] : world_.service<engine::StoreService>().store().all()) store[key] = value;
+    for (const auto& [key, value] : world_.service<engine::StoreService>().store().all())
+        store[key] = value;
     end["store"] = store;
     writer_.setFrame(std::max(0, frame_ - 1));
     writer_.write("end", end);

@@ -47,12 +47,16 @@ TEST(Scenario, MalformedFilesAreRefusedWithWhereAndWhat) {
 TEST(Scenario, NamesAreCheckedAgainstTheSceneBeforeAnythingRuns) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"scene":"nowhere","frames":1})", "unknown scene \"nowhere\""},
-        {R"({"scene":"swipe","frames":1,"script":[{"frame":0,"call":"Shoot.fly"}]})", "unknown call \"Shoot.fly\""},
-        {R"({"scene":"swipe","frames":1,"script":[{"frame":0,"call":"Shoot.reset","args":[1]}]})", "does not take 1"},
-        {R"({"scene":"swipe","frames":1,"script":[{"frame":0,"click":"NoSuchButton"}]})", "unknown object"},
+        {R"({"scene":"swipe","frames":1,"script":[{"frame":1,"call":"Shoot.fly"}]})", "unknown call \"Shoot.fly\""},
+        {R"({"scene":"swipe","frames":1,"script":[{"frame":1,"call":"Shoot.reset","args":[1]}]})", "does not take 1"},
+        {R"({"scene":"swipe","frames":1,"script":[{"frame":1,"click":"NoSuchButton"}]})", "unknown object"},
         {R"({"scene":"swipe","frames":1,"set":{"Shoot.noSuchField":1}})", "unknown field"},
         {R"({"scene":"swipe","frames":1,"set":{"Shoot._speedMin":"fast"}})", "takes a number"},
         {R"({"scene":"swipe","frames":1,"until":"Shoot.EventNothing"})", "unknown event"},
+        {R"({"scene":"swipe","frames":1,"script":[{"frame":0,"call":"GoalKeeperLevel.setLevel","args":[5]}]})",
+         "use frame 1 or later"},
+        {R"({"scene":"swipe","frames":1,"script":[{"frame":0,"toggle":"GKBeGoalKeeperToggle","value":true}]})",
+         "use frame 1 or later"},
     };
     for (const auto& [text, expected] : cases) {
         const std::string refusal = refusalOf(text);
