@@ -1,6 +1,6 @@
-// The headless kick road: whole kicks from swipe to verdict on the real swipe scene (scenario
-// machinery and its in-memory trace included), and the heap allocations each frame of a flight
-// makes (the target is none).
+// The headless kick road: whole kicks from swipe to verdict on the real swipe scene, keeper
+// included (scenario machinery and its in-memory trace too), and the heap allocations each
+// quiet frame of a flight makes (the target is none).
 #include "AllocationCounter.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "engine/render/Camera.hpp"
@@ -31,7 +31,7 @@ struct KickRoad {
     ~KickRoad() { game::GoalDetermine::EventFinishShoot.unsubscribe(token); }
 
     // Places the ball, swipes at the goal and returns the frames the flight took.
-    int kick(long* flightAllocations) {
+    int kick(long* flightAllocations, long* flightFrames) {
         game::Shoot& shoot = *game::Shoot::share;
         shoot.reset(0.0f, -16.0f);
         game::CameraManager::share->reset();
@@ -48,10 +48,15 @@ struct KickRoad {
         int frames = 0;
         while (verdicts == before && frames < 600) {
             const long allocationsBefore = bench::allocationCount();
+            const std::size_t linesBefore = session.trace().lines().size();
             session.step();
             ++frames;
-            // The verdict frame starts the goal icon's tweens; only the flight itself counts.
-            if (verdicts == before) *flightAllocations += bench::allocationCount() - allocationsBefore;
+            // Only the flight counts: not the verdict frame (it starts the goal icon's tweens),
+            // nor frames the trace wrote a line in (a bounce or a save is news, stored as JSON).
+            if (verdicts == before && session.trace().lines().size() == linesBefore) {
+                *flightAllocations += bench::allocationCount() - allocationsBefore;
+                ++*flightFrames;
+            }
         }
         return frames;
     }
@@ -61,11 +66,12 @@ void WholeKick(benchmark::State& state) {
     KickRoad road;
     long frames = 0;
     long allocations = 0;
+    long flightFrames = 0;
     for (auto _ : state)
-        frames += road.kick(&allocations) + 4;
+        frames += road.kick(&allocations, &flightFrames) + 4;
     state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-    state.counters["allocs_per_flight_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
+    state.counters["allocs_per_quiet_flight_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(flightFrames));
 }
 BENCHMARK(WholeKick)->Unit(benchmark::kMillisecond);
 
