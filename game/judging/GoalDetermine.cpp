@@ -118,7 +118,11 @@ void GoalDetermine::setGoalSuccesIcon(Area area, glm::vec3 position) {
     _matCenter->setMainTexture(area == Area::None || area == Area::Normal ? _centerNormal : _centerCritical);
     icon.setLocalScale({0.6f, 0.6f, 1.0f});
 
+    // A new goal's presentation replaces what is left of the last one, whose end would
+    // otherwise hide this icon early.
     auto& tweens = world().service<engine::TweenService>();
+    tweens.kill(_iconTween);
+    tweens.killAll(sceneObject());
     _iconTween = tweens.scale(icon, {0.9f, 0.9f, 1.0f}, 1.0f, {.onComplete = [this] { animationFinished(); }});
     if (auto* renderer = icon.getComponent<engine::MeshRenderer>()) setTintAlpha(*renderer, 0.5f);
     tweens.value(&sceneObject(), 0.5f, 1.0f, 0.5f, [this](float v) { onUpdateColor(v); },

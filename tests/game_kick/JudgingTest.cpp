@@ -57,6 +57,18 @@ TEST_F(Judging, AGoalShowsTheIconAndFlashesTheHighScoreAreas) {
     EXPECT_FALSE(judge()._effectCornerLeft->enabled());
 }
 
+TEST_F(Judging, AQuickSecondGoalKeepsItsIconForItsOwnSecond) {
+    engine::SceneObject& icon = *judge()._prefabGoalSuccess;
+    judge().setGoalSuccesIcon(game::Area::Top, {0.0f, 2.0f, 0.0f});
+    frames(48); // 0.8 s
+    judge().setGoalSuccesIcon(game::Area::Normal, {1.0f, 1.0f, 0.0f});
+    frames(18); // past the end of the first icon's second
+    EXPECT_TRUE(icon.activeSelf());
+    EXPECT_EQ(judge()._matCenter->mainTexture(), judge()._centerNormal);
+    frames(48);
+    EXPECT_FALSE(icon.activeSelf());
+}
+
 TEST_F(Judging, TheMouthBoundariesAreOutsideTheGoalBox) {
     ball().setKinematic(true); // exactly where it is put: neither the ground nor a post may move it
     const glm::vec3 outside[] = {{0.0f, 0.0f, 0.5f}, {-3.66f, 1.0f, 0.5f}, {3.66f, 1.0f, 0.5f}, {0.0f, 2.44f, 0.5f}};
