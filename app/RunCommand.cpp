@@ -33,7 +33,8 @@ int runScenarioCommand(const std::string& scenarioFile, const std::string& trace
     }
     // Log lines belong to the trace; keep them off the terminal.
     engine::Log::setStandardErrorEnabled(false);
-    scenes::ScenarioSession session(std::get<scenes::Scenario>(std::move(parsed)), traceFile.empty() ? &std::cout : &file);
+    scenes::ScenarioSession session(std::get<scenes::Scenario>(std::move(parsed)),
+                                    traceFile.empty() ? &std::cout : &file);
     if (auto error = session.prepare()) {
         engine::Log::setStandardErrorEnabled(true);
         std::cerr << "setpiece run: " << scenarioFile << ": " << *error << '\n';

@@ -38,14 +38,17 @@ int main(int argc, char** argv) {
     std::string size = "540x960";
     cli.add_option("--scene", desktop.scene, "Scene to play (default: the first of the build order)");
     cli.add_option("--data-dir", desktop.dataDir, "Folder of the saved progress (store.sqlite)");
-    auto* screenshot = cli.add_option("--screenshot", desktop.screenshot, "Run --frames frames, save the last as this PNG");
-    auto* frames = cli.add_option("--frames", desktop.frames, "Frames to run before the screenshot")
-                       ->check(CLI::PositiveNumber);
+    auto* screenshot =
+        cli.add_option("--screenshot", desktop.screenshot, "Run --frames frames, save the last as this PNG");
+    auto* frames =
+        cli.add_option("--frames", desktop.frames, "Frames to run before the screenshot")->check(CLI::PositiveNumber);
     screenshot->needs(frames);
     frames->needs(screenshot);
-    cli.add_option("--script", desktop.script, "Scenario (JSON) whose script drives the window; the window takes its screen size")
+    cli.add_option("--script", desktop.script,
+                   "Scenario (JSON) whose script drives the window; the window takes its screen size")
         ->check(CLI::ExistingFile);
-    cli.add_option("--bench-frames", desktop.benchFrames, "Draw this many frames, then print fps and frame-time percentiles")
+    cli.add_option("--bench-frames", desktop.benchFrames,
+                   "Draw this many frames, then print fps and frame-time percentiles")
         ->check(CLI::PositiveNumber);
     cli.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT")->capture_default_str();
     const std::map<std::string, app::MultisampleMode> multisample{
@@ -60,7 +63,8 @@ int main(int argc, char** argv) {
     run->add_option("--trace", traceFile, "Write the trace to this file instead of standard output");
 
     std::string balanceOut;
-    auto* balance = cli.add_subcommand("balance", "Play the keeper's balance grid headless: goals, saves and misses per level");
+    auto* balance =
+        cli.add_subcommand("balance", "Play the keeper's balance grid headless: goals, saves and misses per level");
     balance->add_option("--out", balanceOut, "Also write the table to FILE (JSON for .json, CSV otherwise)");
 
     CLI11_PARSE(cli, argc, argv);

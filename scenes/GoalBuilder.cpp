@@ -83,8 +83,8 @@ GoalParts buildGoal(engine::World& world) {
     const float postHeight = G::kBarHeight + 2.0f * G::kPostRadius;
     auto& poleLeft = addPost(world, "PoleLeft", {-postX, postHeight * 0.5f, 0.0f}, postHeight, engine::ColliderAxis::Y,
                              game::Area::CornerLeft, white);
-    auto& poleRight = addPost(world, "PoleRight", {postX, postHeight * 0.5f, 0.0f}, postHeight,
-                              engine::ColliderAxis::Y, game::Area::CornerRight, white);
+    auto& poleRight = addPost(world, "PoleRight", {postX, postHeight * 0.5f, 0.0f}, postHeight, engine::ColliderAxis::Y,
+                              game::Area::CornerRight, white);
     addPost(world, "Crossbar", {0.0f, G::kBarHeight + G::kPostRadius, 0.0f}, 2.0f * (postX + G::kPostRadius),
             engine::ColliderAxis::X, game::Area::Top, white);
 
@@ -92,8 +92,10 @@ GoalParts buildGoal(engine::World& world) {
     const float netHalf = postX + 0.1f;
     const float netTop = postHeight;
     addNet(world, "NetBack", {0.0f, netTop * 0.5f, G::kNetDepth}, {2.0f * netHalf, netTop, 0.05f}, netMaterial);
-    addNet(world, "NetLeft", {-netHalf, netTop * 0.5f, G::kNetDepth * 0.5f}, {0.05f, netTop, G::kNetDepth}, netMaterial);
-    addNet(world, "NetRight", {netHalf, netTop * 0.5f, G::kNetDepth * 0.5f}, {0.05f, netTop, G::kNetDepth}, netMaterial);
+    addNet(world, "NetLeft", {-netHalf, netTop * 0.5f, G::kNetDepth * 0.5f}, {0.05f, netTop, G::kNetDepth},
+           netMaterial);
+    addNet(world, "NetRight", {netHalf, netTop * 0.5f, G::kNetDepth * 0.5f}, {0.05f, netTop, G::kNetDepth},
+           netMaterial);
     addNet(world, "NetRoof", {0.0f, netTop, G::kNetDepth * 0.5f}, {2.0f * netHalf, 0.05f, G::kNetDepth}, netMaterial);
 
     auto& judgeObject = world.createObject("GoalDetermine");

@@ -16,8 +16,7 @@ void addObstacle(engine::World& world, const char* name, glm::vec3 center, glm::
     o.setTag("Obstacle");
     o.setPosition(center);
     o.addComponent<engine::BoxCollider>().setSize(size);
-    o.addComponent<engine::MeshRenderer>(engine::Mesh::box(size),
-                                         std::vector{makeMaterial(world, shader, color)});
+    o.addComponent<engine::MeshRenderer>(engine::Mesh::box(size), std::vector{makeMaterial(world, shader, color)});
 }
 
 } // namespace

@@ -10,12 +10,12 @@ enum class MultisampleMode { Auto, On, Off };
 
 // What the desktop program was asked to do.
 struct DesktopOptions {
-    std::string scene;                 // empty: the first scene of the build order
-    std::filesystem::path dataDir;     // empty: the usual data folder
-    std::filesystem::path screenshot;  // empty: play until the window closes
-    int frames = 0;                    // frames to run before the screenshot
-    std::filesystem::path script;      // a scenario whose script drives the window
-    int benchFrames = 0;               // 0: no benchmark
+    std::string scene;                // empty: the first scene of the build order
+    std::filesystem::path dataDir;    // empty: the usual data folder
+    std::filesystem::path screenshot; // empty: play until the window closes
+    int frames = 0;                   // frames to run before the screenshot
+    std::filesystem::path script;     // a scenario whose script drives the window
+    int benchFrames = 0;              // 0: no benchmark
     glm::ivec2 windowSize{540, 960};
     MultisampleMode multisample = MultisampleMode::Auto;
     // Listed when there is no display.

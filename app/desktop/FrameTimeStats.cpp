@@ -22,8 +22,9 @@ double FrameTimeStats::percentile(double percent) const {
 
 std::string FrameTimeStats::summary() const {
     char line[200];
-    std::snprintf(line, sizeof line, "%zu frames: %.1f fps; frame time p50 %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms",
-                  times_.size(), framesPerSecond(), 1e3 * percentile(50), 1e3 * percentile(90), 1e3 * percentile(99),
+    std::snprintf(line, sizeof line,
+                  "%zu frames: %.1f fps; frame time p50 %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms", times_.size(),
+                  framesPerSecond(), 1e3 * percentile(50), 1e3 * percentile(90), 1e3 * percentile(99),
                   1e3 * percentile(100));
     return line;
 }

@@ -13,7 +13,8 @@ class GpuResourceCache {
 public:
     GpuResourceCache() = default;
     ~GpuResourceCache() {
-        for (auto& [key, entry] : entries_) Uploader::release(entry.gpu);
+        for (auto& [key, entry] : entries_)
+            Uploader::release(entry.gpu);
     }
     GpuResourceCache(const GpuResourceCache&) = delete;
     GpuResourceCache& operator=(const GpuResourceCache&) = delete;

@@ -17,7 +17,9 @@ glm::vec2 InputMapper::fromMouse(int x, int y) const {
     return {fromTop.x, pixels_.y - fromTop.y};
 }
 
-glm::vec2 InputMapper::fromFinger(float x, float y) const { return {x * pixels_.x, (1.0f - y) * pixels_.y}; }
+glm::vec2 InputMapper::fromFinger(float x, float y) const {
+    return {x * pixels_.x, (1.0f - y) * pixels_.y};
+}
 
 void InputMapper::handle(const SDL_Event& event, engine::World& world) {
     engine::Input& input = world.input();
@@ -85,7 +87,8 @@ void InputMapper::handleWindowEvent(const SDL_WindowEvent& event, engine::World&
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
         // Both orientations reach the game: the screen takes the window's new shape.
-        pixels_ = glm::round(glm::vec2(static_cast<float>(event.data1), static_cast<float>(event.data2)) * pixelsPerPoint_);
+        pixels_ =
+            glm::round(glm::vec2(static_cast<float>(event.data1), static_cast<float>(event.data2)) * pixelsPerPoint_);
         world.screen().setSize(static_cast<int>(pixels_.x), static_cast<int>(pixels_.y));
         break;
     }

@@ -2,7 +2,9 @@
 
 namespace app {
 
-RenderTarget::~RenderTarget() { free(); }
+RenderTarget::~RenderTarget() {
+    free();
+}
 
 void RenderTarget::free() {
     if (!framebuffer_) return;

@@ -18,12 +18,14 @@ std::optional<std::string> SceneChoice::resolve(const std::string& requested, st
             error = "no scene is registered";
             return std::nullopt;
         }
-        return std::min_element(known.begin(), known.end(), [](const auto& a, const auto& b) { return a.index < b.index; })
+        return std::min_element(known.begin(), known.end(),
+                                [](const auto& a, const auto& b) { return a.index < b.index; })
             ->name;
     }
     if (scenes.indexOf(requested)) return requested;
     error = "unknown scene \"" + requested + "\"; the scenes are:";
-    for (const auto& info : known) error += " " + info.name;
+    for (const auto& info : known)
+        error += " " + info.name;
     return std::nullopt;
 }
 

@@ -57,9 +57,11 @@ void SceneRenderer::drawView(engine::World& world, const engine::Camera& camera,
     const std::vector<DrawItem> items = DrawQueue::build(render.renderers(), eye);
     // Trails go after the surfaces that do not blend, before those that do.
     auto firstBlending = std::find_if(items.begin(), items.end(), [](const DrawItem& i) { return i.look->blends(); });
-    for (auto it = items.begin(); it != firstBlending; ++it) drawSurface(*it, clipFromWorld, eye);
+    for (auto it = items.begin(); it != firstBlending; ++it)
+        drawSurface(*it, clipFromWorld, eye);
     trails_.draw(render.trails(), clipFromWorld, eye);
-    for (auto it = firstBlending; it != items.end(); ++it) drawSurface(*it, clipFromWorld, eye);
+    for (auto it = firstBlending; it != items.end(); ++it)
+        drawSurface(*it, clipFromWorld, eye);
 }
 
 void SceneRenderer::applyLook(const SurfaceLook& look) {

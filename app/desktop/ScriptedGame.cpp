@@ -24,6 +24,8 @@ std::optional<std::string> ScriptedGame::start(glm::ivec2 screen) {
     return std::nullopt;
 }
 
-bool ScriptedGame::step(float) { return session_.step(); }
+bool ScriptedGame::step(float) {
+    return session_.step();
+}
 
 } // namespace app

@@ -11,7 +11,8 @@ namespace {
 
 std::string infoLog(GLuint object, bool isProgram) {
     GLint length = 0;
-    isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length) : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
+              : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> text(static_cast<std::size_t>(std::max(length, 1)));
     isProgram ? glGetProgramInfoLog(object, length, nullptr, text.data())
               : glGetShaderInfoLog(object, length, nullptr, text.data());
@@ -58,7 +59,9 @@ std::unique_ptr<ShaderProgram> ShaderProgram::build(const std::string& name, con
     return std::unique_ptr<ShaderProgram>(new ShaderProgram(program));
 }
 
-ShaderProgram::~ShaderProgram() { glDeleteProgram(program_); }
+ShaderProgram::~ShaderProgram() {
+    glDeleteProgram(program_);
+}
 
 GLint ShaderProgram::location(const char* name) {
     auto found = locations_.find(name);
@@ -66,10 +69,18 @@ GLint ShaderProgram::location(const char* name) {
     return found->second;
 }
 
-void ShaderProgram::set(const char* name, int value) { glUniform1i(location(name), value); }
-void ShaderProgram::set(const char* name, float value) { glUniform1f(location(name), value); }
-void ShaderProgram::set(const char* name, const glm::vec3& value) { glUniform3fv(location(name), 1, glm::value_ptr(value)); }
-void ShaderProgram::set(const char* name, const glm::vec4& value) { glUniform4fv(location(name), 1, glm::value_ptr(value)); }
+void ShaderProgram::set(const char* name, int value) {
+    glUniform1i(location(name), value);
+}
+void ShaderProgram::set(const char* name, float value) {
+    glUniform1f(location(name), value);
+}
+void ShaderProgram::set(const char* name, const glm::vec3& value) {
+    glUniform3fv(location(name), 1, glm::value_ptr(value));
+}
+void ShaderProgram::set(const char* name, const glm::vec4& value) {
+    glUniform4fv(location(name), 1, glm::value_ptr(value));
+}
 void ShaderProgram::set(const char* name, const glm::mat3& value) {
     glUniformMatrix3fv(location(name), 1, GL_FALSE, glm::value_ptr(value));
 }

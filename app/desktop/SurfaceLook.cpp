@@ -25,7 +25,9 @@ const std::array<SurfaceLook, 9> kLooks{{
 
 } // namespace
 
-std::span<const SurfaceLook> SurfaceLook::all() { return kLooks; }
+std::span<const SurfaceLook> SurfaceLook::all() {
+    return kLooks;
+}
 
 bool SurfaceLook::isKnown(std::string_view shader) {
     for (const SurfaceLook& look : kLooks)

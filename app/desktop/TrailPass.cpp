@@ -42,7 +42,8 @@ std::vector<TrailPass::Vertex> TrailPass::ribbon(const engine::TrailRenderer& tr
     strip.reserve(2 * count);
     for (std::size_t i = 0; i < count; ++i) {
         const glm::vec3 at = trail.point(i).position;
-        const glm::vec3 along = trail.point(std::min(i + 1, count - 1)).position - trail.point(i > 0 ? i - 1 : 0).position;
+        const glm::vec3 along =
+            trail.point(std::min(i + 1, count - 1)).position - trail.point(i > 0 ? i - 1 : 0).position;
         glm::vec3 side = engine::normalizedOrZero(glm::cross(along, eye - at));
         // Fraction 0 is the newest point; points are listed oldest first.
         const float age = 1.0f - static_cast<float>(i) / static_cast<float>(count - 1);

@@ -20,14 +20,19 @@ namespace app {
 
 namespace {
 
-ImVec2 operator+(ImVec2 a, ImVec2 b) { return {a.x + b.x, a.y + b.y}; }
+ImVec2 operator+(ImVec2 a, ImVec2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
 
-ImU32 colorOf(const glm::vec4& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+ImU32 colorOf(const glm::vec4& c) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
+}
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -49,7 +54,8 @@ void UiDrawer::draw(engine::World& world) {
     ImGui::SetNextWindowSize(io.DisplaySize);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
     ImGui::Begin("##game-ui", nullptr, kCanvasFlags);
-    for (engine::UiWidget* widget : world.service<engine::UiSystem>().widgets()) drawWidget(*widget);
+    for (engine::UiWidget* widget : world.service<engine::UiSystem>().widgets())
+        drawWidget(*widget);
     ImGui::End();
     ImGui::PopStyleVar();
 }

@@ -40,9 +40,9 @@ private:
     void dropdown(engine::Dropdown& dropdown, const Box& box);
     void centredText(const char* text, const Box& box, float size, ImU32 color);
 
-    float screenHeight_ = 0.0f;  // model pixels
+    float screenHeight_ = 0.0f; // model pixels
     float pixelsPerPoint_ = 1.0f;
-    float scale_ = 1.0f;         // reference pixels to ImGui units
+    float scale_ = 1.0f; // reference pixels to ImGui units
 };
 
 } // namespace app

@@ -21,9 +21,13 @@ bool videoDriverChosenByUser() {
 }
 
 // SDL falls back to drivers that draw nowhere when no display answers.
-bool isHeadlessDriver(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+bool isHeadlessDriver(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
 
-WindowError noDisplay(const std::string& why) { return {WindowProblem::NoDisplay, "no display found (" + why + ")"}; }
+WindowError noDisplay(const std::string& why) {
+    return {WindowProblem::NoDisplay, "no display found (" + why + ")"};
+}
 
 // What a driver that refused a 3.3 core context does offer, for the message.
 std::string offeredVersion(SDL_Window* window) {
@@ -97,13 +101,21 @@ glm::ivec2 Window::pointSize() const {
     return size;
 }
 
-void Window::resize(glm::ivec2 points) { SDL_SetWindowSize(window_, points.x, points.y); }
+void Window::resize(glm::ivec2 points) {
+    SDL_SetWindowSize(window_, points.x, points.y);
+}
 
-bool Window::isMinimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+bool Window::isMinimized() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+}
 
-void Window::setVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+void Window::setVsync(bool on) {
+    SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
 
-void Window::swap() { SDL_GL_SwapWindow(window_); }
+void Window::swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 bool Window::isSoftwareRenderer() const {
     constexpr std::array<std::string_view, 4> software{"llvmpipe", "softpipe", "swrast", "Software"};

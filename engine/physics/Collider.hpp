@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.hpp"
 #include "engine/core/Bounds.hpp"
+#include "engine/core/Component.hpp"
 #include "engine/physics/ColliderShape.hpp"
 #include "engine/physics/PhysicsLayers.hpp"
 

@@ -5,6 +5,8 @@
 
 namespace engine {
 
-std::vector<UiWidget*> UiSystem::widgets() const { return world_.activeComponents<UiWidget>(); }
+std::vector<UiWidget*> UiSystem::widgets() const {
+    return world_.activeComponents<UiWidget>();
+}
 
 } // namespace engine

@@ -12,7 +12,9 @@
 
 namespace game {
 
-void BallTarget::onSetUp() { share = this; }
+void BallTarget::onSetUp() {
+    share = this;
+}
 
 void BallTarget::onStart() {
     body_ = _ball->getComponent<engine::RigidBody>();

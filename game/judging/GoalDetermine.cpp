@@ -131,16 +131,17 @@ void GoalDetermine::setGoalSuccesIcon(Area area, glm::vec3 position) {
 }
 
 void GoalDetermine::complete1() {
-    world().service<engine::TweenService>().value(&sceneObject(), 1.0f, 0.0f, 0.5f,
-                                                  [this](float v) { onUpdateColor(v); },
-                                                  {.ease = engine::EaseType::CubicOut});
+    world().service<engine::TweenService>().value(
+        &sceneObject(), 1.0f, 0.0f, 0.5f, [this](float v) { onUpdateColor(v); }, {.ease = engine::EaseType::CubicOut});
 }
 
 void GoalDetermine::onUpdateColor(float value) {
     if (auto* renderer = _prefabGoalSuccess->getComponent<engine::MeshRenderer>()) setTintAlpha(*renderer, value);
 }
 
-void GoalDetermine::animationFinished() { _prefabGoalSuccess->setActive(false); }
+void GoalDetermine::animationFinished() {
+    _prefabGoalSuccess->setActive(false);
+}
 
 void GoalDetermine::flashingHighScoreAreas() {
     setEffectsEnabled(true);
@@ -156,7 +157,9 @@ void GoalDetermine::onUpdateFlashing(float value) {
     setTintAlpha(*_effectCornerLeft, kFlashAlpha);
 }
 
-void GoalDetermine::completeFlashing() { setEffectsEnabled(false); }
+void GoalDetermine::completeFlashing() {
+    setEffectsEnabled(false);
+}
 
 void GoalDetermine::setEffectsEnabled(bool enabled) {
     for (auto* effect : {&_effectTop, &_effectLeft, &_effectRight, &_effectCornerLeft, &_effectCornerRight})

@@ -10,7 +10,8 @@ namespace game {
 void Pole::onCollision(const engine::Collision& collision) {
     const engine::SceneObject* other = collision.object.get();
     if (!other || !other->compareTag("Ball")) return;
-    GoalDetermine::share->hitPole(_myPole, collision.contactCount > 0 ? collision.contacts[0].point : other->position());
+    GoalDetermine::share->hitPole(_myPole,
+                                  collision.contactCount > 0 ? collision.contacts[0].point : other->position());
     if (GoalKeeper* keeper = GoalKeeper::share.get()) keeper->_isTouchedTheBall = 0;
 }
 

@@ -36,7 +36,9 @@ float squaredDistance(glm::vec3 a, glm::vec3 b) {
 
 } // namespace
 
-Shoot::Shoot() { exposeMethod("enableEffect", [this] { enableEffect(); }); }
+Shoot::Shoot() {
+    exposeMethod("enableEffect", [this] { enableEffect(); });
+}
 
 void Shoot::onSetUp() {
     share = this;
@@ -61,7 +63,9 @@ void Shoot::onStart() {
     GoalDetermine::EventFinishShoot.add<&Shoot::goalEvent>(this);
 }
 
-void Shoot::onDestroyed() { GoalDetermine::EventFinishShoot.remove<&Shoot::goalEvent>(this); }
+void Shoot::onDestroyed() {
+    GoalDetermine::EventFinishShoot.remove<&Shoot::goalEvent>(this);
+}
 
 void Shoot::calculateFactors() {
     const engine::Screen& screen = world().screen();
@@ -122,9 +126,8 @@ void Shoot::mouseMove(glm::vec3 pos) {
 void Shoot::launch(glm::vec3 pos) {
     if (pos.y - beginPos.y <= 0.0f) return;
     if (glm::length(pos - beginPos) < minDistance) return;
-    const auto hit = world().service<engine::PhysicsWorld>().raycast(_mainCam->screenPointToRay(pos), 100.0f,
-                                                                    engine::kDefaultRaycastLayers,
-                                                                    engine::TriggerHits::Hit);
+    const auto hit = world().service<engine::PhysicsWorld>().raycast(
+        _mainCam->screenPointToRay(pos), 100.0f, engine::kDefaultRaycastLayers, engine::TriggerHits::Hit);
     if (!hit) return;
     if (hit->object && hit->object->compareTag("Ball")) return;
     _isShoot = true;
@@ -223,20 +226,34 @@ void Shoot::reset(float x, float z) {
     EventDidPrepareNewTurn.raise();
 }
 
-void Shoot::disableTouch() { startRoutine(disableTouchAtEndOfFrame()); }
+void Shoot::disableTouch() {
+    startRoutine(disableTouchAtEndOfFrame());
+}
 
 engine::Routine Shoot::disableTouchAtEndOfFrame() {
     co_await engine::endOfFrame();
     _enableTouch = false;
 }
 
-void Shoot::enableEffect() { _effect->time = 1.0f; }
+void Shoot::enableEffect() {
+    _effect->time = 1.0f;
+}
 
-engine::SceneObject* Shoot::ballObject() const { return _cachedTrans.get(); }
-engine::RigidBody* Shoot::ballBody() const { return _ball.get(); }
-engine::Camera* Shoot::mainCamera() const { return _mainCam.get(); }
+engine::SceneObject* Shoot::ballObject() const {
+    return _cachedTrans.get();
+}
+engine::RigidBody* Shoot::ballBody() const {
+    return _ball.get();
+}
+engine::Camera* Shoot::mainCamera() const {
+    return _mainCam.get();
+}
 
-glm::vec3 Shoot::toAim(glm::vec3 world) const { return _ballParent->inverseTransformDirection(world); }
-glm::vec3 Shoot::fromAim(glm::vec3 aim) const { return _ballParent->transformDirection(aim); }
+glm::vec3 Shoot::toAim(glm::vec3 world) const {
+    return _ballParent->inverseTransformDirection(world);
+}
+glm::vec3 Shoot::fromAim(glm::vec3 aim) const {
+    return _ballParent->transformDirection(aim);
+}
 
 } // namespace game

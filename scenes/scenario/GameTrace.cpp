@@ -24,8 +24,12 @@ namespace scenes {
 namespace {
 using Line = TraceWriter::Line;
 
-Line none() { return Line::object(); }
-Line value(float v) { return Line{{"value", v}}; }
+Line none() {
+    return Line::object();
+}
+Line value(float v) {
+    return Line{{"value", v}};
+}
 Line flag(bool v) {
     return Line{{"value", v}};
 }
@@ -37,7 +41,8 @@ GameTrace::GameTrace(engine::World& world, TraceWriter& writer) : world_(world),
 }
 
 GameTrace::~GameTrace() {
-    for (auto& unsubscribe : unsubscribers_) unsubscribe();
+    for (auto& unsubscribe : unsubscribers_)
+        unsubscribe();
 }
 
 bool GameTrace::reports(const std::string& event) const {
@@ -92,9 +97,8 @@ void GameTrace::watchEngine() {
     const int observer = store.addWriteObserver([this](std::string_view key, int v) {
         writer_.write("store", Line{{"key", key}, {"value", v}});
     });
-    unsubscribers_.push_back([this, observer] {
-        world_.service<engine::StoreService>().store().removeWriteObserver(observer);
-    });
+    unsubscribers_.push_back(
+        [this, observer] { world_.service<engine::StoreService>().store().removeWriteObserver(observer); });
 
     // Panels are the objects tagged "Panel"; other objects come and go too often to be news.
     const auto shown = world_.activationChanged.subscribe([this](engine::SceneObject& object, bool active) {

@@ -32,14 +32,18 @@ glm::ivec2 readSize(const nlohmann::json& v, const std::string& where) {
     return {v[0].get<int>(), v[1].get<int>()};
 }
 
-bool isPoint(const nlohmann::json& v) { return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number(); }
+bool isPoint(const nlohmann::json& v) {
+    return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number();
+}
 
 // Checks the shape of one script entry; what its names refer to is checked against the scene.
 void checkAction(const nlohmann::json& entry, const std::string& where) {
     static const std::vector<std::pair<std::string, std::set<std::string>>> kinds{
-        {"pointer", {"pointer", "at"}}, {"touches", {"touches"}}, {"call", {"call", "args"}},
-        {"set", {"set"}},               {"screen", {"screen"}},   {"pause", {"pause"}},
-        {"click", {"click"}},           {"slider", {"slider", "value"}}, {"toggle", {"toggle", "value"}}};
+        {"pointer", {"pointer", "at"}}, {"touches", {"touches"}},
+        {"call", {"call", "args"}},     {"set", {"set"}},
+        {"screen", {"screen"}},         {"pause", {"pause"}},
+        {"click", {"click"}},           {"slider", {"slider", "value"}},
+        {"toggle", {"toggle", "value"}}};
     for (const auto& [kind, keys] : kinds) {
         if (!entry.contains(kind)) continue;
         requireKeys(entry, keys, where);
@@ -49,26 +53,35 @@ void checkAction(const nlohmann::json& entry, const std::string& where) {
                 throw Invalid{"\"pointer\" in " + where + " must be \"down\", \"move\" or \"up\""};
             if (p != "up") need(entry, "at", isPoint, "[x, y] in pixels", where);
         } else if (kind == "touches") {
-            need(entry, "touches", [](auto& v) { return v.is_number_integer() && v.template get<int>() >= 0; },
-                 "a whole number of touches", where);
+            need(
+                entry, "touches", [](auto& v) { return v.is_number_integer() && v.template get<int>() >= 0; },
+                "a whole number of touches", where);
         } else if (kind == "call") {
-            need(entry, "call", [](auto& v) { return v.is_string(); }, "\"Class.operation\"", where);
+            need(
+                entry, "call", [](auto& v) { return v.is_string(); }, "\"Class.operation\"", where);
             if (entry.contains("args") && !entry.at("args").is_array())
                 throw Invalid{"\"args\" in " + where + " must be a list"};
         } else if (kind == "set") {
-            need(entry, "set", [](auto& v) { return v.is_object(); }, "an object of \"Class.field\": value", where);
+            need(
+                entry, "set", [](auto& v) { return v.is_object(); }, "an object of \"Class.field\": value", where);
         } else if (kind == "screen") {
             readSize(entry.at("screen"), "\"screen\" in " + where);
         } else if (kind == "pause") {
-            need(entry, "pause", [](auto& v) { return v.is_boolean(); }, "true or false", where);
+            need(
+                entry, "pause", [](auto& v) { return v.is_boolean(); }, "true or false", where);
         } else if (kind == "click") {
-            need(entry, "click", [](auto& v) { return v.is_string(); }, "an object name", where);
+            need(
+                entry, "click", [](auto& v) { return v.is_string(); }, "an object name", where);
         } else if (kind == "slider") {
-            need(entry, "slider", [](auto& v) { return v.is_string(); }, "an object name", where);
-            need(entry, "value", [](auto& v) { return v.is_number(); }, "a number", where);
+            need(
+                entry, "slider", [](auto& v) { return v.is_string(); }, "an object name", where);
+            need(
+                entry, "value", [](auto& v) { return v.is_number(); }, "a number", where);
         } else if (kind == "toggle") {
-            need(entry, "toggle", [](auto& v) { return v.is_string(); }, "an object name", where);
-            need(entry, "value", [](auto& v) { return v.is_boolean(); }, "true or false", where);
+            need(
+                entry, "toggle", [](auto& v) { return v.is_string(); }, "an object name", where);
+            need(
+                entry, "value", [](auto& v) { return v.is_boolean(); }, "true or false", where);
         }
         return;
     }
@@ -92,11 +105,15 @@ std::pair<int, int> lineAndColumn(const std::string& text, std::size_t offset) {
 
 Scenario read(const nlohmann::json& root) {
     if (!root.is_object()) throw Invalid{"a scenario is a JSON object"};
-    requireKeys(root, {"scene", "seed", "screen", "frame", "frames", "until", "store", "set", "script"}, "the scenario");
+    requireKeys(root, {"scene", "seed", "screen", "frame", "frames", "until", "store", "set", "script"},
+                "the scenario");
     Scenario s;
-    s.scene = need(root, "scene", [](auto& v) { return v.is_string(); }, "a scene name", "the scenario").get<std::string>();
-    s.frames = need(root, "frames", [](auto& v) { return v.is_number_integer() && v.template get<int>() >= 0; },
-                    "a whole number of frames", "the scenario")
+    s.scene = need(
+                  root, "scene", [](auto& v) { return v.is_string(); }, "a scene name", "the scenario")
+                  .get<std::string>();
+    s.frames = need(
+                   root, "frames", [](auto& v) { return v.is_number_integer() && v.template get<int>() >= 0; },
+                   "a whole number of frames", "the scenario")
                    .get<int>();
     if (root.contains("seed")) {
         if (!root["seed"].is_number_unsigned()) throw Invalid{"\"seed\" must be a whole number of 0 or more"};
@@ -129,8 +146,9 @@ Scenario read(const nlohmann::json& root) {
         for (const auto& entry : root["script"]) {
             const std::string where = "script entry " + std::to_string(index++);
             if (!entry.is_object()) throw Invalid{where + " must be an object"};
-            const auto& frame = need(entry, "frame", [](auto& v) { return v.is_number_integer() && v.template get<int>() >= 0; },
-                                     "a frame number of 0 or more", where);
+            const auto& frame = need(
+                entry, "frame", [](auto& v) { return v.is_number_integer() && v.template get<int>() >= 0; },
+                "a frame number of 0 or more", where);
             nlohmann::json action = entry;
             action.erase("frame");
             checkAction(action, where);

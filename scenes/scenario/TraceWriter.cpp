@@ -10,7 +10,8 @@ void TraceWriter::write(const std::string& event, const Line& fields) {
     line["time"] = world_.time().time();
     line["real"] = world_.time().realTime();
     line["event"] = event;
-    for (const auto& [key, value] : fields.items()) line[key] = value;
+    for (const auto& [key, value] : fields.items())
+        line[key] = value;
     if (out_) *out_ << line.dump() << '\n';
     lines_.push_back(std::move(line));
 }

@@ -40,7 +40,8 @@ protected:
         }
         std::ifstream in(file, std::ios::binary);
         std::vector<float> samples;
-        for (float s; in.read(reinterpret_cast<char*>(&s), sizeof s);) samples.push_back(s);
+        for (float s; in.read(reinterpret_cast<char*>(&s), sizeof s);)
+            samples.push_back(s);
         return samples;
     }
 
@@ -90,7 +91,8 @@ TEST_F(AudioOutputTest, AMutedSourceSendsSilence) {
     world.frame(1.0f / 60.0f);
     const std::vector<float> mix = playToDisk(source, 0.2f);
     ASSERT_FALSE(mix.empty());
-    for (float s : mix) ASSERT_EQ(s, 0.0f);
+    for (float s : mix)
+        ASSERT_EQ(s, 0.0f);
 }
 
 TEST_F(AudioOutputTest, WithoutADeviceTheGameRunsSilentAfterOneLine) {

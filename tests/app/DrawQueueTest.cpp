@@ -16,7 +16,8 @@ protected:
         auto& object = world.createObject(name);
         object.setPosition({0.0f, 0.0f, z});
         std::vector<std::shared_ptr<engine::Material>> materials;
-        for (auto& s : shaders) materials.push_back(std::make_shared<engine::Material>(s));
+        for (auto& s : shaders)
+            materials.push_back(std::make_shared<engine::Material>(s));
         return object.addComponent<engine::MeshRenderer>(engine::Mesh::box(), materials);
     }
     std::vector<std::string> order(const std::vector<engine::MeshRenderer*>& renderers) {
@@ -35,10 +36,10 @@ TEST_F(DrawQueueTest, OpaqueNearestFirstThenWhatBlendsFromTheFarthestAndTheTrans
     auto& stand = add("stand", 40.0f, {"Stadium"});
     auto& ball = add("ball", 5.0f, {"Diffuse"});
     auto& icon = add("icon", 2.0f, {"Particles/Additive", "Transparent/Diffuse"});
-    EXPECT_EQ(order({&glow, &farNet, &nearNet, &stand, &ball, &icon}),
-              (std::vector<std::string>{"ball:Diffuse", "stand:Stadium", "farNet:Net", "nearNet:Net",
-                                        "icon:Particles/Additive", "icon:Transparent/Diffuse",
-                                        "glow:Transparent/Additive"}));
+    EXPECT_EQ(
+        order({&glow, &farNet, &nearNet, &stand, &ball, &icon}),
+        (std::vector<std::string>{"ball:Diffuse", "stand:Stadium", "farNet:Net", "nearNet:Net",
+                                  "icon:Particles/Additive", "icon:Transparent/Diffuse", "glow:Transparent/Additive"}));
 }
 
 TEST_F(DrawQueueTest, AnExplicitRenderQueueWinsAndUnknownShadersDrawAsDiffuse) {

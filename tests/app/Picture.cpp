@@ -17,7 +17,8 @@ Picture::Picture(const std::filesystem::path& file) {
 
 glm::vec3 Picture::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return glm::vec3(0.0f);
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 3;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 3;
     return {rgb_[i], rgb_[i + 1], rgb_[i + 2]};
 }
 

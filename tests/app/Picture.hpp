@@ -28,7 +28,8 @@ public:
     static float fraction(const std::vector<glm::vec3>& pixels, Predicate predicate) {
         if (pixels.empty()) return 0.0f;
         float count = 0.0f;
-        for (const glm::vec3& p : pixels) count += predicate(p) ? 1.0f : 0.0f;
+        for (const glm::vec3& p : pixels)
+            count += predicate(p) ? 1.0f : 0.0f;
         return count / static_cast<float>(pixels.size());
     }
 

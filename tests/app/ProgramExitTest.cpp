@@ -2,9 +2,9 @@
 
 #include "app/desktop/ExitCode.hpp"
 
+#include <cstdio>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <cstdio>
 
 using ::testing::HasSubstr;
 
@@ -16,7 +16,8 @@ TEST(Program, WithoutADisplaySaysSoAndNamesTheHeadlessCommands) {
 }
 
 TEST(Program, ADriverBelowOpenGl33GetsOneClearLineAndExits) {
-    const ProgramRun run = ProgramRun::of({"--screenshot", "/dev/null", "--frames", "1"}, "MESA_GL_VERSION_OVERRIDE=3.0");
+    const ProgramRun run =
+        ProgramRun::of({"--screenshot", "/dev/null", "--frames", "1"}, "MESA_GL_VERSION_OVERRIDE=3.0");
     EXPECT_EQ(run.exitCode, app::kExitOpenGlTooOld) << run.output;
     EXPECT_THAT(run.output, HasSubstr("offers OpenGL 3.0"));
     EXPECT_THAT(run.output, HasSubstr("needs OpenGL 3.3"));
@@ -37,8 +38,9 @@ TEST(Program, BenchmarkPrintsFramesPerSecondAndPercentiles) {
     const auto figures = run.output.find("20 frames: ", line);
     ASSERT_NE(figures, std::string::npos) << run.output;
     double fps = 0, p50 = 0, p90 = 0, p99 = 0, most = 0;
-    ASSERT_EQ(std::sscanf(run.output.c_str() + figures, "20 frames: %lf fps; frame time p50 %lf ms, p90 %lf ms, p99 %lf ms, max %lf ms",
-                          &fps, &p50, &p90, &p99, &most),
+    ASSERT_EQ(std::sscanf(run.output.c_str() + figures,
+                          "20 frames: %lf fps; frame time p50 %lf ms, p90 %lf ms, p99 %lf ms, max %lf ms", &fps, &p50,
+                          &p90, &p99, &most),
               5)
         << run.output;
     EXPECT_GT(fps, 0.0);

@@ -10,7 +10,8 @@
 namespace {
 std::string quoted(const std::string& text) {
     std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : text)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
 }
 // What every run of the program gets in its environment (set by the sanitizer build).
@@ -26,7 +27,8 @@ ProgramRun ProgramRun::of(const std::vector<std::string>& arguments, const std::
     const auto log = folder.path() / "output.txt";
     // env wants its -u options before any assignment.
     std::string command = "env " + environment + " " + kProgramEnvironment + " " + quoted(SETPIECE_BINARY);
-    for (const std::string& argument : arguments) command += " " + quoted(argument);
+    for (const std::string& argument : arguments)
+        command += " " + quoted(argument);
     command += " > " + quoted(log.string()) + " 2>&1";
     const int status = std::system(command.c_str());
     ProgramRun run;

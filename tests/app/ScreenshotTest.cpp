@@ -39,8 +39,8 @@ const char* const kTurnScript = R"({
 
 struct ShotCase {
     const char* name;
-    glm::ivec2 size;       // of the picture
-    const char* script;    // none: the scene at this window size
+    glm::ivec2 size;    // of the picture
+    const char* script; // none: the scene at this window size
     int frames;
 };
 
@@ -58,7 +58,8 @@ public:
         }
         session_ = std::make_unique<scenes::ScenarioSession>(scenario);
         EXPECT_FALSE(session_->prepare().has_value());
-        for (int i = 0; i < shot.frames && session_->step();) ++i;
+        for (int i = 0; i < shot.frames && session_->step();)
+            ++i;
     }
 
     engine::Camera& camera() { return *game::Shoot::share->mainCamera(); }
@@ -106,7 +107,8 @@ TEST_P(Screenshot, ShowsTheBallAndTheGoalWhereTheCameraModelProjectsThem) {
     // A rendered scene, not a blank or a flat colour: turf fills much of the lower half.
     std::vector<glm::vec3> lowerHalf;
     for (int y = h / 2; y < h; y += 4)
-        for (int x = 0; x < picture.width(); x += 4) lowerHalf.push_back(picture.at(x, y));
+        for (int x = 0; x < picture.width(); x += 4)
+            lowerHalf.push_back(picture.at(x, y));
     EXPECT_GT(Picture::fraction(lowerHalf, Picture::isGrass), 0.5f);
 
     // The ball: leather white and black inside its outline, turf around it.
@@ -127,8 +129,8 @@ TEST_P(Screenshot, ShowsTheBallAndTheGoalWhereTheCameraModelProjectsThem) {
                                   glm::vec3(0.0f, GoalGeometry::kBarHeight + GoalGeometry::kPostRadius, 0.0f)}) {
         const glm::vec2 at = model.pixelOf(paint, h);
         const auto pixels = picture.disc(at, 1.5f);
-        EXPECT_GT(Picture::fraction(pixels,
-                                    [](glm::vec3 c) { return Picture::isNeutral(c) && Picture::luminance(c) > 110.0f; }),
+        EXPECT_GT(Picture::fraction(
+                      pixels, [](glm::vec3 c) { return Picture::isNeutral(c) && Picture::luminance(c) > 110.0f; }),
                   0.5f)
             << "goal paint at " << at.x << "," << at.y;
     }

@@ -47,7 +47,7 @@ TEST_F(SwipeFixture, AKickMovesTheMainCameraOnceOverThreeSecondsWhileItWatchesTh
     kickAt({0.0f, 1.0f, 0.0f});
     const glm::vec3 destination{0.0f, 5.0f, -15.0f * 0.8f};
     game::CameraManager::share->MoveCameraWhenShoot(); // a second shoot event in the same turn
-    frames(170); // 2.83 s after the launch
+    frames(170);                                       // 2.83 s after the launch
     EXPECT_GT(glm::distance(main.position(), destination), 0.01f);
     frames(12);
     expectNear(main.position(), destination, 0.02f, "arrived after 3 s");

@@ -29,14 +29,15 @@ TEST_F(Judging, AGoalIntoEachAreaIsReportedWithThatArea) {
         glm::vec3 at;
         const char* area;
     };
-    const Case cases[] = {{{0.0f, 2.1f, 0.0f}, "Top"},          {{-3.0f, 0.8f, 0.0f}, "Left"},
-                          {{3.0f, 0.8f, 0.0f}, "Right"},        {{-3.1f, 2.1f, 0.0f}, "CornerLeft"},
-                          {{3.1f, 2.1f, 0.0f}, "CornerRight"},  {{0.8f, 0.9f, 0.0f}, "Normal"}};
+    const Case cases[] = {{{0.0f, 2.1f, 0.0f}, "Top"},         {{-3.0f, 0.8f, 0.0f}, "Left"},
+                          {{3.0f, 0.8f, 0.0f}, "Right"},       {{-3.1f, 2.1f, 0.0f}, "CornerLeft"},
+                          {{3.1f, 2.1f, 0.0f}, "CornerRight"}, {{0.8f, 0.9f, 0.0f}, "Normal"}};
     for (const Case& c : cases) {
         placeBall(0.0f, -11.0f);
         const std::size_t before = verdicts().size();
         kickAt(c.at);
-        for (int i = 0; i < 300 && verdicts().size() == before; ++i) frames(1);
+        for (int i = 0; i < 300 && verdicts().size() == before; ++i)
+            frames(1);
         ASSERT_EQ(verdicts().size(), before + 1) << c.area;
         EXPECT_TRUE(verdicts().back()["isGoal"].get<bool>()) << c.area;
         EXPECT_EQ(verdicts().back()["area"], c.area);

@@ -91,7 +91,8 @@ TEST_F(Kick, FingerMovementBendsTheBallUntilTheControlLimit) {
 
     // Once the ball reaches z = -limit it no longer answers the finger, though still in flight.
     shoot()._ballControlLimit = 6.0f;
-    while (shoot().ballObject()->position().z < -6.0f) frames(1);
+    while (shoot().ballObject()->position().z < -6.0f)
+        frames(1);
     ASSERT_TRUE(shoot().isShooting());
     const float sideways = aimVelocity().x;
     world().input().movePointer(goal + glm::vec2(200.0f, -40.0f));
@@ -106,8 +107,11 @@ TEST_F(Kick, CollisionsWithKeeperNetWallOrObstacleEndTheKickAndTheNetCutsTheSpee
         bool ends;
         float speedFactor;
     };
-    const Case cases[] = {{"Player", true, 1.0f}, {"Obstacle", true, 1.0f}, {"Net", true, 1.0f / 3.0f},
-                          {"Wall", true, 1.0f},   {"Ground", false, 1.0f}};
+    const Case cases[] = {{"Player", true, 1.0f},
+                          {"Obstacle", true, 1.0f},
+                          {"Net", true, 1.0f / 3.0f},
+                          {"Wall", true, 1.0f},
+                          {"Ground", false, 1.0f}};
     auto& other = world().createObject("other");
     for (const Case& c : cases) {
         placeBall(0.0f, -12.0f);

@@ -75,7 +75,8 @@ TEST(Scenario, AKickAtTheGoalMouthTracesResetsShotAndOneVerdictThenTheEnd) {
             {"frame": 2, "pointer": "down", "at": [320, 200]},
             {"frame": 3, "pointer": "move", "at": [320, 360]},
             {"frame": 4, "pointer": "up"}
-        ]})", "kick.json");
+        ]})",
+                                "kick.json");
     ASSERT_TRUE(std::holds_alternative<Scenario>(parsed));
     std::ostringstream out;
     scenes::ScenarioSession session(std::get<Scenario>(parsed), &out);

@@ -1,6 +1,6 @@
+#include "scenes/SceneConfig.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
-#include "scenes/SceneConfig.hpp"
 #include "scenes/Tunables.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -19,7 +19,9 @@ struct Tuned : engine::Component {
 TEST(SceneConfig, AppliesFieldsAndNamesTheFileAndFieldOfEveryProblem) {
     testsupport::TempDir assets;
     std::filesystem::create_directories(assets.path() / "config");
-    const auto write = [&](const char* name, const char* text) { std::ofstream(assets.path() / "config" / name) << text; };
+    const auto write = [&](const char* name, const char* text) {
+        std::ofstream(assets.path() / "config" / name) << text;
+    };
     write("good.json", R"({"Tuned": {"speed": 2.5}, "Tuned.enabledFlag": true})");
     write("unknown.json", R"({"Tuned": {"sped": 2.5}})");
     write("type.json", R"({"Tuned": {"speed": "fast"}})");

@@ -33,14 +33,18 @@ protected:
     engine::Camera& camera() { return *shoot().mainCamera(); }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) session->step();
+        for (int i = 0; i < n; ++i)
+            session->step();
     }
     // Frames until the verdict or the limit; the verdict lines seen so far.
     std::vector<scenes::TraceWriter::Line> untilVerdict(int limit = 600) {
-        for (int i = 0; i < limit && verdicts().empty(); ++i) session->step();
+        for (int i = 0; i < limit && verdicts().empty(); ++i)
+            session->step();
         return verdicts();
     }
-    std::vector<scenes::TraceWriter::Line> verdicts() { return session->trace().linesOf("GoalDetermine.EventFinishShoot"); }
+    std::vector<scenes::TraceWriter::Line> verdicts() {
+        return session->trace().linesOf("GoalDetermine.EventFinishShoot");
+    }
     std::size_t count(const std::string& event) { return session->trace().linesOf(event).size(); }
 
     // Puts the ball on a spot and lets the placement settle for a frame.
