@@ -9,17 +9,17 @@
 namespace engine {
 
 std::vector<MeshRenderer*> RenderService::renderers() const {
-    std::vector<MeshRenderer*> found = activeComponents<MeshRenderer>();
+    std::vector<MeshRenderer*> found = world_.activeComponents<MeshRenderer>();
     std::erase_if(found, [](const MeshRenderer* r) { return !r->isVisible(); });
     return found;
 }
 
 std::vector<TrailRenderer*> RenderService::trails() const {
-    return activeComponents<TrailRenderer>();
+    return world_.activeComponents<TrailRenderer>();
 }
 
 std::vector<Camera*> RenderService::cameras() const {
-    return activeComponents<Camera>();
+    return world_.activeComponents<Camera>();
 }
 
 } // namespace engine

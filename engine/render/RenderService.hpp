@@ -24,10 +24,6 @@ public:
     // Active, enabled cameras.
     std::vector<Camera*> cameras() const;
 
-    template <class T>
-    std::vector<T*> activeComponents() const {
-        return world_.activeComponents<T>();
-    }
 
 private:
     World& world_;
