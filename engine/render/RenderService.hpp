@@ -24,7 +24,6 @@ public:
     // Active, enabled cameras.
     std::vector<Camera*> cameras() const;
 
-
 private:
     World& world_;
 };
