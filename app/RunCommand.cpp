@@ -5,22 +5,14 @@
 
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace app {
 
 int runScenarioCommand(const std::string& scenarioFile, const std::string& traceFile) {
-    std::ifstream in(scenarioFile);
-    if (!in) {
-        std::cerr << "setpiece run: cannot read " << scenarioFile << '\n';
-        return 1;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = scenes::parseScenario(text.str(), scenarioFile);
+    auto parsed = scenes::loadScenario(scenarioFile);
     if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) {
         std::cerr << "setpiece run: " << error->message << '\n';
-        return 2;
+        return error->unreadable ? 1 : 2;
     }
 
     std::ofstream file;

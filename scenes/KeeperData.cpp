@@ -1,10 +1,9 @@
 #include "scenes/KeeperData.hpp"
 
 #include "engine/core/World.hpp"
+#include "scenes/SceneData.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace scenes {
 
@@ -90,19 +89,13 @@ KeeperData read(const Json& root) {
 } // namespace
 
 std::variant<KeeperData, std::string> KeeperData::load(engine::World& world, std::string_view resourcePath) {
-    const auto file = world.resources().find(resourcePath, ".json");
-    if (!file)
-        return "keeper data " + std::string(resourcePath) + ".json was not found under " +
-               world.resources().root().string();
-    std::ifstream in(*file);
-    std::stringstream text;
-    text << in.rdbuf();
-    const Json root = Json::parse(text.str(), nullptr, false);
-    if (root.is_discarded()) return file->string() + ": not valid JSON";
+    auto data = readSceneData(world, resourcePath);
+    if (auto* problem = std::get_if<std::string>(&data)) return *problem;
+    const auto& [root, file] = std::get<SceneData>(data);
     try {
         return read(root);
     } catch (const Invalid& e) {
-        return file->string() + ": " + e.message;
+        return file.string() + ": " + e.message;
     }
 }
 

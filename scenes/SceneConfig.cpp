@@ -2,31 +2,20 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
+#include "scenes/SceneData.hpp"
 #include "scenes/Tunables.hpp"
-
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace scenes {
 
 std::optional<std::string> applySceneConfig(engine::World& world, std::string_view resourcePath) {
     auto& tunables = world.service<Tunables>();
-    const auto file = world.resources().find(resourcePath, ".json");
+    auto data = readSceneData(world, resourcePath);
     std::optional<std::string> error;
-    if (!file) {
-        error = "scene data " + std::string(resourcePath) + ".json was not found under " +
-                world.resources().root().string();
+    if (auto* problem = std::get_if<std::string>(&data)) {
+        error = *problem;
     } else {
-        std::ifstream in(*file);
-        std::stringstream text;
-        text << in.rdbuf();
-        const auto data = nlohmann::json::parse(text.str(), nullptr, false);
-        if (data.is_discarded()) {
-            error = file->string() + ": not valid JSON";
-        } else if (auto problem = tunables.setAll(data)) {
-            error = file->string() + ": " + *problem;
-        }
+        const auto& [root, file] = std::get<SceneData>(data);
+        if (auto invalid = tunables.setAll(root)) error = file.string() + ": " + *invalid;
     }
     if (error) {
         engine::Log::error(*error);

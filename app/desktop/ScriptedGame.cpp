@@ -1,18 +1,11 @@
 #include "app/desktop/ScriptedGame.hpp"
 
-#include <fstream>
-#include <sstream>
-
 namespace app {
 
 ScriptedGame::ScriptedGame(scenes::Scenario scenario) : session_(std::move(scenario)) {}
 
 std::variant<std::unique_ptr<ScriptedGame>, std::string> ScriptedGame::fromFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return "cannot read " + file.string();
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = scenes::parseScenario(text.str(), file.string());
+    auto parsed = scenes::loadScenario(file);
     if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) return error->message;
     return std::make_unique<ScriptedGame>(std::get<scenes::Scenario>(std::move(parsed)));
 }

@@ -63,16 +63,4 @@ glm::vec3 normalizedOrZero(glm::vec3 v) {
     return m > 1e-5f ? v / m : glm::vec3(0.0f);
 }
 
-float moveTowards(float current, float target, float maxDelta) {
-    if (std::abs(target - current) <= maxDelta) return target;
-    return current + (target > current ? maxDelta : -maxDelta);
-}
-
-glm::vec3 moveTowards(glm::vec3 current, glm::vec3 target, float maxDelta) {
-    const glm::vec3 d = target - current;
-    const float dist = glm::length(d);
-    if (dist <= maxDelta || dist == 0.0f) return target;
-    return current + d / dist * maxDelta;
-}
-
 } // namespace engine

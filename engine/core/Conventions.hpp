@@ -27,10 +27,6 @@ inline glm::vec3 upOf(const glm::quat& q) {
 // Normalised vector, or zero when the length is 1e-5 or less.
 glm::vec3 normalizedOrZero(glm::vec3 v);
 
-// Moves `current` toward `target` by at most `maxDelta`.
-float moveTowards(float current, float target, float maxDelta);
-glm::vec3 moveTowards(glm::vec3 current, glm::vec3 target, float maxDelta);
-
 constexpr float kDegToRad = 0.017453292f;
 constexpr float kRadToDeg = 57.29578f;
 

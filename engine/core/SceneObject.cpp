@@ -59,10 +59,6 @@ glm::mat4 SceneObject::localToWorld() const {
     return parent_ ? parent_->localToWorld() * m : m;
 }
 
-glm::mat4 SceneObject::worldToLocal() const {
-    return glm::inverse(localToWorld());
-}
-
 glm::vec3 SceneObject::position() const {
     return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
 }

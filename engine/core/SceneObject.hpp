@@ -54,7 +54,6 @@ public:
     void setEulerAngles(glm::vec3 degrees);
     glm::vec3 lossyScale() const;
     glm::mat4 localToWorld() const;
-    glm::mat4 worldToLocal() const;
 
     glm::vec3 transformPoint(glm::vec3 p) const;
     glm::vec3 inverseTransformPoint(glm::vec3 p) const;

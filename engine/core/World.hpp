@@ -51,12 +51,6 @@ public:
         addService(key, std::move(created));
         return ref;
     }
-    template <class T>
-    T* findService() const {
-        for (const auto& entry : services_)
-            if (entry.key == &serviceKey<T>) return static_cast<T*>(entry.service.get());
-        return nullptr;
-    }
 
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
     // Live objects in creation order (including those waiting to be destroyed this frame).

@@ -23,8 +23,6 @@ public:
     GameTrace(const GameTrace&) = delete;
     GameTrace& operator=(const GameTrace&) = delete;
 
-    // Names of the callbacks the trace reports, "Class.EventName".
-    const std::vector<std::string>& callbackNames() const { return names_; }
     // Whether a line of this event name can appear (a callback or one of the engine's notices).
     bool reports(const std::string& event) const;
 

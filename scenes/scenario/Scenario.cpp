@@ -1,7 +1,9 @@
 #include "scenes/scenario/Scenario.hpp"
 
 #include <algorithm>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 namespace scenes {
 
@@ -178,6 +180,14 @@ std::variant<Scenario, ScenarioError> parseScenario(const std::string& text, con
     } catch (const Invalid& e) {
         return ScenarioError{fileName + ": " + e.message};
     }
+}
+
+std::variant<Scenario, ScenarioError> loadScenario(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) return ScenarioError{"cannot read " + file.string(), true};
+    std::stringstream text;
+    text << in.rdbuf();
+    return parseScenario(text.str(), file.string());
 }
 
 } // namespace scenes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -30,11 +31,14 @@ struct Scenario {
 
 struct ScenarioError {
     std::string message;
+    bool unreadable = false; // the file itself could not be read
 };
 
 // Reads a scenario. Errors name the file, and the line and column for malformed JSON; unknown
 // keys and ill-typed values are refused. Names of scenes, calls, objects and fields are checked
 // later against the scene itself.
 std::variant<Scenario, ScenarioError> parseScenario(const std::string& text, const std::string& fileName);
+// Reads and parses a scenario file.
+std::variant<Scenario, ScenarioError> loadScenario(const std::filesystem::path& file);
 
 } // namespace scenes
