@@ -1,7 +1,7 @@
 #include "app/BalanceCommand.hpp"
 
 #include "engine/core/Log.hpp"
-#include "scenes/KeeperBalance.hpp"
+#include "headless/balance/KeeperBalance.hpp"
 
 #include <cmath>
 #include <cstdio>

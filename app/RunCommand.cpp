@@ -1,7 +1,7 @@
 #include "app/RunCommand.hpp"
 
 #include "engine/core/Log.hpp"
-#include "scenes/scenario/ScenarioSession.hpp"
+#include "headless/scenario/ScenarioSession.hpp"
 
 #include <fstream>
 #include <iostream>

@@ -4,7 +4,7 @@
 #include "engine/store/DataFolder.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "engine/store/StoreService.hpp"
-#include "scenes/SceneCatalog.hpp"
+#include "scenes/catalog/SceneCatalog.hpp"
 
 #include <SDL.h>
 

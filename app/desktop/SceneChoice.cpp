@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
-#include "scenes/SceneCatalog.hpp"
+#include "scenes/catalog/SceneCatalog.hpp"
 
 #include <algorithm>
 

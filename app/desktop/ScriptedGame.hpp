@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/desktop/GameDriver.hpp"
-#include "scenes/scenario/ScenarioSession.hpp"
+#include "headless/scenario/ScenarioSession.hpp"
 
 #include <filesystem>
 #include <memory>

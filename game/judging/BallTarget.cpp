@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "game/judging/GoalDetermine.hpp"
-#include "game/kick/Shoot.hpp"
+#include "game/moments/Shoot.hpp"
 #include "game/shared/Math3d.hpp"
 
 #include <algorithm>
@@ -18,12 +18,12 @@ void BallTarget::onSetUp() {
 
 void BallTarget::onStart() {
     body_ = _ball->getComponent<engine::RigidBody>();
-    Shoot::EventShoot.add<&BallTarget::event_shoot>(this);
+    moments::Shoot::EventShoot.add<&BallTarget::event_shoot>(this);
     GoalDetermine::EventFinishShoot.add<&BallTarget::shootFinish>(this);
 }
 
 void BallTarget::onDestroyed() {
-    Shoot::EventShoot.remove<&BallTarget::event_shoot>(this);
+    moments::Shoot::EventShoot.remove<&BallTarget::event_shoot>(this);
     GoalDetermine::EventFinishShoot.remove<&BallTarget::shootFinish>(this);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/tween/TweenService.hpp"
 #include "game/kick/Shoot.hpp"
+#include "game/moments/Shoot.hpp"
 
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -24,11 +25,11 @@ void GoalDetermine::onSetUp() {
 
 void GoalDetermine::onStart() {
     _ball = Shoot::share->ballObject();
-    Shoot::EventShoot.add<&GoalDetermine::eventShoot>(this);
+    moments::Shoot::EventShoot.add<&GoalDetermine::eventShoot>(this);
 }
 
 void GoalDetermine::onDestroyed() {
-    Shoot::EventShoot.remove<&GoalDetermine::eventShoot>(this);
+    moments::Shoot::EventShoot.remove<&GoalDetermine::eventShoot>(this);
     // The icon and flash tweens call back into this component.
     auto& tweens = world().service<engine::TweenService>();
     tweens.kill(_iconTween);

@@ -3,8 +3,8 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/tween/TweenHandle.hpp"
+#include "game/moments/GoalDetermine.hpp"
 #include "game/shared/Area.hpp"
-#include "game/shared/GoalEvent.hpp"
 
 #include <glm/vec3.hpp>
 #include <memory>
@@ -21,11 +21,9 @@ namespace game {
 // Decides once per kick: goal (with the area entered) in the first frame the ball is inside the
 // goal box, or miss after a second in a hopeless situation. Shows the goal icon and flashes the
 // high-score areas on a goal.
-class GoalDetermine : public engine::Component {
+class GoalDetermine : public engine::Component, public moments::GoalDetermine {
 public:
     inline static engine::Handle<GoalDetermine> share;
-    // Empty until a handler is attached; raised only when one is.
-    inline static GoalEvent EventFinishShoot;
 
     engine::Handle<engine::SceneObject> _prefabGoalSuccess;
     engine::Handle<engine::SceneObject> _pointLeft;

@@ -12,7 +12,7 @@ void Pole::onCollision(const engine::Collision& collision) {
     if (!other || !other->compareTag("Ball")) return;
     GoalDetermine::share->hitPole(_myPole,
                                   collision.contactCount > 0 ? collision.contacts[0].point : other->position());
-    if (GoalKeeper* keeper = GoalKeeper::share.get()) keeper->_isTouchedTheBall = 0;
+    if (GoalKeeper* keeper = GoalKeeper::share.get()) keeper->freezeDiveHeight();
 }
 
 } // namespace game

@@ -4,10 +4,10 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/Collision.hpp"
 #include "engine/physics/RigidBody.hpp"
-#include "game/judging/BallTarget.hpp"
-#include "game/judging/GoalDetermine.hpp"
 #include "game/keeper/GoalKeeperClone.hpp"
 #include "game/kick/Shoot.hpp"
+#include "game/moments/GoalDetermine.hpp"
+#include "game/moments/Shoot.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -45,9 +45,9 @@ void GoalKeeper::onSetUp() {
 }
 
 void GoalKeeper::onStart() {
-    Shoot::EventShoot.add<&GoalKeeper::eventShootBegin>(this);
-    GoalDetermine::EventFinishShoot.add<&GoalKeeper::eventShootFinish>(this);
-    _ballTarget = &BallTarget::share->sceneObject();
+    moments::Shoot::EventShoot.add<&GoalKeeper::eventShootBegin>(this);
+    moments::GoalDetermine::EventFinishShoot.add<&GoalKeeper::eventShootFinish>(this);
+    _ballTarget = Shoot::share->_ballTarget;
     _animatorSave = GoalKeeperClone::share->animator();
     _ball = &Shoot::share->sceneObject();
     _ballBody = _ball->getComponent<engine::RigidBody>();
@@ -55,8 +55,8 @@ void GoalKeeper::onStart() {
 }
 
 void GoalKeeper::onDestroyed() {
-    Shoot::EventShoot.remove<&GoalKeeper::eventShootBegin>(this);
-    GoalDetermine::EventFinishShoot.remove<&GoalKeeper::eventShootFinish>(this);
+    moments::Shoot::EventShoot.remove<&GoalKeeper::eventShootBegin>(this);
+    moments::GoalDetermine::EventFinishShoot.remove<&GoalKeeper::eventShootFinish>(this);
 }
 
 void GoalKeeper::eventShootBegin() {
@@ -165,10 +165,6 @@ void GoalKeeper::onAfterFrame() {
     hitWeight = GetHitWeight(orrinFreeHitWeight);
 }
 
-void GoalKeeper::UpdateIK() {
-    hitWeight = GetHitWeight(orrinFreeHitWeight);
-}
-
 void GoalKeeper::onCollision(const engine::Collision& collision) {
     const engine::SceneObject* other = collision.object.get();
     if (!other || !other->compareTag("Ball")) return;
@@ -178,8 +174,8 @@ void GoalKeeper::onCollision(const engine::Collision& collision) {
 
 void GoalKeeper::placeGK() {
     const glm::vec3 ball = Shoot::share->ballObject()->position();
-    const glm::vec3 left = GoalDetermine::share->_poleLeft->position();
-    const glm::vec3 right = GoalDetermine::share->_poleRight->position();
+    const glm::vec3 left = _poleLeft->position();
+    const glm::vec3 right = _poleRight->position();
     const glm::vec2 b = ground(ball);
     const float toLeft = glm::length(b - ground(left));
     const float toRight = glm::length(b - ground(right));

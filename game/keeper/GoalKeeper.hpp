@@ -5,6 +5,7 @@
 #include "engine/core/Handle.hpp"
 #include "game/keeper/ArmSystem.hpp"
 #include "game/keeper/Curve.hpp"
+#include "game/moments/GoalKeeper.hpp"
 #include "game/shared/Area.hpp"
 #include "game/shared/Country.hpp"
 
@@ -23,12 +24,11 @@ namespace game {
 // it stands on the bisector of the angle the posts make at the ball.
 //
 // World frame: the keeper faces the kicker, so its "left" is +x.
-class GoalKeeper : public engine::Component {
+class GoalKeeper : public engine::Component, public moments::GoalKeeper {
 public:
     GoalKeeper();
 
     inline static engine::Handle<GoalKeeper> share;
-    inline static engine::Event<> EventBallHitGK{engine::Event<>::HoldingEmptyHandler{}};
 
     // Tunables.
     float _weight = 1.0f;
@@ -45,6 +45,9 @@ public:
     float _predictFactor = kDefaultPredictFactor;
     float _delayFactor = 1.0f;
     float _goalKeeperZ = -0.5f;
+    // The goal's posts, for standing on the bisector of their angle at the ball.
+    engine::Handle<engine::SceneObject> _poleLeft;
+    engine::Handle<engine::SceneObject> _poleRight;
 
     // Filled when the keeper starts.
     engine::Handle<engine::SceneObject> _ball;
@@ -80,13 +83,14 @@ public:
 
     void reset();
     void evaluateTarget();
-    void UpdateIK();
     // Uniforms by country dress the wall only; the keeper keeps its kit.
     void setUniform(Country) {}
     void eventShootBegin();
     void eventShootFinish(bool isGoal, Area area);
     // Animation event at the end of the keeper's recovery after a save.
     void onAnimEnd_Idle() { reset(); }
+    // The ball touched the keeper or a post: the dive's height stays where it is for this kick.
+    void freezeDiveHeight() { _isTouchedTheBall = 0; }
 
     void updateParamToAnimator();
     void checkJump();

@@ -2,11 +2,11 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/core/World.hpp"
-#include "game/judging/GoalDetermine.hpp"
 #include "game/keeper/GoalKeeper.hpp"
 #include "game/keeper/GoalKeeperClone.hpp"
 #include "game/keeper/GoalKeeperLevel.hpp"
-#include "game/kick/Shoot.hpp"
+#include "game/moments/GoalDetermine.hpp"
+#include "game/moments/Shoot.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -33,8 +33,8 @@ engine::Routine GoalKeeperHorizontalFly::startUp() {
     _goalKeeper = sceneObject().getComponent<GoalKeeper>();
     _animator = sceneObject().getComponent<engine::Animator>();
     setFlyDistance(0.5f);
-    Shoot::EventShoot.add<&GoalKeeperHorizontalFly::eventShoot>(this);
-    GoalDetermine::EventFinishShoot.add<&GoalKeeperHorizontalFly::finishShoot>(this);
+    moments::Shoot::EventShoot.add<&GoalKeeperHorizontalFly::eventShoot>(this);
+    moments::GoalDetermine::EventFinishShoot.add<&GoalKeeperHorizontalFly::finishShoot>(this);
     co_await engine::endOfFrame();
     // Applies the remembered level. Scene controllers that pick a starting level at the end of
     // the first frame are built after the keeper, so their routines resume after this one.
@@ -42,8 +42,8 @@ engine::Routine GoalKeeperHorizontalFly::startUp() {
 }
 
 void GoalKeeperHorizontalFly::onDestroyed() {
-    Shoot::EventShoot.remove<&GoalKeeperHorizontalFly::eventShoot>(this);
-    GoalDetermine::EventFinishShoot.remove<&GoalKeeperHorizontalFly::finishShoot>(this);
+    moments::Shoot::EventShoot.remove<&GoalKeeperHorizontalFly::eventShoot>(this);
+    moments::GoalDetermine::EventFinishShoot.remove<&GoalKeeperHorizontalFly::finishShoot>(this);
 }
 
 void GoalKeeperHorizontalFly::IsAIControl(bool value) {

@@ -4,6 +4,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "game/keeper/Curve.hpp"
+#include "game/moments/GoalKeeper.hpp"
 #include "game/shared/Area.hpp"
 
 namespace engine {
@@ -20,11 +21,9 @@ class GoalKeeper;
 // distance), and drifts on for a moment after it. Also switches between AI and player control.
 //
 // "move" is -1 for walking left (toward +x, the keeper's left), +1 for walking right.
-class GoalKeeperHorizontalFly : public engine::Component {
+class GoalKeeperHorizontalFly : public engine::Component, public moments::GoalKeeperHorizontalFly {
 public:
     inline static engine::Handle<GoalKeeperHorizontalFly> share;
-    inline static engine::Event<float> EventChangeFlyDistance{engine::Event<float>::HoldingEmptyHandler{}};
-    inline static engine::Event<bool> EventChangeIsAIControl{engine::Event<bool>::HoldingEmptyHandler{}};
 
     // Tunables.
     float _deltaDistance = 1.0f; // fly distance; the start routine and every level change set it

@@ -3,7 +3,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
-#include "game/keeper/LevelGK.hpp"
+#include "game/moments/GoalKeeper.hpp"
 
 #include <memory>
 #include <optional>
@@ -19,14 +19,13 @@ namespace game {
 // The keeper's fourteen difficulty levels. A level sets the dive window factor, the fly distance
 // of the lateral movement and the pair of animation controllers that drive the keeper and its
 // clone; the last level, 13, is the player-controlled keeper's.
-class GoalKeeperLevel : public engine::Component {
+class GoalKeeperLevel : public engine::Component, public moments::GoalKeeperLevel {
 public:
     using Controller = std::shared_ptr<const engine::AnimatorController>;
 
     GoalKeeperLevel();
 
     inline static engine::Handle<GoalKeeperLevel> share;
-    inline static engine::Event<LevelGK, int> EventChangeLevel{engine::Event<LevelGK, int>::HoldingEmptyHandler{}};
 
     static constexpr int kHumanLevel = 13;
 

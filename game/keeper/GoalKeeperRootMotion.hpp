@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
-#include "game/keeper/LevelGK.hpp"
+#include "game/moments/LevelGK.hpp"
 
 #include <optional>
 

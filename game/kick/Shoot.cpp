@@ -8,9 +8,8 @@
 #include "engine/physics/RigidBody.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/TrailRenderer.hpp"
-#include "game/judging/GoalDetermine.hpp"
-#include "game/keeper/GoalKeeper.hpp"
-#include "game/presentation/CameraManager.hpp"
+#include "game/moments/GoalDetermine.hpp"
+#include "game/shared/TurnReset.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -51,20 +50,18 @@ void Shoot::onSetUp() {
 }
 
 void Shoot::onStart() {
-    _mainCam = CameraManager::share->_cameraMainComponent;
     world().time().setMaximumDeltaTime(0.2f);
     world().time().setFixedDeltaTime(0.008f);
     orientation = world().screen().orientation();
     calculateFactors();
     EventChangeBallLimit.raise(_ballControlLimit);
-    reset();
-    CameraManager::share->reset();
-    if (GoalKeeper* keeper = GoalKeeper::share.get()) keeper->reset();
-    GoalDetermine::EventFinishShoot.add<&Shoot::goalEvent>(this);
+    // The ball's reset first, then the rest of the turn the scene lists (camera, keeper ...).
+    world().service<TurnReset>().run();
+    moments::GoalDetermine::EventFinishShoot.add<&Shoot::goalEvent>(this);
 }
 
 void Shoot::onDestroyed() {
-    GoalDetermine::EventFinishShoot.remove<&Shoot::goalEvent>(this);
+    moments::GoalDetermine::EventFinishShoot.remove<&Shoot::goalEvent>(this);
 }
 
 void Shoot::calculateFactors() {
@@ -98,7 +95,6 @@ void Shoot::onAfterFrame() {
     if (static_cast<float>(world().screen().height()) == screenHeight) return;
     orientation = world().screen().orientation();
     calculateFactors();
-    CameraManager::share->reset();
 }
 
 void Shoot::onPhysicsStep() {

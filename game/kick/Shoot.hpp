@@ -4,6 +4,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Screen.hpp"
+#include "game/moments/Shoot.hpp"
 #include "game/shared/Area.hpp"
 
 #include <glm/vec3.hpp>
@@ -23,19 +24,11 @@ namespace game {
 // The player's kick. Lives on the ball: an upward swipe launches it with the swipe's direction
 // and height, later finger movement bends it in flight, and the forward speed is held until the
 // kick dies (a hit on keeper, net, wall or obstacle, or the verdict).
-class Shoot : public engine::Component {
+class Shoot : public engine::Component, public moments::Shoot {
 public:
     Shoot();
 
     inline static engine::Handle<Shoot> share;
-    inline static engine::Event<> EventShoot{engine::Event<>::HoldingEmptyHandler{}};
-    inline static engine::Event<float> EventChangeSpeedZ{engine::Event<float>::HoldingEmptyHandler{}};
-    inline static engine::Event<float> EventChangeBallZ{engine::Event<float>::HoldingEmptyHandler{}};
-    inline static engine::Event<float> EventChangeBallX{engine::Event<float>::HoldingEmptyHandler{}};
-    inline static engine::Event<float> EventChangeBallLimit{engine::Event<float>::HoldingEmptyHandler{}};
-    inline static engine::Event<const engine::Collision&> EventOnCollisionEnter{
-        engine::Event<const engine::Collision&>::HoldingEmptyHandler{}};
-    inline static engine::Event<> EventDidPrepareNewTurn{engine::Event<>::HoldingEmptyHandler{}};
 
     // Tunables and scene references.
     float _ballControlLimit = 0.0f;
@@ -57,6 +50,8 @@ public:
     bool _enableTouch = false;
     bool _isInTutorial = false;
     engine::Handle<engine::TrailRenderer> _effect;
+    // The camera the swipe is cast through: the camera rig's main camera.
+    engine::Handle<engine::Camera> _mainCam;
 
     void onSetUp() override;
     void onStart() override;
@@ -116,7 +111,6 @@ private:
     float screenWidth = 0.0f;
     float screenHeight = 0.0f;
     engine::ScreenOrientation orientation = engine::ScreenOrientation::Portrait;
-    engine::Handle<engine::Camera> _mainCam;
     engine::Handle<engine::SceneObject> _cachedTrans;
     engine::Handle<engine::SceneObject> _ballParent;
     float _ballPostitionZ = -22.0f;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/tween/TweenService.hpp"
 #include "game/kick/Shoot.hpp"
+#include "game/moments/Shoot.hpp"
 #include "game/presentation/SmoothLookAt.hpp"
 
 #include <cmath>
@@ -19,11 +20,19 @@ void CameraManager::onSetUp() {
 
 void CameraManager::onStart() {
     updateCameraFOV();
-    Shoot::EventShoot.add<&CameraManager::MoveCameraWhenShoot>(this);
+    _screenHeight = world().screen().height();
+    moments::Shoot::EventShoot.add<&CameraManager::MoveCameraWhenShoot>(this);
+}
+
+void CameraManager::onAfterFrame() {
+    // A turned screen gets views placed and fitted for its new shape.
+    if (world().screen().height() == _screenHeight) return;
+    _screenHeight = world().screen().height();
+    reset();
 }
 
 void CameraManager::onDestroyed() {
-    Shoot::EventShoot.remove<&CameraManager::MoveCameraWhenShoot>(this);
+    moments::Shoot::EventShoot.remove<&CameraManager::MoveCameraWhenShoot>(this);
     // The move's completion calls back into this component.
     world().service<engine::TweenService>().kill(_tweenCamera);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/tween/TweenHandle.hpp"
+#include "game/moments/CameraManager.hpp"
 
 #include <functional>
 #include <vector>
@@ -17,12 +18,9 @@ namespace game {
 
 // Places the main view behind the ball and the back view behind the goal for every turn, fits
 // the field of view to the orientation, and moves the main camera during a kick.
-class CameraManager : public engine::Component {
+class CameraManager : public engine::Component, public moments::CameraManager {
 public:
     inline static engine::Handle<CameraManager> share;
-    inline static engine::Event<> EventReset{engine::Event<>::HoldingEmptyHandler{}};
-    inline static engine::Event<> EventBeginIntroMovement{engine::Event<>::HoldingEmptyHandler{}};
-    inline static engine::Event<> EventEndIntroMovement{engine::Event<>::HoldingEmptyHandler{}};
 
     engine::Handle<engine::SceneObject> _cameraMain;
     engine::Handle<engine::SceneObject> _cameraBack;
@@ -39,6 +37,7 @@ public:
     void onSetUp() override;
     void onStart() override;
     void onDestroyed() override;
+    void onAfterFrame() override;
 
     void reset();
     void MoveCameraWhenShoot();
@@ -54,6 +53,7 @@ private:
     void placeViews();
 
     bool _isCameraMoving = false;
+    int _screenHeight = 0;
     engine::TweenHandle _tweenCamera;
 };
 

@@ -16,14 +16,14 @@ void GKDebug::onStart() {
 
 engine::Routine GKDebug::startUp() {
     co_await engine::endOfFrame();
-    GoalKeeperLevel::EventChangeLevel.add<&GKDebug::OnChangeGKLevel>(this);
+    moments::GoalKeeperLevel::EventChangeLevel.add<&GKDebug::OnChangeGKLevel>(this);
     // Through the bound change callbacks these give prediction factor 1 and keeper level 1.
     if (_sliderPredictFactor) _sliderPredictFactor->setValue(0.0f);
     if (_sliderLevelGK) _sliderLevelGK->setValue(1.0f / 13.0f);
 }
 
 void GKDebug::onDestroyed() {
-    GoalKeeperLevel::EventChangeLevel.remove<&GKDebug::OnChangeGKLevel>(this);
+    moments::GoalKeeperLevel::EventChangeLevel.remove<&GKDebug::OnChangeGKLevel>(this);
 }
 
 void GKDebug::onValueChange_PredictFactor(float val) {

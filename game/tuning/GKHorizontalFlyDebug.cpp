@@ -12,13 +12,13 @@ namespace game {
 
 void GKHorizontalFlyDebug::onSetUp() {
     share = this;
-    GoalKeeperHorizontalFly::EventChangeFlyDistance.add<&GKHorizontalFlyDebug::OnChangeFlyDistance>(this);
-    GoalKeeperHorizontalFly::EventChangeIsAIControl.add<&GKHorizontalFlyDebug::OnChangeIsAIControl>(this);
+    moments::GoalKeeperHorizontalFly::EventChangeFlyDistance.add<&GKHorizontalFlyDebug::OnChangeFlyDistance>(this);
+    moments::GoalKeeperHorizontalFly::EventChangeIsAIControl.add<&GKHorizontalFlyDebug::OnChangeIsAIControl>(this);
 }
 
 void GKHorizontalFlyDebug::onDestroyed() {
-    GoalKeeperHorizontalFly::EventChangeFlyDistance.remove<&GKHorizontalFlyDebug::OnChangeFlyDistance>(this);
-    GoalKeeperHorizontalFly::EventChangeIsAIControl.remove<&GKHorizontalFlyDebug::OnChangeIsAIControl>(this);
+    moments::GoalKeeperHorizontalFly::EventChangeFlyDistance.remove<&GKHorizontalFlyDebug::OnChangeFlyDistance>(this);
+    moments::GoalKeeperHorizontalFly::EventChangeIsAIControl.remove<&GKHorizontalFlyDebug::OnChangeIsAIControl>(this);
 }
 
 void GKHorizontalFlyDebug::OnToggle_BeGoalKeeper(bool val) {

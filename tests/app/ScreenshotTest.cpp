@@ -4,8 +4,8 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/kick/Shoot.hpp"
-#include "scenes/GoalGeometry.hpp"
-#include "scenes/scenario/ScenarioSession.hpp"
+#include "headless/scenario/ScenarioSession.hpp"
+#include "scenes/parts/GoalGeometry.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include <fstream>

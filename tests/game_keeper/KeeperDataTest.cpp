@@ -1,4 +1,4 @@
-#include "scenes/KeeperData.hpp"
+#include "content/keeper/KeeperData.hpp"
 #include "engine/core/World.hpp"
 #include "tests/support/TempDir.hpp"
 

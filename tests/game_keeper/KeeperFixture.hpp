@@ -11,8 +11,8 @@
 #include "game/keeper/GoalKeeperRootMotion.hpp"
 #include "game/kick/Shoot.hpp"
 #include "game/presentation/CameraManager.hpp"
-#include "scenes/KeeperSwipe.hpp"
-#include "scenes/scenario/ScenarioSession.hpp"
+#include "headless/balance/KeeperSwipe.hpp"
+#include "headless/scenario/ScenarioSession.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "KeeperFixture.hpp"
 
-#include "scenes/KeeperBalance.hpp"
+#include "headless/balance/KeeperBalance.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenes/scenario/ScenarioSession.hpp"
+#include "headless/scenario/ScenarioSession.hpp"
 
 #include <gtest/gtest.h>
 #include <sstream>

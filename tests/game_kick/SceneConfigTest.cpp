@@ -1,7 +1,7 @@
-#include "scenes/SceneConfig.hpp"
+#include "scenes/data/SceneConfig.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
-#include "scenes/Tunables.hpp"
+#include "scenes/data/Tunables.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include <fstream>

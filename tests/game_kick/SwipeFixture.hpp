@@ -6,7 +6,7 @@
 #include "game/judging/GoalDetermine.hpp"
 #include "game/kick/Shoot.hpp"
 #include "game/presentation/CameraManager.hpp"
-#include "scenes/scenario/ScenarioSession.hpp"
+#include "headless/scenario/ScenarioSession.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>

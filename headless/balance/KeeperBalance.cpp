@@ -1,0 +1,154 @@
+#include "headless/balance/KeeperBalance.hpp"
+
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/World.hpp"
+#include "game/judging/GoalDetermine.hpp"
+#include "game/keeper/GoalKeeper.hpp"
+#include "game/keeper/GoalKeeperHorizontalFly.hpp"
+#include "game/keeper/GoalKeeperLevel.hpp"
+#include "game/kick/Shoot.hpp"
+#include "game/presentation/CameraManager.hpp"
+#include "headless/balance/KeeperSwipe.hpp"
+#include "scenes/catalog/SceneCatalog.hpp"
+#include "scenes/parts/GoalGeometry.hpp"
+
+#include <cmath>
+#include <optional>
+
+namespace scenes {
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// Long enough for any verdict: a kept ball is given up a second after it stops coming on.
+constexpr int kFramesPerShot = 360;
+
+enum class Outcome { Goal, Save, Miss };
+
+// What one shot did, from the game's own callbacks.
+class ShotWatch {
+public:
+    ShotWatch() {
+        verdict_ = game::GoalDetermine::EventFinishShoot.subscribe([this](bool isGoal, game::Area) { goal_ = isGoal; });
+        touch_ = game::GoalKeeper::EventBallHitGK.subscribe([this] { touched_ = true; });
+    }
+    ~ShotWatch() {
+        game::GoalDetermine::EventFinishShoot.unsubscribe(verdict_);
+        game::GoalKeeper::EventBallHitGK.unsubscribe(touch_);
+    }
+    ShotWatch(const ShotWatch&) = delete;
+    ShotWatch& operator=(const ShotWatch&) = delete;
+
+    bool decided() const { return goal_.has_value(); }
+    Outcome outcome() const { return goal_.value_or(false) ? Outcome::Goal : touched_ ? Outcome::Save : Outcome::Miss; }
+
+private:
+    game::GoalEvent::Token verdict_;
+    engine::Event<>::Token touch_;
+    std::optional<bool> goal_;
+    bool touched_ = false;
+};
+
+// The turn cycle's reset, for a ball on the given spot.
+void newTurn(glm::vec2 spot) {
+    game::Shoot::share->reset(spot.x, spot.y);
+    game::GoalKeeperHorizontalFly::share->reset();
+    game::GoalKeeper::share->reset();
+    game::GoalDetermine::share->reset();
+    game::CameraManager::share->reset();
+}
+
+Outcome play(engine::World& world, glm::vec2 spot, glm::vec2 aimPoint) {
+    newTurn(spot);
+    world.frame(kFrame);
+    const KeeperSwipe swipe = KeeperSwipe::toward(world, aimPoint);
+    ShotWatch watch;
+    world.input().pressPointer(swipe.press);
+    world.frame(kFrame);
+    world.input().movePointer(swipe.release);
+    world.frame(kFrame);
+    world.input().releasePointer();
+    for (int i = 0; i < kFramesPerShot && !watch.decided(); ++i)
+        world.frame(kFrame);
+    return watch.outcome();
+}
+
+void count(KeeperBalance::Tally& tally, Outcome outcome) {
+    switch (outcome) {
+    case Outcome::Goal:
+        ++tally.goals;
+        break;
+    case Outcome::Save:
+        ++tally.saves;
+        break;
+    case Outcome::Miss:
+        ++tally.misses;
+        break;
+    }
+}
+
+KeeperBalance::Row playLevel(const KeeperBalance::Grid& grid, int level) {
+    engine::World world;
+    world.random().seed(grid.seed);
+    world.screen().setSize(640, 960);
+    auto& scenes = world.service<engine::SceneManager>();
+    SceneCatalog::registerAll(scenes);
+    scenes.activateNow(SceneCatalog::kSwipe);
+    world.frame(kFrame); // the scene's first frame: the panels pick their level at its end
+    game::GoalKeeperLevel::share->setLevel(level);
+
+    KeeperBalance::Row row;
+    row.level = level;
+    for (glm::vec2 spot : grid.spots) {
+        for (float y : grid.heights) {
+            for (float x : grid.across) {
+                const Outcome outcome = play(world, spot, {x, y});
+                count(row.all, outcome);
+                count(row.zones[KeeperBalance::zoneOf({x, y})], outcome);
+            }
+        }
+    }
+    return row;
+}
+
+} // namespace
+
+KeeperBalance::Grid KeeperBalance::standardGrid() {
+    Grid grid;
+    grid.spots = {{0.0f, -15.5f}, {-5.0f, -15.5f}, {8.0f, -15.5f}, {-12.0f, -16.0f}};
+    grid.across = {-3.1f, -2.0f, -1.0f, 0.0f, 1.0f, 2.0f, 3.1f};
+    grid.heights = {0.25f, 0.8f, 1.35f, 1.9f, 2.25f};
+    grid.seed = 1;
+    return grid;
+}
+
+KeeperBalance::Zone KeeperBalance::zoneOf(glm::vec2 p) {
+    const bool high = p.y >= GoalGeometry::kTopBand;
+    const bool wide = std::abs(p.x) > GoalGeometry::kSideBand;
+    return high ? (wide ? Corner : Top) : (wide ? Side : Centre);
+}
+
+std::string_view KeeperBalance::zoneName(Zone zone) {
+    switch (zone) {
+    case Centre:
+        return "centre";
+    case Side:
+        return "side";
+    case Top:
+        return "top";
+    case Corner:
+        return "top corner";
+    case ZoneCount:
+        break;
+    }
+    return "";
+}
+
+std::vector<KeeperBalance::Row> KeeperBalance::run(const Grid& grid, const std::vector<int>& levels) {
+    std::vector<Row> rows;
+    for (int level : levels)
+        rows.push_back(playLevel(grid, level));
+    return rows;
+}
+
+} // namespace scenes

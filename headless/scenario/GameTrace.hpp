@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Event.hpp"
+#include "headless/scenario/TraceWriter.hpp"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace scenes {
+
+// Reports into a trace everything a run does that a player or a test would care about: the
+// game's static callbacks, log lines, time-scale changes, store writes, label texts, panels shown
+// and hidden, and scene activations. Subscribes on construction and unsubscribes on destruction.
+class GameTrace {
+public:
+    GameTrace(engine::World& world, TraceWriter& writer);
+    ~GameTrace();
+    GameTrace(const GameTrace&) = delete;
+    GameTrace& operator=(const GameTrace&) = delete;
+
+    // Whether a line of this event name can appear (a callback or one of the engine's notices).
+    bool reports(const std::string& event) const;
+
+private:
+    template <class... Args, class Fields>
+    void watch(engine::Event<Args...>& event, std::string name, Fields fields) {
+        names_.push_back(name);
+        auto token = event.subscribe([this, name, fields](Args... args) { writer_.write(name, fields(args...)); });
+        unsubscribers_.push_back([&event, token] { event.unsubscribe(token); });
+    }
+    void watchGameCallbacks();
+    void watchEngine();
+
+    engine::World& world_;
+    TraceWriter& writer_;
+    std::vector<std::string> names_;
+    std::vector<std::function<void()>> unsubscribers_;
+};
+
+} // namespace scenes

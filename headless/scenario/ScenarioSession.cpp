@@ -1,0 +1,197 @@
+#include "headless/scenario/ScenarioSession.hpp"
+
+#include "engine/anim/Animator.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/physics/RigidBody.hpp"
+#include "engine/store/StoreService.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "engine/ui/UiLookup.hpp"
+#include "game/keeper/GoalKeeper.hpp"
+#include "game/kick/Shoot.hpp"
+#include "headless/scenario/ScenarioOperations.hpp"
+#include "scenes/catalog/SceneCatalog.hpp"
+#include "scenes/data/Tunables.hpp"
+
+namespace scenes {
+
+namespace {
+
+using Line = TraceWriter::Line;
+
+Line vec(glm::vec3 v) {
+    return Line::array({v.x, v.y, v.z});
+}
+
+bool hasObject(const engine::World& world, const std::string& name) {
+    for (const auto& o : world.objects())
+        if (o->name() == name) return true;
+    return false;
+}
+
+} // namespace
+
+ScenarioSession::ScenarioSession(Scenario scenario, std::ostream* traceOut)
+    : scenario_(std::move(scenario)), writer_(world_, traceOut) {}
+
+ScenarioSession::~ScenarioSession() = default;
+
+std::optional<std::string> ScenarioSession::prepare() {
+    auto& scenes = world_.service<engine::SceneManager>();
+    SceneCatalog::registerAll(scenes);
+    const auto index = scenes.indexOf(scenario_.scene);
+    if (!index) return "unknown scene \"" + scenario_.scene + "\"";
+
+    world_.random().seed(scenario_.seed);
+    world_.screen().setSize(scenario_.screen.x, scenario_.screen.y);
+    auto& store = world_.service<engine::StoreService>().store();
+    if (scenario_.store)
+        for (const auto& [key, value] : scenario_.store->items())
+            store.setInt(key, value.get<int>());
+
+    std::optional<std::string> error;
+    scenes.activateNow(*index, [&](engine::World&) {
+        error = checkAgainstScene();
+        if (!error) error = world_.service<Tunables>().setAll(scenario_.set);
+        // Tracing starts here, so the scene's set-up and start belong to the trace of frame 0.
+        if (!error) trace_ = std::make_unique<GameTrace>(world_, writer_);
+        if (trace_ && scenario_.until && !trace_->reports(*scenario_.until)) {
+            error = "unknown event \"" + *scenario_.until + "\" in \"until\"";
+            trace_.reset();
+        }
+    });
+    if (error) over_ = true;
+    return error;
+}
+
+std::optional<std::string> ScenarioSession::checkAgainstScene() {
+    const auto& ops = ScenarioOperations::standard();
+    const Tunables& tunables = world_.service<Tunables>();
+    for (const auto& [name, value] : scenario_.set.items())
+        if (!value.is_object() && !tunables.has(name)) return "unknown field \"" + name + "\" in \"set\"";
+    for (const ScriptEntry& entry : scenario_.script) {
+        const auto& a = entry.action;
+        const std::string where = " in the script entry of frame " + std::to_string(entry.frame);
+        if (a.contains("call")) {
+            if (auto e = ops.check(a["call"].get<std::string>(), a.value("args", nlohmann::json::array())))
+                return *e + where;
+        }
+        if (a.contains("set")) {
+            for (const auto& [name, value] : a["set"].items())
+                if (!value.is_object() && !tunables.has(name)) return "unknown field \"" + name + "\"" + where;
+        }
+        // Components start during frame 0, after its script entries: what reaches into them
+        // must wait for frame 1.
+        if (entry.frame == 0) {
+            for (const char* kind : {"call", "click", "slider", "toggle"})
+                if (a.contains(kind))
+                    return std::string("\"") + kind +
+                           "\" at frame 0: the scene starts during frame 0, so use frame 1 or later";
+        }
+        for (const char* kind : {"click", "slider", "toggle"}) {
+            if (a.contains(kind) && !hasObject(world_, a[kind].get<std::string>()))
+                return "unknown object \"" + a[kind].get<std::string>() + "\"" + where;
+        }
+    }
+    return std::nullopt;
+}
+
+void ScenarioSession::apply(const nlohmann::json& a) {
+    engine::Input& input = world_.input();
+    if (a.contains("pointer")) {
+        const std::string kind = a["pointer"];
+        if (kind == "up") {
+            input.releasePointer();
+        } else {
+            const glm::vec2 at{a["at"][0].get<float>(), a["at"][1].get<float>()};
+            if (kind == "down") {
+                input.pressPointer(at);
+            } else {
+                input.movePointer(at);
+            }
+        }
+    } else if (a.contains("touches")) {
+        input.setTouchCount(a["touches"].get<int>());
+    } else if (a.contains("call")) {
+        const auto args = a.value("args", nlohmann::json::array());
+        if (auto error = ScenarioOperations::standard().call(world_, a["call"].get<std::string>(), args))
+            engine::Log::warning("Scenario call failed: " + *error);
+    } else if (a.contains("set")) {
+        if (auto error = world_.service<Tunables>().setAll(a["set"]))
+            engine::Log::warning("Scenario set failed: " + *error);
+    } else if (a.contains("screen")) {
+        world_.screen().setSize(a["screen"][0].get<int>(), a["screen"][1].get<int>());
+    } else if (a.contains("pause")) {
+        world_.setPaused(a["pause"].get<bool>());
+    } else if (a.contains("click")) {
+        const std::string name = a["click"];
+        if (auto* button = engine::findWidget<engine::Button>(world_, name)) {
+            button->click();
+        } else if (auto* toggle = engine::findWidget<engine::Toggle>(world_, name)) {
+            toggle->click();
+        } else {
+            engine::Log::warning("Scenario click found no shown button or toggle named " + name);
+        }
+    } else if (a.contains("slider")) {
+        const std::string name = a["slider"];
+        if (auto* slider = engine::findWidget<engine::Slider>(world_, name)) {
+            slider->setValue(a["value"].get<float>());
+        } else {
+            engine::Log::warning("Scenario found no shown slider named " + name);
+        }
+    } else if (a.contains("toggle")) {
+        const std::string name = a["toggle"];
+        if (auto* toggle = engine::findWidget<engine::Toggle>(world_, name)) {
+            toggle->setIsOn(a["value"].get<bool>());
+        } else {
+            engine::Log::warning("Scenario found no shown toggle named " + name);
+        }
+    }
+}
+
+bool ScenarioSession::step() {
+    if (over_ || frame_ >= scenario_.frames) {
+        over_ = true;
+        return false;
+    }
+    writer_.setFrame(frame_);
+    const std::size_t linesBefore = writer_.lines().size();
+    while (nextEntry_ < scenario_.script.size() && scenario_.script[nextEntry_].frame <= frame_)
+        apply(scenario_.script[nextEntry_++].action);
+    world_.frame(static_cast<float>(scenario_.frame));
+    if (scenario_.until) {
+        for (std::size_t i = linesBefore; i < writer_.lines().size(); ++i)
+            if (writer_.lines()[i]["event"] == *scenario_.until) over_ = true;
+    }
+    ++frame_;
+    if (frame_ >= scenario_.frames) over_ = true;
+    return !over_;
+}
+
+void ScenarioSession::run() {
+    while (step()) {}
+    writeEnd();
+}
+
+void ScenarioSession::writeEnd() {
+    Line end;
+    if (game::Shoot* shoot = game::Shoot::share.get()) {
+        end["ball"] =
+            Line{{"position", vec(shoot->ballObject()->position())}, {"velocity", vec(shoot->ballBody()->velocity())}};
+    }
+    if (game::GoalKeeper* keeper = game::GoalKeeper::share.get()) {
+        end["keeper"] = Line{{"position", vec(keeper->sceneObject().position())},
+                             {"state", std::string(keeper->animator()->currentStateName())}};
+    }
+    end["timeScale"] = world_.time().timeScale();
+    Line store = Line::object();
+    for (const auto& [key, value] : world_.service<engine::StoreService>().store().all())
+        store[key] = value;
+    end["store"] = store;
+    writer_.setFrame(std::max(0, frame_ - 1));
+    writer_.write("end", end);
+}
+
+} // namespace scenes

@@ -1,0 +1,115 @@
+#include "scenes/parts/KeeperPanelBuilder.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/TextLabel.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "game/keeper/GoalKeeper.hpp"
+#include "game/tuning/GKDebug.hpp"
+#include "game/tuning/GKHorizontalFlyDebug.hpp"
+#include "game/tuning/PanelText.hpp"
+
+namespace scenes {
+
+namespace {
+
+// Corners of the 640 x 960 reference canvas.
+constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
+constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
+
+template <class Widget, class... A>
+Widget& addWidget(engine::World& world, engine::SceneObject& panel, const char* name, glm::vec2 corner, glm::vec2 at,
+                  glm::vec2 size, A&&... args) {
+    auto& object = world.createObject(name, &panel);
+    auto& widget = object.addComponent<Widget>(std::forward<A>(args)...);
+    widget.layout.anchorMin = corner;
+    widget.layout.anchorMax = corner;
+    widget.layout.pivot = corner;
+    widget.layout.position = at;
+    widget.layout.size = size;
+    return widget;
+}
+
+engine::TextLabel& addLabel(engine::World& world, engine::SceneObject& panel, const char* name, glm::vec2 corner,
+                            glm::vec2 at, glm::vec2 size, std::string text, engine::TextAlignment alignment) {
+    auto& label = addWidget<engine::TextLabel>(world, panel, name, corner, at, size, std::move(text));
+    label.fontSize = 20;
+    label.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    label.alignment = alignment;
+    return label;
+}
+
+game::GKDebug& buildTuningPanel(engine::World& world) {
+    auto& panel = world.createObject("GKDebugPanel");
+    panel.setTag("Panel");
+    const auto left = engine::TextAlignment::MiddleLeft;
+    // The keeper's own default factor; the panel's start resets it to 1.
+    const float factor = game::GoalKeeper::kDefaultPredictFactor;
+
+    addLabel(world, panel, "GKPredictFactorCaption", kTopLeft, {12, -12}, {100, 28}, "Predict", left);
+    auto& factorLabel =
+        addLabel(world, panel, "GKPredictFactorLabel", kTopLeft, {112, -12}, {60, 28}, game::panelText(factor), left);
+    auto& factorSlider = addWidget<engine::Slider>(world, panel, "GKPredictFactorSlider", kTopLeft, {12, -44},
+                                                   {180, 24}, 0.0f, 1.0f, (factor - 1.0f) / 19.0f);
+    addLabel(world, panel, "GKLevelCaption", kTopLeft, {12, -76}, {100, 28}, "Level", left);
+    auto& levelLabel = addLabel(world, panel, "GKLevelLabel", kTopLeft, {112, -76}, {60, 28}, "0", left);
+    auto& levelSlider =
+        addWidget<engine::Slider>(world, panel, "GKLevelSlider", kTopLeft, {12, -108}, {180, 24}, 0.0f, 1.0f, 0.0f);
+
+    auto& debug = panel.addComponent<game::GKDebug>();
+    debug._labelPredictFactor = &factorLabel;
+    debug._sliderPredictFactor = &factorSlider;
+    debug._labelLevelGK = &levelLabel;
+    debug._sliderLevelGK = &levelSlider;
+    factorSlider.onValueChanged.add<&game::GKDebug::onValueChange_PredictFactor>(&debug);
+    levelSlider.onValueChanged.add<&game::GKDebug::onValueChanged_LevelGK>(&debug);
+    return debug;
+}
+
+game::GKHorizontalFlyDebug& buildControlPanel(engine::World& world) {
+    auto& panel = world.createObject("GKControlPanel");
+    panel.setTag("Panel");
+    const auto right = engine::TextAlignment::MiddleRight;
+
+    auto& toggle = addWidget<engine::Toggle>(world, panel, "GKBeGoalKeeperToggle", kTopRight, {-12, -12}, {40, 28});
+    addLabel(world, panel, "GKBeGoalKeeperCaption", kTopRight, {-56, -12}, {160, 28}, "Be goalkeeper", right);
+    addLabel(world, panel, "GKFlyDistanceCaption", kTopRight, {-76, -44}, {100, 28}, "Fly", right);
+    // Both follow the lateral movement's first fly distance, set when it starts.
+    auto& flyLabel = addLabel(world, panel, "GKFlyDistanceLabel", kTopRight, {-12, -44}, {60, 28}, "", right);
+    auto& flySlider = addWidget<engine::Slider>(world, panel, "GKFlyDistanceSlider", kTopRight, {-12, -76}, {180, 24},
+                                                0.0f, 1.0f, 0.0f);
+    auto& moveLeft =
+        addWidget<engine::Button>(world, panel, "GKMoveLeftButton", kBottomLeft, {16, 16}, {140, 70}, "Left");
+    auto& moveRight =
+        addWidget<engine::Button>(world, panel, "GKMoveRightButton", kBottomRight, {-16, 16}, {140, 70}, "Right");
+    // Shown only while the walking buttons are hidden, so it can share their corner.
+    auto& shoot = addWidget<engine::Button>(world, panel, "GKShootButton", kBottomRight, {-16, 16}, {140, 70}, "Shoot");
+    // The AI keeps goal from the first frame on, so the walking buttons start hidden.
+    moveLeft.sceneObject().setActive(false);
+    moveRight.sceneObject().setActive(false);
+
+    auto& control = panel.addComponent<game::GKHorizontalFlyDebug>();
+    control._sliderGKDeltaDistance = &flySlider;
+    control._labelGKDeltaDistance = &flyLabel;
+    control._buttonGKLeft = &moveLeft.sceneObject();
+    control._buttonGKRight = &moveRight.sceneObject();
+    control._buttonShoot = &shoot.sceneObject();
+    toggle.onValueChanged.add<&game::GKHorizontalFlyDebug::OnToggle_BeGoalKeeper>(&control);
+    flySlider.onValueChanged.add<&game::GKHorizontalFlyDebug::onValueChange_GKDeltaDistance>(&control);
+    // The walk stops in the first frame without a touch, so the buttons act every frame they are held.
+    moveLeft.onHeld.add<&game::GKHorizontalFlyDebug::OnClick_GKMoveLeft>(&control);
+    moveRight.onHeld.add<&game::GKHorizontalFlyDebug::OnClick_GKMoveRight>(&control);
+    return control;
+}
+
+} // namespace
+
+KeeperPanels buildKeeperPanels(engine::World& world) {
+    game::GKDebug& tuning = buildTuningPanel(world);
+    return {&tuning, &buildControlPanel(world)};
+}
+
+} // namespace scenes

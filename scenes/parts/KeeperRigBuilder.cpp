@@ -1,0 +1,257 @@
+#include "scenes/parts/KeeperRigBuilder.hpp"
+
+#include "content/keeper/KeeperControllers.hpp"
+#include "content/keeper/KeeperData.hpp"
+#include "content/keeper/KeeperPose.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/anim/AnimatorController.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/World.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/RigidBody.hpp"
+#include "engine/physics/SphereCollider.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "game/keeper/GoalKeeper.hpp"
+#include "game/keeper/GoalKeeperBodyPart.hpp"
+#include "game/keeper/GoalKeeperClone.hpp"
+#include "game/keeper/GoalKeeperHorizontalFly.hpp"
+#include "game/keeper/GoalKeeperLevel.hpp"
+#include "game/keeper/GoalKeeperRootMotion.hpp"
+#include "scenes/data/Tunables.hpp"
+#include "scenes/parts/SceneMaterials.hpp"
+
+#include <array>
+#include <variant>
+
+namespace scenes {
+
+namespace {
+
+using S = KeeperSkeleton;
+using Material = std::shared_ptr<engine::Material>;
+
+// The keeper stands half a metre in front of the goal line, facing the kicker.
+const glm::vec3 kStartPosition{0.0f, 0.0f, -0.5f};
+const glm::vec3 kFacingTheKicker{0.0f, 180.0f, 0.0f};
+
+struct Kit {
+    Material shirt;
+    Material shorts;
+    Material socks;
+    Material skin;
+    Material gloves;
+    Material boots;
+};
+
+// A lime shirt and socks no national side in the wall wears, black shorts and white gloves.
+Kit makeKit(engine::World& world) {
+    return {makeMaterial(world, "Diffuse", {0.62f, 0.9f, 0.12f, 1.0f}),
+            makeMaterial(world, "Diffuse", {0.08f, 0.08f, 0.1f, 1.0f}),
+            makeMaterial(world, "Diffuse", {0.55f, 0.82f, 0.1f, 1.0f}),
+            makeMaterial(world, "Diffuse", {0.86f, 0.66f, 0.5f, 1.0f}),
+            makeMaterial(world, "Diffuse", {0.97f, 0.97f, 0.97f, 1.0f}),
+            makeMaterial(world, "Diffuse", {0.05f, 0.05f, 0.05f, 1.0f})};
+}
+
+// What one bone carries: its collider and the piece of the figure drawn on it.
+struct BodyPart {
+    S::Bone bone;
+    engine::ColliderShape::Kind shape;
+    glm::vec3 center; // in the bone's frame
+    glm::vec3 size;   // capsule: (radius, height, 0); sphere: (radius, 0, 0); box: full size
+    engine::ColliderAxis axis;
+    Material Kit::*material;
+};
+
+using K = engine::ColliderShape::Kind;
+using A = engine::ColliderAxis;
+
+const std::array<BodyPart, 15> kBody{{
+    {S::Hips, K::Capsule, {0.0f, 0.0f, 0.0f}, {0.15f, 0.42f, 0.0f}, A::X, &Kit::shorts},
+    {S::Chest, K::Capsule, {0.0f, 0.0f, 0.0f}, {0.18f, 0.62f, 0.0f}, A::Y, &Kit::shirt},
+    {S::Head, K::Sphere, {0.0f, 0.1f, 0.0f}, {0.12f, 0.0f, 0.0f}, A::Y, &Kit::skin},
+    {S::LeftUpperArm, K::Capsule, {0.0f, -0.15f, 0.0f}, {0.065f, 0.36f, 0.0f}, A::Y, &Kit::shirt},
+    {S::LeftForearm, K::Capsule, {0.0f, -0.135f, 0.0f}, {0.06f, 0.32f, 0.0f}, A::Y, &Kit::shirt},
+    {S::LeftHand, K::Sphere, S::kGloveOffset, {0.11f, 0.0f, 0.0f}, A::Y, &Kit::gloves},
+    {S::RightUpperArm, K::Capsule, {0.0f, -0.15f, 0.0f}, {0.065f, 0.36f, 0.0f}, A::Y, &Kit::shirt},
+    {S::RightForearm, K::Capsule, {0.0f, -0.135f, 0.0f}, {0.06f, 0.32f, 0.0f}, A::Y, &Kit::shirt},
+    {S::RightHand, K::Sphere, S::kGloveOffset, {0.11f, 0.0f, 0.0f}, A::Y, &Kit::gloves},
+    {S::LeftUpLeg, K::Capsule, {0.0f, -0.22f, 0.0f}, {0.09f, 0.48f, 0.0f}, A::Y, &Kit::shorts},
+    {S::LeftLeg, K::Capsule, {0.0f, -0.21f, 0.0f}, {0.065f, 0.46f, 0.0f}, A::Y, &Kit::socks},
+    {S::LeftFoot, K::Box, {0.0f, -0.04f, 0.07f}, {0.11f, 0.08f, 0.26f}, A::Y, &Kit::boots},
+    {S::RightUpLeg, K::Capsule, {0.0f, -0.22f, 0.0f}, {0.09f, 0.48f, 0.0f}, A::Y, &Kit::shorts},
+    {S::RightLeg, K::Capsule, {0.0f, -0.21f, 0.0f}, {0.065f, 0.46f, 0.0f}, A::Y, &Kit::socks},
+    {S::RightFoot, K::Box, {0.0f, -0.04f, 0.07f}, {0.11f, 0.08f, 0.26f}, A::Y, &Kit::boots},
+}};
+
+void addCollider(engine::SceneObject& bone, const BodyPart& part, game::GoalKeeper& keeper) {
+    bone.setTag("Player");
+    engine::Collider* collider = nullptr;
+    switch (part.shape) {
+    case K::Capsule: {
+        auto& capsule = bone.addComponent<engine::CapsuleCollider>();
+        capsule.setRadius(part.size.x);
+        capsule.setHeight(part.size.y);
+        capsule.setAxis(part.axis);
+        collider = &capsule;
+        break;
+    }
+    case K::Sphere: {
+        auto& sphere = bone.addComponent<engine::SphereCollider>();
+        sphere.setRadius(part.size.x);
+        collider = &sphere;
+        break;
+    }
+    case K::Box:
+    case K::Cylinder: {
+        auto& box = bone.addComponent<engine::BoxCollider>();
+        box.setSize(part.size);
+        collider = &box;
+        break;
+    }
+    }
+    collider->setCenter(part.center);
+    // Gloves grip: a ball that meets one loses most of its speed along it instead of skidding on
+    // into the net; the kit is a little less sticky.
+    const bool glove = part.bone == S::LeftHand || part.bone == S::RightHand;
+    collider->setRestitution(glove ? 0.6f : 0.4f);
+    collider->setFriction(glove ? 2.0f : 1.0f);
+    // Swipes aim past the keeper at the goal, not at him.
+    collider->setLayer(engine::kIgnoreRaycastLayer);
+    bone.addComponent<engine::RigidBody>().setKinematic(true);
+    bone.addComponent<game::GoalKeeperBodyPart>().keeper = &keeper;
+}
+
+void addFigure(engine::World& world, engine::SceneObject& bone, const BodyPart& part, const Kit& kit) {
+    auto& piece = world.createObject(std::string(S::name(part.bone)) + "Mesh", &bone);
+    piece.setLocalPosition(part.center);
+    std::shared_ptr<engine::Mesh> mesh;
+    switch (part.shape) {
+    case K::Capsule:
+        mesh = engine::Mesh::capsule(part.size.x, part.size.y, 16, 4);
+        if (part.axis == A::X) piece.setLocalEulerAngles({0.0f, 0.0f, 90.0f});
+        break;
+    case K::Sphere:
+        mesh = engine::Mesh::sphere(part.size.x, 16, 10);
+        // Gloves are flat and long, not balls.
+        if (part.bone == S::LeftHand || part.bone == S::RightHand) piece.setLocalScale({1.0f, 1.15f, 0.6f});
+        break;
+    case K::Box:
+    case K::Cylinder:
+        mesh = engine::Mesh::box(part.size);
+        break;
+    }
+    piece.addComponent<engine::MeshRenderer>(mesh, std::vector{kit.*part.material});
+}
+
+// Bones in skeleton order (every parent before its children), standing in the ready stance so
+// that the arms' IK chains start with bent elbows.
+std::array<engine::SceneObject*, S::BoneCount> buildSkeleton(engine::World& world, engine::SceneObject& root) {
+    std::array<engine::SceneObject*, S::BoneCount> bones{};
+    const KeeperPose stance = KeeperPose::ready();
+    for (int b = 0; b < S::BoneCount; ++b) {
+        const auto bone = static_cast<S::Bone>(b);
+        const S::Bone up = S::parent(bone);
+        auto& object = world.createObject(std::string(S::name(bone)), up == S::BoneCount ? &root : bones[up]);
+        object.setLocalPosition(bone == S::Hips ? stance.hips : S::restOffset(bone));
+        object.setLocalRotation(stance.rotation(bone));
+        bones[static_cast<std::size_t>(b)] = &object;
+    }
+    return bones;
+}
+
+KeeperData loadData(engine::World& world) {
+    auto loaded = KeeperData::load(world, "config/keeper");
+    if (auto* data = std::get_if<KeeperData>(&loaded)) return std::move(*data);
+    // The keeper still plays, with the dive defaults and no hand reach or slide, and says why.
+    const std::string& error = std::get<std::string>(loaded);
+    engine::Log::error(error);
+    auto& tunables = world.service<Tunables>();
+    if (!tunables.configError) tunables.configError = error;
+    return KeeperData{};
+}
+
+game::GoalKeeperClone& addClone(engine::World& world, const KeeperControllers& first) {
+    auto& clone = world.createObject("GoalKeeperClone");
+    clone.setPosition({0.0f, 0.0f, 6.0f}); // out of the way behind the goal; it is never drawn
+    clone.setEulerAngles(kFacingTheKicker);
+    auto& left = world.createObject("PointLeft", &clone);
+    auto& right = world.createObject("PointRight", &clone);
+    clone.addComponent<engine::Animator>().setController(first.clone);
+    auto& component = clone.addComponent<game::GoalKeeperClone>();
+    component._pointLeft = &left;
+    component._pointRight = &right;
+    return component;
+}
+
+void registerTunables(Tunables& t, game::GoalKeeper& k, game::GoalKeeperRootMotion& r,
+                      game::GoalKeeperHorizontalFly& f) {
+    t.add(k, "GoalKeeper._weight", k._weight);
+    t.add(k, "GoalKeeper.isEvaluateTarget", k.isEvaluateTarget);
+    t.add(k, "GoalKeeper._minDistance", k._minDistance);
+    t.add(k, "GoalKeeper._maxDistance", k._maxDistance);
+    t.add(k, "GoalKeeper._minHeight", k._minHeight);
+    t.add(k, "GoalKeeper._maxHeight", k._maxHeight);
+    t.add(k, "GoalKeeper._predictFactor", k._predictFactor);
+    t.add(k, "GoalKeeper._delayFactor", k._delayFactor);
+    t.add(k, "GoalKeeper._goalKeeperZ", k._goalKeeperZ);
+    t.add(r, "GoalKeeperRootMotion.baseSpeed", r.baseSpeed);
+    t.add(r, "GoalKeeperRootMotion._shouldMove", r._shouldMove);
+    t.add(f, "GoalKeeperHorizontalFly._postSaveMoveDuration", f._postSaveMoveDuration);
+    t.add(f, "GoalKeeperHorizontalFly._superGoalKeeper", f._superGoalKeeper);
+}
+
+} // namespace
+
+KeeperParts buildKeeper(engine::World& world) {
+    const KeeperData data = loadData(world);
+    std::vector<KeeperControllers> controllers;
+    for (const KeeperDive& dive : data.dives)
+        controllers.push_back(KeeperControllers::build(dive));
+
+    KeeperParts parts{};
+    parts.clone = &addClone(world, controllers.front());
+
+    auto& root = world.createObject("GoalKeeper");
+    root.setPosition(kStartPosition);
+    root.setEulerAngles(kFacingTheKicker);
+    const auto bones = buildSkeleton(world, root);
+
+    // Until the first level is set the keeper plays level 0's controller.
+    auto& animator = root.addComponent<engine::Animator>();
+    animator.setController(controllers.front().keeper);
+    for (S::Side side : {S::Side::Left, S::Side::Right}) {
+        animator.setIkChain(side == S::Side::Left ? engine::IkGoal::LeftHand : engine::IkGoal::RightHand,
+                            *bones[S::upperArm(side)], *bones[S::forearm(side)], *bones[S::hand(side)]);
+    }
+
+    auto& keeper = root.addComponent<game::GoalKeeper>();
+    keeper.orrinFreeHitWeight = data.orrinFreeHitWeight;
+    keeper.distanceWeight = data.distanceWeight;
+    keeper.armLeft = {bones[S::LeftUpperArm], bones[S::LeftForearm], bones[S::LeftHand]};
+    keeper.armRight = {bones[S::RightUpperArm], bones[S::RightForearm], bones[S::RightHand]};
+    parts.keeper = &keeper;
+    parts.rootMotion = &root.addComponent<game::GoalKeeperRootMotion>();
+    parts.fly = &root.addComponent<game::GoalKeeperHorizontalFly>();
+    parts.fly->_curve = data.flyCurve;
+    parts.levels = &root.addComponent<game::GoalKeeperLevel>();
+    parts.levels->_animator = &animator;
+    for (const KeeperControllers& level : controllers) {
+        parts.levels->_animatorControllers.push_back(level.keeper);
+        parts.levels->_animatorControllerClones.push_back(level.clone);
+    }
+
+    const Kit kit = makeKit(world);
+    for (const BodyPart& part : kBody) {
+        engine::SceneObject& bone = *bones[part.bone];
+        addCollider(bone, part, keeper);
+        addFigure(world, bone, part, kit);
+    }
+
+    registerTunables(world.service<Tunables>(), keeper, *parts.rootMotion, *parts.fly);
+    return parts;
+}
+
+} // namespace scenes
