@@ -3,10 +3,10 @@
 // quiet frame of a flight makes (the target is none).
 #include "AllocationCounter.hpp"
 #include "engine/physics/RigidBody.hpp"
-#include "engine/render/Camera.hpp"
 #include "game/judging/GoalDetermine.hpp"
 #include "game/kick/Shoot.hpp"
-#include "game/presentation/CameraManager.hpp"
+#include "game/kick/SwipePlan.hpp"
+#include "game/shared/TurnReset.hpp"
 #include "headless/scenario/ScenarioSession.hpp"
 
 #include <benchmark/benchmark.h>
@@ -32,15 +32,13 @@ struct KickRoad {
 
     // Places the ball, swipes at the goal and returns the frames the flight took.
     int kick(long* flightAllocations, long* flightFrames) {
-        game::Shoot& shoot = *game::Shoot::share;
-        shoot.reset(0.0f, -16.0f);
-        game::CameraManager::share->reset();
+        session.world().service<game::TurnReset>().run(glm::vec2{0.0f, -16.0f});
         session.step();
-        const glm::vec3 aim = shoot.mainCamera()->worldToScreenPoint({0.8f, 1.2f, 2.0f});
+        const game::SwipePlan swipe = game::SwipePlan::toward(*game::Shoot::share, {0.8f, 1.2f});
         engine::Input& input = session.world().input();
-        input.pressPointer({aim.x, aim.y - 250.0f});
+        input.pressPointer(swipe.press);
         session.step();
-        input.movePointer({aim.x, aim.y});
+        input.movePointer(swipe.release);
         session.step();
         input.releasePointer();
         session.step();

@@ -8,6 +8,7 @@
 #include "engine/physics/RigidBody.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/TrailRenderer.hpp"
+#include "game/kick/KickModel.hpp"
 #include "game/moments/GoalDetermine.hpp"
 #include "game/shared/TurnReset.hpp"
 
@@ -130,13 +131,10 @@ void Shoot::launch(glm::vec3 pos) {
 
     glm::vec3 ground = hit->point;
     ground.y = 0.0f;
-    const glm::vec3 local = engine::normalizedOrZero(_cachedTrans->inverseTransformPoint(ground));
-    const float theta = std::atan2(local.z, local.x);
-    const float aimAngle = 90.0f - engine::kRadToDeg * theta;
-    const float slope = std::tan(aimAngle * engine::kDegToRad);
-
-    _ball->setVelocity(fromAim({_zVelocity * slope, (pos.y - beginPos.y) * factorUp, _zVelocity}));
-    _ball->setAngularVelocity({0.0f, _zVelocity * slope, 0.0f});
+    const float slope = KickModel::slopeToward(_cachedTrans->inverseTransformPoint(ground));
+    const KickModel::Launch kick = KickModel::launch(slope, pos.y - beginPos.y, factorUp, _zVelocity);
+    _ball->setVelocity(fromAim(kick.aimVelocity));
+    _ball->setAngularVelocity(kick.aimSpin);
     EventShoot.raise();
 }
 
@@ -146,21 +144,16 @@ void Shoot::bend() {
         _canControlBall = false;
         return;
     }
-    const float dx = _curPos.x - _prePos.x;
-    const float dy = _curPos.y - _prePos.y;
-    glm::vec3 v = toAim(_ball->velocity());
-    v.x += dx * factorLeftRight * factorLeftRightMultiply;
-    v.y += dy > 0.0f ? dy * factorUp : dy * factorDown;
-    _ball->setVelocity(fromAim(v));
+    const glm::vec2 step{_curPos.x - _prePos.x, _curPos.y - _prePos.y};
+    const KickModel::BendFactors factors{factorUp, factorDown, factorLeftRight, factorLeftRightMultiply};
+    _ball->setVelocity(fromAim(KickModel::bend(toAim(_ball->velocity()), step, factors)));
     glm::vec3 spin = _ball->angularVelocity();
-    spin.y += dx * factorLeftRight;
+    spin.y += KickModel::bendSpin(step, factors);
     _ball->setAngularVelocity(spin);
 }
 
 void Shoot::holdForwardSpeed() {
-    glm::vec3 v = toAim(_ball->velocity());
-    v.z = _zVelocity;
-    _ball->setVelocity(fromAim(v));
+    _ball->setVelocity(fromAim(KickModel::holdForward(toAim(_ball->velocity()), _zVelocity)));
 }
 
 void Shoot::onCollision(const engine::Collision& collision) {
@@ -203,9 +196,7 @@ void Shoot::reset(float x, float z) {
     _ball->setAngularVelocity(glm::vec3(0.0f));
     _cachedTrans->setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 
-    const glm::vec3 toGoal = engine::normalizedOrZero({-x, 0.0f, -z});
-    const float theta = std::atan2(toGoal.z, toGoal.x);
-    _ballParent->setLocalEulerAngles({0.0f, 90.0f - engine::kRadToDeg * theta, 0.0f});
+    _ballParent->setLocalEulerAngles({0.0f, KickModel::aimYawDegrees(x, z), 0.0f});
 
     _ball->setPosition({x, 0.16f, z});
     _ball->setRotation(_cachedTrans->rotation());
@@ -215,8 +206,7 @@ void Shoot::reset(float x, float z) {
     _ballTarget->setPosition(marker);
 
     const float distance = std::abs(_ballParent->inverseTransformPoint(_cachedTrans->position()).z);
-    const float t = std::clamp((distance - _distanceMinZ) / (_distanceMaxZ - _distanceMinZ), 0.0f, 1.0f);
-    _zVelocity = _speedMin + (_speedMax - _speedMin) * t;
+    _zVelocity = KickModel::forwardSpeed(distance, _distanceMinZ, _distanceMaxZ, _speedMin, _speedMax);
     EventChangeSpeedZ.raise(_zVelocity);
 
     EventDidPrepareNewTurn.raise();

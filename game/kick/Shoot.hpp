@@ -80,9 +80,6 @@ public:
     bool isShooting() const { return _isShooting; }
     bool isShoot() const { return _isShoot; }
     bool canControlBall() const { return _canControlBall; }
-    glm::vec3 beginPosition() const { return beginPos; }
-    float screenWidthUsed() const { return screenWidth; }
-    float screenHeightUsed() const { return screenHeight; }
     engine::SceneObject* ballObject() const;
     engine::RigidBody* ballBody() const;
     engine::Camera* mainCamera() const;
@@ -96,14 +93,21 @@ protected:
     bool _isShoot = false;
     bool _canControlBall = false;
 
+    // The ball's object and its aim frame (the ball's parent), which turns vectors between its
+    // axes and the world's.
+    engine::Handle<engine::SceneObject> _cachedTrans;
+    engine::Handle<engine::SceneObject> _ballParent;
+    glm::vec3 toAim(glm::vec3 world) const;
+    glm::vec3 fromAim(glm::vec3 aim) const;
+    // The spot of this turn's ball.
+    float _ballPostitionZ = -22.0f;
+    float _ballPostitionX = 0.0f;
+
 private:
     engine::Routine disableTouchAtEndOfFrame();
     void launch(glm::vec3 pos);
     void bend();
     void holdForwardSpeed();
-    // The aim frame turns vectors between its axes and the world's.
-    glm::vec3 toAim(glm::vec3 world) const;
-    glm::vec3 fromAim(glm::vec3 aim) const;
 
     glm::vec3 beginPos{0.0f};
     glm::vec3 _prePos{0.0f};
@@ -111,10 +115,6 @@ private:
     float screenWidth = 0.0f;
     float screenHeight = 0.0f;
     engine::ScreenOrientation orientation = engine::ScreenOrientation::Portrait;
-    engine::Handle<engine::SceneObject> _cachedTrans;
-    engine::Handle<engine::SceneObject> _ballParent;
-    float _ballPostitionZ = -22.0f;
-    float _ballPostitionX = 0.0f;
 };
 
 } // namespace game

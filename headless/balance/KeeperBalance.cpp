@@ -2,13 +2,12 @@
 
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
-#include "game/judging/GoalDetermine.hpp"
-#include "game/keeper/GoalKeeper.hpp"
-#include "game/keeper/GoalKeeperHorizontalFly.hpp"
 #include "game/keeper/GoalKeeperLevel.hpp"
 #include "game/kick/Shoot.hpp"
-#include "game/presentation/CameraManager.hpp"
-#include "headless/balance/KeeperSwipe.hpp"
+#include "game/kick/SwipePlan.hpp"
+#include "game/moments/GoalDetermine.hpp"
+#include "game/moments/GoalKeeper.hpp"
+#include "game/shared/TurnReset.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
 #include "scenes/parts/GoalGeometry.hpp"
 
@@ -29,12 +28,13 @@ enum class Outcome { Goal, Save, Miss };
 class ShotWatch {
 public:
     ShotWatch() {
-        verdict_ = game::GoalDetermine::EventFinishShoot.subscribe([this](bool isGoal, game::Area) { goal_ = isGoal; });
-        touch_ = game::GoalKeeper::EventBallHitGK.subscribe([this] { touched_ = true; });
+        verdict_ = game::moments::GoalDetermine::EventFinishShoot.subscribe(
+            [this](bool isGoal, game::Area) { goal_ = isGoal; });
+        touch_ = game::moments::GoalKeeper::EventBallHitGK.subscribe([this] { touched_ = true; });
     }
     ~ShotWatch() {
-        game::GoalDetermine::EventFinishShoot.unsubscribe(verdict_);
-        game::GoalKeeper::EventBallHitGK.unsubscribe(touch_);
+        game::moments::GoalDetermine::EventFinishShoot.unsubscribe(verdict_);
+        game::moments::GoalKeeper::EventBallHitGK.unsubscribe(touch_);
     }
     ShotWatch(const ShotWatch&) = delete;
     ShotWatch& operator=(const ShotWatch&) = delete;
@@ -49,19 +49,10 @@ private:
     bool touched_ = false;
 };
 
-// The turn cycle's reset, for a ball on the given spot.
-void newTurn(glm::vec2 spot) {
-    game::Shoot::share->reset(spot.x, spot.y);
-    game::GoalKeeperHorizontalFly::share->reset();
-    game::GoalKeeper::share->reset();
-    game::GoalDetermine::share->reset();
-    game::CameraManager::share->reset();
-}
-
 Outcome play(engine::World& world, glm::vec2 spot, glm::vec2 aimPoint) {
-    newTurn(spot);
+    world.service<game::TurnReset>().run(spot);
     world.frame(kFrame);
-    const KeeperSwipe swipe = KeeperSwipe::toward(world, aimPoint);
+    const game::SwipePlan swipe = game::SwipePlan::toward(*game::Shoot::share, aimPoint);
     ShotWatch watch;
     world.input().pressPointer(swipe.press);
     world.frame(kFrame);

@@ -10,8 +10,9 @@
 #include "game/keeper/GoalKeeperLevel.hpp"
 #include "game/keeper/GoalKeeperRootMotion.hpp"
 #include "game/kick/Shoot.hpp"
+#include "game/kick/SwipePlan.hpp"
 #include "game/presentation/CameraManager.hpp"
-#include "headless/balance/KeeperSwipe.hpp"
+#include "game/shared/TurnReset.hpp"
 #include "headless/scenario/ScenarioSession.hpp"
 
 #include <gtest/gtest.h>
@@ -55,19 +56,15 @@ protected:
     std::vector<scenes::TraceWriter::Line> lines(const std::string& event) { return session->trace().linesOf(event); }
     std::size_t count(const std::string& event) { return lines(event).size(); }
 
-    // A new turn with the ball on a spot, as the turn cycle resets the keeper's side of it.
+    // A new turn with the ball on a spot.
     void newTurn(float x, float z) {
-        shoot().reset(x, z);
-        fly().reset();
-        keeper().reset();
-        game::GoalDetermine::share->reset();
-        game::CameraManager::share->reset();
+        world().service<game::TurnReset>().run(glm::vec2{x, z});
         frames(1);
     }
 
     // Kicks through a point of the goal mouth and plays to the verdict: true for a goal.
     std::optional<bool> shootAt(glm::vec2 aimPoint, int limit = 400) {
-        const scenes::KeeperSwipe swipe = scenes::KeeperSwipe::toward(world(), aimPoint);
+        const game::SwipePlan swipe = game::SwipePlan::toward(shoot(), aimPoint);
         const std::size_t before = count("GoalDetermine.EventFinishShoot");
         world().input().pressPointer(swipe.press);
         frames(1);

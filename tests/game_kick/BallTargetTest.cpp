@@ -38,7 +38,7 @@ TEST_F(SwipeFixture, TheMarkerFollowsTheFlightFromLaunchToVerdictOnly) {
     const glm::vec3 idle = marker.position();
     frames(5);
     EXPECT_EQ(marker.position(), idle) << "no kick, no tracking";
-    kickAt({2.0f, 1.0f, 0.0f});
+    kickAt({2.0f, 1.0f});
     frames(2);
     EXPECT_NEAR(marker.position().x, 2.0f, 0.3f);
     EXPECT_NEAR(marker.position().z, 0.0f, 1e-3f);

@@ -44,7 +44,7 @@ TEST_F(SwipeFixture, TheFieldOfViewFollowsTheScreenShape) {
 TEST_F(SwipeFixture, AKickMovesTheMainCameraOnceOverThreeSecondsWhileItWatchesTheBall) {
     placeBall(0.0f, -15.0f);
     engine::SceneObject& main = *world().find("MainCamera");
-    kickAt({0.0f, 1.0f, 0.0f});
+    kickAt({0.0f, 1.0f});
     const glm::vec3 destination{0.0f, 5.0f, -15.0f * 0.8f};
     game::CameraManager::share->MoveCameraWhenShoot(); // a second shoot event in the same turn
     frames(170);                                       // 2.83 s after the launch

@@ -26,12 +26,11 @@ protected:
 
 TEST_F(Judging, AGoalIntoEachAreaIsReportedWithThatArea) {
     struct Case {
-        glm::vec3 at;
+        glm::vec2 at;
         const char* area;
     };
-    const Case cases[] = {{{0.0f, 2.1f, 0.0f}, "Top"},         {{-3.0f, 0.8f, 0.0f}, "Left"},
-                          {{3.0f, 0.8f, 0.0f}, "Right"},       {{-3.1f, 2.1f, 0.0f}, "CornerLeft"},
-                          {{3.1f, 2.1f, 0.0f}, "CornerRight"}, {{0.8f, 0.9f, 0.0f}, "Normal"}};
+    const Case cases[] = {{{0.0f, 2.1f}, "Top"},         {{-3.0f, 0.8f}, "Left"},       {{3.0f, 0.8f}, "Right"},
+                          {{-3.1f, 2.1f}, "CornerLeft"}, {{3.1f, 2.1f}, "CornerRight"}, {{0.8f, 0.9f}, "Normal"}};
     for (const Case& c : cases) {
         placeBall(0.0f, -11.0f);
         const std::size_t before = verdicts().size();
@@ -45,7 +44,7 @@ TEST_F(Judging, AGoalIntoEachAreaIsReportedWithThatArea) {
 }
 
 TEST_F(Judging, AGoalShowsTheIconAndFlashesTheHighScoreAreas) {
-    kickAt({-3.1f, 2.1f, 0.0f});
+    kickAt({-3.1f, 2.1f});
     untilVerdict();
     engine::SceneObject& icon = *world().find("GoalIcon");
     EXPECT_TRUE(icon.activeSelf());
@@ -116,7 +115,7 @@ TEST_F(Judging, AFastBallComingBackTowardTheMiddleIsStillWatched) {
 
 TEST_F(Judging, AGoalOffThePostCountsAsCornerLeftAtTheContactPoint) {
     // Just inside the right post: the ball clips its inner face and goes in.
-    kickAt({3.58f, 1.0f, 0.0f});
+    kickAt({3.58f, 1.0f});
     untilVerdict();
     ASSERT_EQ(verdicts().size(), 1u);
     ASSERT_TRUE(verdicts()[0]["isGoal"].get<bool>());

@@ -132,7 +132,7 @@ TEST_F(Kick, CollisionsWithKeeperNetWallOrObstacleEndTheKickAndTheNetCutsTheSpee
 }
 
 TEST_F(Kick, AKickIntoTheNetIsJudgedOnceAndStopsTheKick) {
-    kickAt({0.0f, 1.2f, 0.0f});
+    kickAt({0.0f, 1.2f});
     untilVerdict();
     frames(120);
     ASSERT_EQ(verdicts().size(), 1u);

@@ -5,7 +5,9 @@
 #include "engine/render/Camera.hpp"
 #include "game/judging/GoalDetermine.hpp"
 #include "game/kick/Shoot.hpp"
+#include "game/kick/SwipePlan.hpp"
 #include "game/presentation/CameraManager.hpp"
+#include "game/shared/TurnReset.hpp"
 #include "headless/scenario/ScenarioSession.hpp"
 
 #include <gtest/gtest.h>
@@ -49,8 +51,7 @@ protected:
 
     // Puts the ball on a spot and lets the placement settle for a frame.
     void placeBall(float x, float z) {
-        shoot().reset(x, z);
-        game::CameraManager::share->reset();
+        world().service<game::TurnReset>().run(glm::vec2{x, z});
         frames(1);
     }
     glm::vec2 pixelOf(glm::vec3 world) {
@@ -70,18 +71,10 @@ protected:
         world().input().releasePointer();
         frames(1);
     }
-    // A swipe that launches toward a point on the back net at a height the ball reaches at the
-    // goal line: the end pixel aims, the swipe's rise sets the upward speed.
-    void kickAt(glm::vec3 goalPoint) {
-        const glm::vec3 from = ball().position();
-        // The launch heads for the ray's hit on the net; scale x so the line crosses the goal
-        // line at the wanted point.
-        const float netX = from.x + (goalPoint.x - from.x) * (2.0f - from.z) / -from.z;
-        const glm::vec2 end = pixelOf({netX, goalPoint.y, 2.0f});
-        const float t = -from.z / shoot()._zVelocity;
-        const float rise = (goalPoint.y - from.y + 0.5f * 9.81f * t * t) / t;
-        const float dy = rise / shoot().factorUp;
-        drag({end.x - 120.0f, end.y - dy}, {end});
+    // A swipe that sends the ball through a point of the goal line (x across, y up).
+    void kickAt(glm::vec2 goalPoint) {
+        const game::SwipePlan swipe = game::SwipePlan::toward(shoot(), goalPoint);
+        drag(swipe.press, {swipe.release});
         release();
     }
 
