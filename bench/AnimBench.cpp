@@ -2,10 +2,10 @@
 // eight clips crossfading from a walk, both hands on IK, root motion, and optionally recording.
 // Also counts heap allocations per frame, which the advance path is meant to avoid.
 
-#include "AllocationCounter.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorControllerBuilder.hpp"
 #include "engine/core/World.hpp"
+#include "tests/support/allocations/AllocationCount.hpp"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -106,13 +106,13 @@ void animatorFrame(benchmark::State& state) {
         animator.advance(1.0f / 60.0f); // warm up: buffers sized, crossfade running
     if (recording) animator.startRecording();
 
-    const long before = bench::allocationCount();
+    const long before = testsupport::allocationCount();
     for (auto _ : state) {
         animator.advance(1.0f / 60.0f);
         benchmark::DoNotOptimize(rig.root.children().front()->localRotation());
     }
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(testsupport::allocationCount() - before),
+                                                        benchmark::Counter::kAvgIterations);
     state.SetLabel(recording ? "recording" : "live");
 }
 BENCHMARK(animatorFrame)->Arg(0)->Arg(1);

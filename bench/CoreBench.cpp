@@ -1,7 +1,7 @@
 // Cost of the frame loop itself: a scene of 200 objects with 3 components each, every hook
 // overridden but empty, so the figure is the engine's own overhead per frame.
-#include "AllocationCounter.hpp"
 #include "engine/core/World.hpp"
+#include "tests/support/allocations/AllocationCount.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -22,14 +22,14 @@ void EmptyFrame(benchmark::State& state) {
             o.addComponent<Busy>();
     }
     world.frame(1.0f / 60.0f); // start everything
-    const long before = bench::allocationCount();
+    const long before = testsupport::allocationCount();
     long frames = 0;
     for (auto _ : state) {
         world.frame(1.0f / 60.0f);
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(bench::allocationCount() - before) / static_cast<double>(frames));
+        benchmark::Counter(static_cast<double>(testsupport::allocationCount() - before) / static_cast<double>(frames));
 }
 BENCHMARK(EmptyFrame);
 

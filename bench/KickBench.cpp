@@ -1,13 +1,13 @@
 // The headless kick road: whole kicks from swipe to verdict on the real swipe scene, keeper
 // included (scenario machinery and its in-memory trace too), and the heap allocations each
 // quiet frame of a flight makes (the target is none).
-#include "AllocationCounter.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "game/judging/GoalDetermine.hpp"
 #include "game/kick/Shoot.hpp"
 #include "game/kick/SwipePlan.hpp"
 #include "game/shared/TurnReset.hpp"
 #include "headless/scenario/ScenarioSession.hpp"
+#include "tests/support/allocations/AllocationCount.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -45,14 +45,14 @@ struct KickRoad {
         const int before = verdicts;
         int frames = 0;
         while (verdicts == before && frames < 600) {
-            const long allocationsBefore = bench::allocationCount();
+            const long allocationsBefore = testsupport::allocationCount();
             const std::size_t linesBefore = session.trace().lines().size();
             session.step();
             ++frames;
             // Only the flight counts: not the verdict frame (it starts the goal icon's tweens),
             // nor frames the trace wrote a line in (a bounce or a save is news, stored as JSON).
             if (verdicts == before && session.trace().lines().size() == linesBefore) {
-                *flightAllocations += bench::allocationCount() - allocationsBefore;
+                *flightAllocations += testsupport::allocationCount() - allocationsBefore;
                 ++*flightFrames;
             }
         }

@@ -1,8 +1,8 @@
 #include "engine/store/DataFolder.hpp"
 
-#include "TemporaryFolder.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/store/KeyValueStore.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ResolveCase>& c) { return c.param.name; });
 
 TEST(DataFolderTest, CreatesAMissingFolderForAWorkingStore) {
-    const test::TemporaryFolder temporary;
+    const testsupport::TempDir temporary;
     const EnvironmentOverride environment((temporary / "data" / "nested").c_str(), nullptr, "/nonexistent-home");
     const auto file = DataFolder::prepareStoreFile();
     ASSERT_TRUE(file.has_value());
@@ -89,8 +89,8 @@ TEST(DataFolderTest, CreatesAMissingFolderForAWorkingStore) {
 }
 
 TEST(DataFolderTest, FolderThatCannotBeCreatedIsReported) {
-    const test::TemporaryFolder temporary;
-    test::writeBytes(temporary / "blocker", "not a folder");
+    const testsupport::TempDir temporary;
+    testsupport::writeBytes(temporary / "blocker", "not a folder");
     const fs::path folder = temporary / "blocker" / "data";
     LogCapture log;
     EXPECT_EQ(DataFolder::prepareStoreFile(folder), std::nullopt);

@@ -1,7 +1,7 @@
 #include "engine/store/KeyValueStore.hpp"
 
-#include "TemporaryFolder.hpp"
 #include "engine/core/Log.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -31,7 +31,7 @@ protected:
         return found;
     }
 
-    test::TemporaryFolder folder_;
+    testsupport::TempDir folder_;
     fs::path file_ = folder_ / "store.sqlite";
 };
 
@@ -216,7 +216,7 @@ class InvalidStoreFileTest : public KeyValueStoreTest, public ::testing::WithPar
 
 TEST_P(InvalidStoreFileTest, IsMovedAsideIntactAndAFreshStoreStarts) {
     GetParam().make(file_);
-    const std::string original = test::readBytes(file_);
+    const std::string original = testsupport::readBytes(file_);
     ASSERT_FALSE(original.empty());
 
     LogCapture log;
@@ -226,7 +226,7 @@ TEST_P(InvalidStoreFileTest, IsMovedAsideIntactAndAFreshStoreStarts) {
 
     const auto aside = movedAside();
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_TRUE(test::readBytes(aside.front()) == original);
+    EXPECT_TRUE(testsupport::readBytes(aside.front()) == original);
     EXPECT_TRUE(log.contains(LogLevel::Error, aside.front().string()));
 
     ASSERT_TRUE(store->setInt("coins", 50));
@@ -240,7 +240,7 @@ TEST_P(InvalidStoreFileTest, IsMovedAsideIntactAndAFreshStoreStarts) {
 INSTANTIATE_TEST_SUITE_P(
     Files, InvalidStoreFileTest,
     ::testing::Values(InvalidFile{"RandomBytes",
-                                  [](const fs::path& file) { test::writeBytes(file, randomBytes(1, 4096)); }},
+                                  [](const fs::path& file) { testsupport::writeBytes(file, randomBytes(1, 4096)); }},
                       InvalidFile{"ForeignSchema",
                                   [](const fs::path& file) {
                                       runSql(file, "CREATE TABLE scores (name TEXT, points INTEGER);"
@@ -259,33 +259,33 @@ INSTANTIATE_TEST_SUITE_P(
                                           ASSERT_NE(store, nullptr);
                                           ASSERT_TRUE(store->setInt("coins", 50));
                                       }
-                                      std::string bytes = test::readBytes(file);
+                                      std::string bytes = testsupport::readBytes(file);
                                       ASSERT_EQ(bytes.size(), 8192u);
                                       bytes.replace(4096, 4096, randomBytes(2, 4096));
-                                      test::writeBytes(file, bytes);
+                                      testsupport::writeBytes(file, bytes);
                                   }}),
     [](const ::testing::TestParamInfo<InvalidFile>& file) { return file.param.name; });
 
 // A journal left beside a damaged file belongs to it; applied to the fresh store it would bring back old pages.
 TEST_F(KeyValueStoreTest, LeftoverJournalMovesAsideWithTheInvalidFile) {
-    const test::TemporaryFolder elsewhere;
+    const testsupport::TempDir elsewhere;
     std::string journal;
     {
         auto earlier = KeyValueStore::open(elsewhere / "store.sqlite");
         ASSERT_NE(earlier, nullptr);
         ASSERT_TRUE(earlier->setInt("coins", 999));
-        journal = test::readBytes(elsewhere / "store.sqlite-wal");
+        journal = testsupport::readBytes(elsewhere / "store.sqlite-wal");
     }
     ASSERT_FALSE(journal.empty());
-    test::writeBytes(file_, randomBytes(3, 4096));
-    test::writeBytes(fs::path(file_.string() + "-wal"), journal);
+    testsupport::writeBytes(file_, randomBytes(3, 4096));
+    testsupport::writeBytes(fs::path(file_.string() + "-wal"), journal);
 
     auto store = KeyValueStore::open(file_);
     ASSERT_NE(store, nullptr);
     EXPECT_TRUE(store->all().empty());
     const auto aside = movedAside();
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_TRUE(test::readBytes(aside.front().string() + "-wal") == journal);
+    EXPECT_TRUE(testsupport::readBytes(aside.front().string() + "-wal") == journal);
 }
 
 TEST_F(KeyValueStoreTest, RepeatedInvalidFilesNeverOverwriteAnEarlierCopy) {
@@ -293,12 +293,12 @@ TEST_F(KeyValueStoreTest, RepeatedInvalidFilesNeverOverwriteAnEarlierCopy) {
     for (unsigned seed = 1; seed <= 3; ++seed) {
         const std::string bytes = randomBytes(seed, 1024);
         originals.insert(bytes);
-        test::writeBytes(file_, bytes);
+        testsupport::writeBytes(file_, bytes);
         ASSERT_NE(KeyValueStore::open(file_), nullptr);
     }
     std::set<std::string> kept;
     for (const auto& file : movedAside())
-        kept.insert(test::readBytes(file));
+        kept.insert(testsupport::readBytes(file));
     EXPECT_EQ(kept, originals);
 }
 

@@ -1,8 +1,8 @@
 #include "engine/tween/TweenService.hpp"
-#include "AllocationCounter.hpp"
 #include "engine/core/Conventions.hpp"
 #include "engine/core/World.hpp"
 #include "engine/tween/CatmullRomPath.hpp"
+#include "tests/support/allocations/AllocationCount.hpp"
 
 #include <gtest/gtest.h>
 
@@ -443,10 +443,10 @@ TEST_F(TweenTest, AdvancingRunningTweensAllocatesNothing) {
     tweens.scale(icon, glm::vec3(2.0f), 0.5f, {.delay = 0.05f, .loops = -1, .loopType = LoopType::PingPong});
     tweens.move(icon, {1, 1, 1}, 0.3f, {.onComplete = [&last] { last = -1.0f; }});
 
-    testsupport::AllocationCounter::start();
+    const long before = testsupport::allocationCount();
     for (int i = 0; i < 50; ++i)
         tweens.animate(0.01f);
-    EXPECT_EQ(testsupport::AllocationCounter::stop(), 0);
+    EXPECT_EQ(testsupport::allocationCount() - before, 0);
     EXPECT_GT(last, 0.0f);
 }
 

@@ -1,4 +1,4 @@
-#include "AllocationCounter.hpp"
+#include "tests/support/allocations/AllocationCount.hpp"
 
 #include <atomic>
 #include <cstdlib>
@@ -8,7 +8,7 @@ namespace {
 std::atomic<long> allocations{0};
 } // namespace
 
-long bench::allocationCount() {
+long testsupport::allocationCount() {
     return allocations.load(std::memory_order_relaxed);
 }
 
