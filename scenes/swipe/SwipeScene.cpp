@@ -8,6 +8,7 @@
 #include "game/kick/Shoot.hpp"
 #include "game/presentation/CameraManager.hpp"
 #include "game/shared/TurnReset.hpp"
+#include "game/wall/Wall.hpp"
 #include "scenes/data/SceneConfig.hpp"
 #include "scenes/data/Tunables.hpp"
 #include "scenes/parts/BallBuilder.hpp"
@@ -16,6 +17,7 @@
 #include "scenes/parts/KeeperPanelBuilder.hpp"
 #include "scenes/parts/KeeperRigBuilder.hpp"
 #include "scenes/parts/PitchBuilder.hpp"
+#include "scenes/parts/WallBuilder.hpp"
 
 namespace scenes {
 
@@ -53,6 +55,7 @@ void buildSwipeScene(engine::World& world) {
     keeper.keeper->_poleLeft = goal.poleLeft;
     keeper.keeper->_poleRight = goal.poleRight;
     buildKeeperPanels(world);
+    game::Wall& wall = buildWall(world, goal);
 
     auto& turn = world.service<game::TurnReset>();
     turn.clear();
@@ -62,6 +65,8 @@ void buildSwipeScene(engine::World& world) {
     turn.add<&game::GoalKeeperHorizontalFly::reset>(*keeper.fly);
     turn.add<&game::GoalKeeper::reset>(*keeper.keeper);
     turn.add<&game::GoalDetermine::reset>(*goal.judge);
+    // Off until a free kick switches it on; then it stands anew in front of every ball.
+    turn.add(wall, [&wall, &shoot = *ball.shoot] { wall.setWall(shoot.ballObject()->position()); });
     turn.add<&game::CameraManager::reset>(*cameras.rig);
     registerTunables(tunables, *ball.shoot, *cameras.rig);
     applySceneConfig(world, "config/swipe");
