@@ -33,17 +33,6 @@ public:
     // Also recomputes the slide during the first half of the dive.
     bool _superGoalKeeper = false;
 
-    // Run-time state.
-    bool _isShoot = false;
-    float deltaX = 0.0f;
-    float beginX = 0.0f;
-    float endX = 0.0f;
-    float _sign = 1.0f;
-    float _postSaveMoveDurationDeltaTime = 0.0f;
-    bool previousIsSaving = false;
-    bool isSaving = false;
-    bool justFinishSaving = false;
-
     void onSetUp() override;
     void onStart() override;
     void onDestroyed() override;
@@ -53,7 +42,10 @@ public:
     void IsAIControl(bool value);
     void MoveGKToLeft();
     void MoveGKToRight();
+    // Raises the fly-distance event with a quarter of the distance.
     void setFlyDistance(float distance);
+    // For the panel whose slider shows the distance: the event would move that slider again.
+    void setFlyDistanceWithoutNotify(float distance) { _deltaDistance = distance; }
     void calculateFlyingDistance();
     void moveAfterSave();
     void reset();
@@ -65,6 +57,15 @@ private:
     void setMove(int move);
 
     bool _isAIControl = false;
+    bool _isShoot = false;
+    float deltaX = 0.0f; // the coming dive's slide; negative when the hand reaches without one
+    float beginX = 0.0f;
+    float endX = 0.0f;
+    float _sign = 1.0f;
+    float _postSaveMoveDurationDeltaTime = 0.0f;
+    bool previousIsSaving = false;
+    bool isSaving = false;
+    bool justFinishSaving = false;
     engine::Handle<GoalKeeper> _goalKeeper;
     engine::Handle<engine::Animator> _animator;
     engine::Handle<engine::SceneObject> _cachedTrans;

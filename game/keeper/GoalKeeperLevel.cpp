@@ -42,7 +42,7 @@ void GoalKeeperLevel::setLevel(int level) {
     // Leaving the human level never overwrites the level to go back to.
     if (_level != getMaxLevel()) _previousLevel = _level;
     _level = level;
-    GoalKeeper::share->_delayFactor = level == 0 ? 0.3f : level == 1 ? 0.7f : 1.0f;
+    GoalKeeper::share->setDelayFactor(level == 0 ? 0.3f : level == 1 ? 0.7f : 1.0f);
     GoalKeeperHorizontalFly::share->setFlyDistance(row->_flyDistance);
     const auto index = static_cast<std::size_t>(level);
     if (index < _animatorControllers.size() && index < _animatorControllerClones.size()) {
