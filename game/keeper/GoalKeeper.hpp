@@ -64,6 +64,8 @@ public:
     // Contacts reach the keeper from the colliders on its bones.
     void onCollision(const engine::Collision& collision) override;
 
+    // Places the keeper on the bisector only while it is enabled: a replaying keeper is disabled
+    // and stays where the recorded pose puts it.
     void reset();
     void evaluateTarget();
     // Uniforms by country dress the wall only; the keeper keeps its kit.

@@ -46,15 +46,12 @@ void GoalKeeperHorizontalFly::onDestroyed() {
     moments::GoalDetermine::EventFinishShoot.remove<&GoalKeeperHorizontalFly::finishShoot>(this);
 }
 
+bool GoalKeeperHorizontalFly::IsAIControl() const {
+    return GoalKeeperLevel::share->isAIControl();
+}
+
 void GoalKeeperHorizontalFly::IsAIControl(bool value) {
-    _isAIControl = value;
-    GoalKeeperLevel& levels = *GoalKeeperLevel::share;
-    if (value) {
-        levels.setGKPreviousLevel();
-    } else {
-        levels.setGKControlByHuman();
-    }
-    EventChangeIsAIControl.raise(_isAIControl);
+    GoalKeeperLevel::share->setAIControl(value);
 }
 
 void GoalKeeperHorizontalFly::setMove(int move) {

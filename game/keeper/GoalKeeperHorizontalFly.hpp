@@ -18,7 +18,8 @@ class GoalKeeper;
 
 // Everything sideways: the AI keeper walks toward the ball's target while the ball flies, the
 // body slides during the dive so the reaching hand ends over the target (by at most the fly
-// distance), and drifts on for a moment after it. Also switches between AI and player control.
+// distance), and drifts on for a moment after it. Its control property hands the keeper to the AI
+// or the player; the keeper's mode (GoalKeeperLevel) holds who it is.
 //
 // "move" is -1 for walking left (toward +x, the keeper's left), +1 for walking right.
 class GoalKeeperHorizontalFly : public engine::Component, public moments::GoalKeeperHorizontalFly {
@@ -38,7 +39,8 @@ public:
     void onDestroyed() override;
     void onFrame() override;
 
-    bool IsAIControl() const { return _isAIControl; }
+    bool IsAIControl() const;
+    // Switches to the AI at its remembered level or to the player at the human level.
     void IsAIControl(bool value);
     void MoveGKToLeft();
     void MoveGKToRight();
@@ -56,7 +58,6 @@ private:
     engine::Routine startUp();
     void setMove(int move);
 
-    bool _isAIControl = false;
     bool _isShoot = false;
     float deltaX = 0.0f; // the coming dive's slide; negative when the hand reaches without one
     float beginX = 0.0f;

@@ -14,6 +14,7 @@
 #include "headless/balance/KeeperSwipe.hpp"
 #include "headless/scenario/ScenarioSession.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -66,16 +67,22 @@ protected:
     }
 
     // Kicks through a point of the goal mouth and plays to the verdict: true for a goal.
-    std::optional<bool> shootAt(glm::vec2 aimPoint, int limit = 400) {
+    // `beforeEachFrame` runs before every frame of the kick.
+    std::optional<bool> shootAt(glm::vec2 aimPoint, int limit = 400,
+                                const std::function<void()>& beforeEachFrame = nullptr) {
+        const auto frame = [&] {
+            if (beforeEachFrame) beforeEachFrame();
+            frames(1);
+        };
         const scenes::KeeperSwipe swipe = scenes::KeeperSwipe::toward(world(), aimPoint);
         const std::size_t before = count("GoalDetermine.EventFinishShoot");
         world().input().pressPointer(swipe.press);
-        frames(1);
+        frame();
         world().input().movePointer(swipe.release);
-        frames(1);
+        frame();
         world().input().releasePointer();
         for (int i = 0; i < limit && count("GoalDetermine.EventFinishShoot") == before; ++i)
-            frames(1);
+            frame();
         const auto verdicts = lines("GoalDetermine.EventFinishShoot");
         if (verdicts.size() == before) return std::nullopt;
         return verdicts.back()["isGoal"].get<bool>();
