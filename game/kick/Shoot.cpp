@@ -81,11 +81,11 @@ void Shoot::calculateFactors() {
 void Shoot::onFrame() {
     if (!_isShooting) return;
     if (_enableTouch && !_isInTutorial) {
-        const engine::Input& input = world().input();
-        if (input.pointerDown()) {
-            mouseBegin(input.pointerPosition());
-        } else if (input.pointerHeld()) {
-            mouseMove(input.pointerPosition());
+        const engine::PointerState pointer = (pointerSource_ ? *pointerSource_ : world().input().player()).pointer();
+        if (pointer.down) {
+            mouseBegin(pointer.position);
+        } else if (pointer.held) {
+            mouseMove(pointer.position);
         }
     }
     if (_isShoot) holdForwardSpeed();

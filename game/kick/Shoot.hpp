@@ -12,6 +12,7 @@
 
 namespace engine {
 class Camera;
+class PointerSource;
 class RigidBody;
 class SceneObject;
 class TrailRenderer;
@@ -69,6 +70,9 @@ public:
     virtual void reset();
     virtual void reset(float x, float z);
     void enableTouch() { _enableTouch = true; }
+    // What the kick reads as its pointer; null (the default) is the player's pointer. A source
+    // that goes away before the kick hands it back first.
+    void setPointerSource(const engine::PointerSource* source) { pointerSource_ = source; }
     void disableTouch();
     void enableEffect();
 
@@ -115,6 +119,7 @@ private:
     engine::Handle<engine::SceneObject> _ballParent;
     float _ballPostitionZ = -22.0f;
     float _ballPostitionX = 0.0f;
+    const engine::PointerSource* pointerSource_ = nullptr;
 };
 
 } // namespace game
