@@ -14,8 +14,8 @@ using Json = nlohmann::json;
 
 // The swipe scene with the ball put straight in front of the goal at frame 1, as the examples do.
 Json ballInFront() {
-    return Json::array({{{"frame", 1}, {"call", "Shoot.reset"}, {"args", {0, -18}}},
-                        {{"frame", 1}, {"call", "CameraManager.reset"}}});
+    return Json::array(
+        {{{"frame", 1}, {"call", "Shoot.reset"}, {"args", {0, -18}}}, {{"frame", 1}, {"call", "CameraManager.reset"}}});
 }
 
 std::unique_ptr<scenes::ScenarioSession> sessionOf(const Json& script, int frames) {
@@ -67,7 +67,9 @@ TEST(UiCapture, AnUpwardDragKicksFromTheBallButNotWhenItStartsOnAKeeperSlider) {
         EXPECT_EQ(session->trace().linesOf("Shoot.EventShoot").size(), fromBall ? 1u : 0u) << where;
         EXPECT_EQ(game::Shoot::share->isShoot(), fromBall) << where;
         // The slider took the press instead: its label follows the knob.
-        if (!fromBall) EXPECT_GT(session->trace().linesOf("text").size(), textsBefore) << where;
+        if (!fromBall) {
+            EXPECT_GT(session->trace().linesOf("text").size(), textsBefore) << where;
+        }
     }
 }
 
