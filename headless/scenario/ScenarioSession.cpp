@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/UiLookup.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "game/keeper/GoalKeeper.hpp"
 #include "game/kick/Shoot.hpp"
 #include "headless/scenario/ScenarioOperations.hpp"
@@ -97,6 +98,7 @@ std::optional<std::string> ScenarioSession::checkAgainstScene() {
 
 void ScenarioSession::apply(const nlohmann::json& a) {
     engine::Input& input = world_.input();
+    auto& ui = world_.service<engine::UiSystem>();
     if (a.contains("pointer")) {
         const std::string kind = a["pointer"];
         if (kind == "up") {
@@ -121,25 +123,26 @@ void ScenarioSession::apply(const nlohmann::json& a) {
     } else if (a.contains("pause")) {
         world_.setPaused(a["pause"].get<bool>());
     } else if (a.contains("click")) {
+        // Widget entries act at the frame's input step, like a tap in the window.
         const std::string name = a["click"];
         if (auto* button = engine::findWidget<engine::Button>(world_, name)) {
-            button->click();
+            ui.post(*button, [](engine::Button& b) { b.click(); });
         } else if (auto* toggle = engine::findWidget<engine::Toggle>(world_, name)) {
-            toggle->click();
+            ui.post(*toggle, [](engine::Toggle& t) { t.click(); });
         } else {
             engine::Log::warning("Scenario click found no shown button or toggle named " + name);
         }
     } else if (a.contains("slider")) {
         const std::string name = a["slider"];
         if (auto* slider = engine::findWidget<engine::Slider>(world_, name)) {
-            slider->setValue(a["value"].get<float>());
+            ui.post(*slider, [value = a["value"].get<float>()](engine::Slider& s) { s.setValue(value); });
         } else {
             engine::Log::warning("Scenario found no shown slider named " + name);
         }
     } else if (a.contains("toggle")) {
         const std::string name = a["toggle"];
         if (auto* toggle = engine::findWidget<engine::Toggle>(world_, name)) {
-            toggle->setIsOn(a["value"].get<bool>());
+            ui.post(*toggle, [value = a["value"].get<bool>()](engine::Toggle& t) { t.setIsOn(value); });
         } else {
             engine::Log::warning("Scenario found no shown toggle named " + name);
         }
