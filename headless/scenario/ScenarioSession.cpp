@@ -67,32 +67,29 @@ std::optional<std::string> ScenarioSession::prepare() {
 }
 
 std::optional<std::string> ScenarioSession::checkAgainstScene() {
-    const auto& ops = ScenarioOperations::standard();
+    const ScenarioOperations ops(world_);
     const Tunables& tunables = world_.service<Tunables>();
-    for (const auto& [name, value] : scenario_.set.items())
-        if (!value.is_object() && !tunables.has(name)) return "unknown field \"" + name + "\" in \"set\"";
+    if (auto e = tunables.check(scenario_.set, "set")) return e;
     for (const ScriptEntry& entry : scenario_.script) {
         const auto& a = entry.action;
-        const std::string where = " in the script entry of frame " + std::to_string(entry.frame);
+        const std::string path = "script[" + std::to_string(entry.index) + "]";
         if (a.contains("call")) {
-            if (auto e = ops.check(a["call"].get<std::string>(), a.value("args", nlohmann::json::array())))
-                return *e + where;
+            if (auto e = ops.check(a, path)) return e;
         }
         if (a.contains("set")) {
-            for (const auto& [name, value] : a["set"].items())
-                if (!value.is_object() && !tunables.has(name)) return "unknown field \"" + name + "\"" + where;
+            if (auto e = tunables.check(a["set"], path + ".set")) return e;
         }
         // Components start during frame 0, after its script entries: what reaches into them
         // must wait for frame 1.
         if (entry.frame == 0) {
             for (const char* kind : {"call", "click", "slider", "toggle"})
                 if (a.contains(kind))
-                    return std::string("\"") + kind +
+                    return path + ": \"" + kind +
                            "\" at frame 0: the scene starts during frame 0, so use frame 1 or later";
         }
         for (const char* kind : {"click", "slider", "toggle"}) {
             if (a.contains(kind) && !hasObject(world_, a[kind].get<std::string>()))
-                return "unknown object \"" + a[kind].get<std::string>() + "\"" + where;
+                return path + "." + kind + ": unknown object " + a[kind].dump();
         }
     }
     return std::nullopt;
@@ -115,9 +112,7 @@ void ScenarioSession::apply(const nlohmann::json& a) {
     } else if (a.contains("touches")) {
         input.setTouchCount(a["touches"].get<int>());
     } else if (a.contains("call")) {
-        const auto args = a.value("args", nlohmann::json::array());
-        if (auto error = ScenarioOperations::standard().call(world_, a["call"].get<std::string>(), args))
-            engine::Log::warning("Scenario call failed: " + *error);
+        if (auto error = ScenarioOperations(world_).call(a)) engine::Log::warning("Scenario call failed: " + *error);
     } else if (a.contains("set")) {
         if (auto error = world_.service<Tunables>().setAll(a["set"]))
             engine::Log::warning("Scenario set failed: " + *error);
