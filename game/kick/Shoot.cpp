@@ -94,7 +94,9 @@ void Shoot::onFrame() {
 }
 
 void Shoot::onAfterFrame() {
-    if (static_cast<float>(world().screen().height()) == screenHeight) return;
+    const engine::Screen& screen = world().screen();
+    if (static_cast<float>(screen.height()) == screenHeight && static_cast<float>(screen.width()) == screenWidth)
+        return;
     orientation = world().screen().orientation();
     calculateFactors();
 }
