@@ -28,14 +28,16 @@ namespace {
 constexpr int kBenchWarmUpFrames = 10;
 constexpr int kMultisamples = 4;
 
-// The 3D scene, then the UI over it: what the world asks for at the drawing step of its frame.
+// The 3D scene, then the UI over it: what the world asks for at the drawing step of its frame,
+// so that both show the frame's own state.
 class WindowDrawer final : public engine::FrameDrawer {
 public:
-    WindowDrawer(engine::World& world, const Window& window, SceneRenderer& scene, ImGuiLayer& ui)
-        : world_(world), window_(window), scene_(scene), ui_(ui) {}
+    WindowDrawer(engine::World& world, const Window& window, SceneRenderer& scene, ImGuiLayer& ui, UiDrawer& widgets)
+        : world_(world), window_(window), scene_(scene), ui_(ui), widgets_(widgets) {}
 
     void draw() override {
         scene_.render(world_, window_.drawableSize());
+        widgets_.draw(world_);
         ui_.render();
         ++drawn_;
     }
@@ -46,6 +48,7 @@ private:
     const Window& window_;
     SceneRenderer& scene_;
     ImGuiLayer& ui_;
+    UiDrawer& widgets_;
     int drawn_ = 0;
 };
 
@@ -170,7 +173,7 @@ int runDesktopCommand(const DesktopOptions& options) {
     engine::World& world = game.world();
     InputMapper input(game.pausesOnFocusLoss());
     input.setWindowSize(window.drawableSize(), window.pointSize());
-    WindowDrawer drawer(world, window, *scene, ui);
+    WindowDrawer drawer(world, window, *scene, ui, widgets);
     world.setDrawer(&drawer);
     ScreenFollower screenFollower(world.screen());
 
@@ -190,7 +193,6 @@ int runDesktopCommand(const DesktopOptions& options) {
         if (world.application().quitRequested()) break;
 
         ui.beginFrame();
-        widgets.draw(world);
         const auto realStep = static_cast<float>(static_cast<double>(start - previous) / ticksPerSecond);
         previous = start;
         running = game.step(realStep) && drawer.drawn() < lastFrame;

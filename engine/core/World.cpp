@@ -107,6 +107,8 @@ void World::runPhysicsStep() {
 void World::frame(float realStep) {
     const int physicsSteps = time_.beginFrame(realStep);
     input_.sample();
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i].service->inputStep();
     startPending();
     for (int i = 0; i < physicsSteps; ++i)
         runPhysicsStep();

@@ -154,7 +154,7 @@ Scenario read(const nlohmann::json& root) {
             nlohmann::json action = entry;
             action.erase("frame");
             checkAction(action, where);
-            s.script.push_back({frame.get<int>(), std::move(action)});
+            s.script.push_back({frame.get<int>(), std::move(action), s.script.size()});
         }
         std::stable_sort(s.script.begin(), s.script.end(),
                          [](const ScriptEntry& a, const ScriptEntry& b) { return a.frame < b.frame; });

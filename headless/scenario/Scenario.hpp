@@ -14,6 +14,7 @@ namespace scenes {
 struct ScriptEntry {
     int frame = 0;
     nlohmann::json action; // the entry without its "frame"
+    std::size_t index = 0; // its place in the file's "script", for messages
 };
 
 // A headless run: which scene, how long, and what the player (or a test) does when.

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/UiLookup.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "game/keeper/GoalKeeper.hpp"
 #include "game/kick/Shoot.hpp"
 #include "headless/scenario/ScenarioOperations.hpp"
@@ -67,32 +68,29 @@ std::optional<std::string> ScenarioSession::prepare() {
 }
 
 std::optional<std::string> ScenarioSession::checkAgainstScene() {
-    const auto& ops = ScenarioOperations::standard();
+    const ScenarioOperations ops(world_);
     const Tunables& tunables = world_.service<Tunables>();
-    for (const auto& [name, value] : scenario_.set.items())
-        if (!value.is_object() && !tunables.has(name)) return "unknown field \"" + name + "\" in \"set\"";
+    if (auto e = tunables.check(scenario_.set, "set")) return e;
     for (const ScriptEntry& entry : scenario_.script) {
         const auto& a = entry.action;
-        const std::string where = " in the script entry of frame " + std::to_string(entry.frame);
+        const std::string path = "script[" + std::to_string(entry.index) + "]";
         if (a.contains("call")) {
-            if (auto e = ops.check(a["call"].get<std::string>(), a.value("args", nlohmann::json::array())))
-                return *e + where;
+            if (auto e = ops.check(a, path)) return e;
         }
         if (a.contains("set")) {
-            for (const auto& [name, value] : a["set"].items())
-                if (!value.is_object() && !tunables.has(name)) return "unknown field \"" + name + "\"" + where;
+            if (auto e = tunables.check(a["set"], path + ".set")) return e;
         }
         // Components start during frame 0, after its script entries: what reaches into them
         // must wait for frame 1.
         if (entry.frame == 0) {
             for (const char* kind : {"call", "click", "slider", "toggle"})
                 if (a.contains(kind))
-                    return std::string("\"") + kind +
+                    return path + ": \"" + kind +
                            "\" at frame 0: the scene starts during frame 0, so use frame 1 or later";
         }
         for (const char* kind : {"click", "slider", "toggle"}) {
             if (a.contains(kind) && !hasObject(world_, a[kind].get<std::string>()))
-                return "unknown object \"" + a[kind].get<std::string>() + "\"" + where;
+                return path + "." + kind + ": unknown object " + a[kind].dump();
         }
     }
     return std::nullopt;
@@ -100,6 +98,7 @@ std::optional<std::string> ScenarioSession::checkAgainstScene() {
 
 void ScenarioSession::apply(const nlohmann::json& a) {
     engine::Input& input = world_.input();
+    auto& ui = world_.service<engine::UiSystem>();
     if (a.contains("pointer")) {
         const std::string kind = a["pointer"];
         if (kind == "up") {
@@ -115,9 +114,7 @@ void ScenarioSession::apply(const nlohmann::json& a) {
     } else if (a.contains("touches")) {
         input.setTouchCount(a["touches"].get<int>());
     } else if (a.contains("call")) {
-        const auto args = a.value("args", nlohmann::json::array());
-        if (auto error = ScenarioOperations::standard().call(world_, a["call"].get<std::string>(), args))
-            engine::Log::warning("Scenario call failed: " + *error);
+        if (auto error = ScenarioOperations(world_).call(a)) engine::Log::warning("Scenario call failed: " + *error);
     } else if (a.contains("set")) {
         if (auto error = world_.service<Tunables>().setAll(a["set"]))
             engine::Log::warning("Scenario set failed: " + *error);
@@ -126,25 +123,26 @@ void ScenarioSession::apply(const nlohmann::json& a) {
     } else if (a.contains("pause")) {
         world_.setPaused(a["pause"].get<bool>());
     } else if (a.contains("click")) {
+        // Widget entries act at the frame's input step, like a tap in the window.
         const std::string name = a["click"];
         if (auto* button = engine::findWidget<engine::Button>(world_, name)) {
-            button->click();
+            ui.post(*button, [](engine::Button& b) { b.click(); });
         } else if (auto* toggle = engine::findWidget<engine::Toggle>(world_, name)) {
-            toggle->click();
+            ui.post(*toggle, [](engine::Toggle& t) { t.click(); });
         } else {
             engine::Log::warning("Scenario click found no shown button or toggle named " + name);
         }
     } else if (a.contains("slider")) {
         const std::string name = a["slider"];
         if (auto* slider = engine::findWidget<engine::Slider>(world_, name)) {
-            slider->setValue(a["value"].get<float>());
+            ui.post(*slider, [value = a["value"].get<float>()](engine::Slider& s) { s.setValue(value); });
         } else {
             engine::Log::warning("Scenario found no shown slider named " + name);
         }
     } else if (a.contains("toggle")) {
         const std::string name = a["toggle"];
         if (auto* toggle = engine::findWidget<engine::Toggle>(world_, name)) {
-            toggle->setIsOn(a["value"].get<bool>());
+            ui.post(*toggle, [value = a["value"].get<bool>()](engine::Toggle& t) { t.setIsOn(value); });
         } else {
             engine::Log::warning("Scenario found no shown toggle named " + name);
         }

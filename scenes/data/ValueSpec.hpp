@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+namespace scenes {
+
+// What a value from outside must be before it reaches a field or an operation: a number within
+// ±limit, a whole number in a range, or true/false. A value that passes converts to the field's
+// or argument's type without loss of range and without wrap-around.
+class ValueSpec {
+public:
+    static ValueSpec decimal(double limit) { return ValueSpec(Kind::Decimal, limit, 0, 0); }
+    static ValueSpec whole(std::int64_t min, std::int64_t max) { return ValueSpec(Kind::Whole, 0.0, min, max); }
+    static ValueSpec flag() { return ValueSpec(Kind::Flag, 0.0, 0, 0); }
+    // The whole range of a field's type.
+    template <class T>
+    static ValueSpec of() {
+        if constexpr (std::is_same_v<T, bool>) {
+            return flag();
+        } else if constexpr (std::is_integral_v<T>) {
+            return whole(std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+        } else {
+            static_assert(std::is_same_v<T, float>, "fields are float, whole numbers or bool");
+            return decimal(std::numeric_limits<float>::max());
+        }
+    }
+
+    // "expected <what>, got <value>" when the value does not fit.
+    std::optional<std::string> check(const nlohmann::json& value) const;
+    // What fits, as messages say it: "a whole number 0–13".
+    std::string expected() const;
+
+private:
+    enum class Kind { Decimal, Whole, Flag };
+    ValueSpec(Kind kind, double limit, std::int64_t min, std::int64_t max)
+        : kind_(kind), limit_(limit), min_(min), max_(max) {}
+    bool fits(const nlohmann::json& value) const;
+
+    Kind kind_;
+    double limit_;     // decimals
+    std::int64_t min_; // whole numbers
+    std::int64_t max_;
+};
+
+// A value as messages quote it: its JSON text on one line, cut short when long.
+std::string jsonText(const nlohmann::json& value);
+
+} // namespace scenes
