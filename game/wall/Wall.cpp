@@ -94,6 +94,14 @@ void Wall::setWall(glm::vec3 ballPosition) {
         body.setPosition({line.x - step + static_cast<float>(i) * step, 0.0f, line.z});
         body.setActive(true);
     }
+    EventSetWall.raise(playerPositions());
+}
+
+std::vector<glm::vec3> Wall::playerPositions() const {
+    std::vector<glm::vec3> positions;
+    for (const auto& body : _bodies)
+        positions.push_back(body->position());
+    return positions;
 }
 
 void Wall::setWallAlpha(bool isFront) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "game/moments/Wall.hpp"
 #include "game/shared/Country.hpp"
 
 #include <glm/vec3.hpp>
@@ -21,7 +22,7 @@ namespace game {
 //
 // The scene supplies the pool, the posts and the players' renderers (materials [0] and [1] the
 // two shirt-number decals, [2] the uniform); none of them is tested here.
-class Wall : public engine::Component {
+class Wall : public engine::Component, public moments::Wall {
 public:
     inline static engine::Handle<Wall> share;
 
@@ -47,10 +48,13 @@ public:
     // Shows or hides every player of both lists where they stand; the wall is not re-placed.
     void OnToggle_Wall(bool val) { SetActiveWall(val); }
 
-    // Builds this kick's wall in front of the ball (world position). A pool that holds fewer
-    // players than the angle asks for gives a wall of every player it has: a short wall still
-    // guards the near post, which is what the wall is for (the scene is told once, in the log).
+    // Builds this kick's wall in front of the ball (world position) and raises `EventSetWall`. A
+    // pool that holds fewer players than the angle asks for gives a wall of every player it has:
+    // a short wall still guards the near post, which is what the wall is for (the scene is told
+    // once, in the log).
     void setWall(glm::vec3 ballPosition);
+    // Where the players of the wall stand, in placing order.
+    std::vector<glm::vec3> playerPositions() const;
     // Opaque for the front view, see-through (alpha 0.4) for the back view.
     void setWallAlpha(bool isFront);
     // Every player in the team's uniform, each decal with its own random number from 2 to 21.

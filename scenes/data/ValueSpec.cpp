@@ -1,5 +1,6 @@
 #include "scenes/data/ValueSpec.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -17,6 +18,13 @@ std::string number(double v) {
 
 } // namespace
 
+ValueSpec ValueSpec::oneOf(std::vector<std::string> names, std::string what) {
+    ValueSpec spec(Kind::Name, 0.0, 0, 0);
+    spec.names_ = std::make_shared<const std::vector<std::string>>(std::move(names));
+    spec.what_ = std::move(what);
+    return spec;
+}
+
 bool ValueSpec::fits(const nlohmann::json& value) const {
     switch (kind_) {
     case Kind::Flag:
@@ -29,6 +37,9 @@ bool ValueSpec::fits(const nlohmann::json& value) const {
         return value.is_number_integer() && value.get<std::int64_t>() >= min_ && value.get<std::int64_t>() <= max_;
     case Kind::Decimal:
         return value.is_number() && std::isfinite(value.get<double>()) && std::abs(value.get<double>()) <= limit_;
+    case Kind::Name:
+        return value.is_string() &&
+               std::find(names_->begin(), names_->end(), value.get<std::string>()) != names_->end();
     }
     return false;
 }
@@ -46,6 +57,8 @@ std::string ValueSpec::expected() const {
         return "a whole number " + std::to_string(min_) + "–" + std::to_string(max_);
     case Kind::Decimal:
         return "a number within ±" + number(limit_);
+    case Kind::Name:
+        return what_;
     }
     return "";
 }

@@ -6,8 +6,11 @@
 #include "engine/physics/PhysicsLayers.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "game/kick/Shoot.hpp"
 #include "game/shared/Country.hpp"
 #include "game/wall/Wall.hpp"
+#include "scenes/data/Describe.hpp"
+#include "scenes/data/Descriptions.hpp"
 #include "scenes/parts/GoalBuilder.hpp"
 #include "scenes/parts/SceneMaterials.hpp"
 
@@ -242,6 +245,35 @@ std::shared_ptr<engine::Mesh> figureMesh() {
                                     std::move(all.indices), std::move(subMeshes));
 }
 
+void describe(Descriptions& d, game::Wall& wall) {
+    using game::Wall;
+    std::vector<std::string> countries;
+    for (int c = 0; c < game::kCountryCount; ++c)
+        countries.emplace_back(game::countryName(static_cast<game::Country>(c)));
+    d.add(Describe<Wall>(wall, "Wall")
+              .line("wall", Wall::EventSetWall,
+                    [](const std::vector<glm::vec3>& players) {
+                        auto list = ClassDescription::TraceFields::array();
+                        for (const glm::vec3& p : players)
+                            list.push_back(ClassDescription::TraceFields::array({p.x, p.y, p.z}));
+                        return ClassDescription::TraceFields{{"count", players.size()}, {"players", list}};
+                    })
+              .operation("IsWall", {{ValueSpec::flag()}},
+                         [](Wall& w, const OperationArguments& a) { w.IsWall(a.flag(0)); })
+              // Where the ball stands now, as the turn controllers pass it.
+              .operation("setWall",
+                         [](Wall& w) {
+                             if (const game::Shoot* shoot = game::Shoot::share.get())
+                                 w.setWall(shoot->ballObject()->position());
+                         })
+              .operation("setWallUniform", {{ValueSpec::oneOf(countries, "a Country name")}},
+                         [](Wall& w, const OperationArguments& a) {
+                             w.setWallUniform(game::countryFromName(a.name(0)).value_or(game::Country::None));
+                         })
+              .operation("setWallAlpha", {{ValueSpec::flag()}},
+                         [](Wall& w, const OperationArguments& a) { w.setWallAlpha(a.flag(0)); }));
+}
+
 } // namespace
 
 game::Wall& buildWall(engine::World& world, const GoalParts& goal) {
@@ -275,6 +307,7 @@ game::Wall& buildWall(engine::World& world, const GoalParts& goal) {
         wall._bodiesEditor.push_back(&player);
         wall._renderers.push_back(&renderer);
     }
+    describe(world.service<Descriptions>(), wall);
     return wall;
 }
 
