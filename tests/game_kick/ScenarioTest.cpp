@@ -35,8 +35,8 @@ TEST(Scenario, MalformedFilesAreRefusedWithWhereAndWhat) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"scene":"swipe","frames":1,"speed":2})", "unknown key \"speed\""},
         {R"({"scene":"swipe"})", "needs \"frames\""},
-        {R"({"scene":"swipe","frames":1,"screen":[640]})", "\"screen\""},
-        {R"({"scene":"swipe","frames":1,"script":[{"frame":0,"pointer":"tap","at":[1,2]}]})", "\"pointer\""},
+        {R"({"scene":"swipe","frames":1,"screen":[640]})", "screen: expected [width, height]"},
+        {R"({"scene":"swipe","frames":1,"script":[{"frame":0,"pointer":"tap","at":[1,2]}]})", "script[0].pointer"},
         {R"({"scene":"swipe","frames":1,"script":[{"frame":0,"jump":true}]})", "has no action"},
         {R"({"scene":"swipe","frames":1,"script":[{"frame":0,"pointer":"down"}]})", "\"at\""},
     };

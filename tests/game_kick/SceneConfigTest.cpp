@@ -41,7 +41,7 @@ TEST(SceneConfig, AppliesFieldsAndNamesTheFileAndFieldOfEveryProblem) {
     engine::LogCapture log;
     const std::pair<const char*, const char*> cases[] = {{"config/unknown", "\"Tuned.sped\""},
                                                          {"config/type", "\"Tuned.speed\" takes a number"},
-                                                         {"config/broken", "not valid JSON"},
+                                                         {"config/broken", "unexpected end of input"},
                                                          {"config/missing", "config/missing.json was not found"}};
     for (const auto& [path, expected] : cases) {
         const auto error = scenes::applySceneConfig(world, path);
