@@ -4,6 +4,7 @@
 #include "scenes/data/MessageText.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -57,8 +58,9 @@ const Json& member(const Json& object, const char* key, const std::string& path,
 long long wholeNumber(const Json& v, const std::string& path, long long low, long long high, const std::string& what) {
     const std::string range = what + " from " + std::to_string(low) + " to " + std::to_string(high);
     if (v.is_number_unsigned()) {
-        if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(high)) expected(path, range, v);
-        return static_cast<long long>(v.get<std::uint64_t>());
+        const std::uint64_t u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(high) || static_cast<long long>(u) < low) expected(path, range, v);
+        return static_cast<long long>(u);
     }
     if (!v.is_number_integer() || v.get<std::int64_t>() < low || v.get<std::int64_t>() > high) expected(path, range, v);
     return v.get<std::int64_t>();
@@ -73,6 +75,41 @@ double number(const Json& v, const std::string& path, double low, double high, c
 const std::string& text(const Json& v, const std::string& path, const std::string& what) {
     if (!v.is_string()) expected(path, what, v);
     return v.get_ref<const std::string&>();
+}
+
+// "Class.member" (or "Class" alone): identifiers joined by a dot, as the scene's classes have them.
+bool isMemberName(std::string_view name, bool classAlone) {
+    constexpr std::size_t kLongest = 128;
+    const auto identifier = [](std::string_view part) {
+        return !part.empty() && !std::isdigit(static_cast<unsigned char>(part[0])) &&
+               std::all_of(part.begin(), part.end(),
+                           [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+    };
+    const auto dot = name.find('.');
+    if (name.size() > kLongest) return false;
+    if (dot == std::string_view::npos) return classAlone && identifier(name);
+    return identifier(name.substr(0, dot)) && identifier(name.substr(dot + 1));
+}
+
+// Tunables: {"Class.field": value} or {"Class": {"field": value}}, every value a number or a
+// boolean (whether it suits its field is checked against the scene).
+void checkTunables(const Json& v, const std::string& path) {
+    const std::string what = "an object of \"Class.field\": value or \"Class\": {\"field\": value}";
+    const auto checkValue = [](const Json& value, const std::string& at) {
+        if (!value.is_number() && !value.is_boolean()) expected(at, "a number, true or false", value);
+    };
+    if (!v.is_object()) expected(path, what, v);
+    for (const auto& [name, value] : v.items()) {
+        if (!isMemberName(name, value.is_object())) expected(path, what, name);
+        if (!value.is_object()) {
+            checkValue(value, JsonFile::path(path, name));
+            continue;
+        }
+        for (const auto& [field, inner] : value.items()) {
+            if (!isMemberName(name + "." + field, false)) expected(JsonFile::path(path, name), what, field);
+            checkValue(inner, JsonFile::path(JsonFile::path(path, name), field));
+        }
+    }
 }
 
 void boolean(const Json& v, const std::string& path) {
@@ -117,11 +154,12 @@ void checkAction(const Json& entry, const std::string& path) {
         } else if (kind == "touches") {
             wholeNumber(v, at("touches"), 0, kMaxTouches, "a whole number of touches");
         } else if (kind == "call") {
-            text(v, at("call"), "\"Class.operation\"");
+            if (!v.is_string() || !isMemberName(v.get_ref<const std::string&>(), false))
+                expected(at("call"), "\"Class.operation\"", v);
             if (entry.contains("args") && !entry.at("args").is_array())
                 expected(at("args"), "a list of arguments", entry.at("args"));
         } else if (kind == "set") {
-            if (!v.is_object()) expected(at("set"), "an object of \"Class.field\": value", v);
+            checkTunables(v, at("set"));
         } else if (kind == "screen") {
             readSize(v, at("screen"));
         } else if (kind == "pause") {
@@ -163,7 +201,7 @@ Scenario read(const Json& root) {
         s.store = store;
     }
     if (root.contains("set")) {
-        if (!root["set"].is_object()) expected("set", "an object of \"Class.field\": value", root["set"]);
+        checkTunables(root["set"], "set");
         s.set = root["set"];
     }
     if (root.contains("script")) {
