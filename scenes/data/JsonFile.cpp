@@ -150,12 +150,24 @@ struct OpenFile {
 } // namespace
 
 std::string JsonFile::path(const std::string& parent, std::string_view key) {
-    if (!isPlainKey(key)) return parent + "[" + MessageText::quoted(key) + "]";
-    return parent.empty() ? std::string(key) : parent + "." + std::string(key);
+    constexpr std::size_t kPlainKeyBytes = 40;
+    if (isPlainKey(key) && key.size() <= kPlainKeyBytes)
+        return appended(parent, parent.empty() ? std::string(key) : "." + std::string(key));
+    return appended(parent, "[" + MessageText::quoted(key) + "]");
 }
 
 std::string JsonFile::path(const std::string& parent, std::size_t index) {
-    return parent + "[" + std::to_string(index) + "]";
+    return appended(parent, "[" + std::to_string(index) + "]");
+}
+
+std::string JsonFile::appended(const std::string& parent, const std::string& step) {
+    constexpr std::size_t kLongestPath = 240;
+    constexpr std::string_view kCut = "...";
+    // Deep inside a long path only its start tells where: cut once, then keep it.
+    if (parent.size() >= kCut.size() && parent.compare(parent.size() - kCut.size(), kCut.size(), kCut) == 0)
+        return parent;
+    if (parent.size() + step.size() > kLongestPath) return parent + std::string(kCut);
+    return parent + step;
 }
 
 std::variant<nlohmann::json, JsonFileError> JsonFile::parse(std::string_view text, const std::string& fileName) {

@@ -27,9 +27,13 @@ public:
     static std::variant<nlohmann::json, JsonFileError> read(const std::filesystem::path& file);
     static std::variant<nlohmann::json, JsonFileError> parse(std::string_view text, const std::string& fileName);
 
-    // The path of a member or an element for messages: `script[2].at`, `store["my key"]`.
+    // The path of a member or an element for messages: `script[2].at`, `store["my key"]`; a long
+    // one is cut, and stays cut as it goes deeper.
     static std::string path(const std::string& parent, std::string_view key);
     static std::string path(const std::string& parent, std::size_t index);
+
+private:
+    static std::string appended(const std::string& parent, const std::string& step);
 };
 
 } // namespace scenes

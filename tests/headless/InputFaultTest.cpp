@@ -195,7 +195,12 @@ TEST(InputFaults, NamesInMessagesAreEscapedAndCut) {
     for (const auto& [name, expected] : names)
         EXPECT_EQ(MessageText::quoted(name), expected);
 
-    // Through a whole refusal: a huge scene name and keys full of control characters.
+    // Through a whole refusal: a huge scene name, keys full of control characters, a path of many
+    // long keys.
+    std::string longPath;
+    for (int i = 0; i < 70; ++i)
+        longPath += "{\"" + std::string(39, 'k') + "\": ";
+    longPath += "0" + std::string(70, '}');
     const std::string hostile = "\\u0000\\n\\u001b[31m\\u2028";
     expectRefusals({
         {R"({"scene": ")" + std::string(10 << 20, 'S') + R"(", "frames": 1})", "unknown scene \"SSSS"},
@@ -205,6 +210,7 @@ TEST(InputFaults, NamesInMessagesAreEscapedAndCut) {
         {scenarioWith(R"("until": "\n")"), "unknown event \"\\n\""},
         {"{\"scene\": \"\xFF\"}", "s.json:1:12: syntax error"},
         {"{\"scene\": \"" + std::string(1 << 20, 'u'), "s.json:1:"},
+        {longPath, "kkkkkkkk...: nested more than 64 levels deep"},
     });
 }
 
