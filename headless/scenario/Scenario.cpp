@@ -91,24 +91,16 @@ bool isMemberName(std::string_view name, bool classAlone) {
     return identifier(name.substr(0, dot)) && identifier(name.substr(dot + 1));
 }
 
-// Tunables: {"Class.field": value} or {"Class": {"field": value}}, every value a number or a
-// boolean (whether it suits its field is checked against the scene).
+// Tunables: {"Class.field": value} or {"Class": {"field": value}}; whether a value suits its
+// field is checked against the scene.
 void checkTunables(const Json& v, const std::string& path) {
     const std::string what = "an object of \"Class.field\": value or \"Class\": {\"field\": value}";
-    const auto checkValue = [](const Json& value, const std::string& at) {
-        if (!value.is_number() && !value.is_boolean()) expected(at, "a number, true or false", value);
-    };
     if (!v.is_object()) expected(path, what, v);
     for (const auto& [name, value] : v.items()) {
         if (!isMemberName(name, value.is_object())) expected(path, what, name);
-        if (!value.is_object()) {
-            checkValue(value, JsonFile::path(path, name));
-            continue;
-        }
-        for (const auto& [field, inner] : value.items()) {
-            if (!isMemberName(name + "." + field, false)) expected(JsonFile::path(path, name), what, field);
-            checkValue(inner, JsonFile::path(JsonFile::path(path, name), field));
-        }
+        if (value.is_object())
+            for (const auto& [field, inner] : value.items())
+                if (!isMemberName(name + "." + field, false)) expected(JsonFile::path(path, name), what, field);
     }
 }
 

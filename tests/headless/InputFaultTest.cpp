@@ -211,6 +211,13 @@ TEST(InputFaults, NamesInMessagesAreEscapedAndCut) {
         {"{\"scene\": \"\xFF\"}", "s.json:1:12: syntax error"},
         {"{\"scene\": \"" + std::string(1 << 20, 'u'), "s.json:1:"},
         {longPath, "kkkkkkkk...: nested more than 64 levels deep"},
+        // Calls and tunables are named as the scene's classes are, so only such names get that far.
+        {entry(R"("call": "Shoot.reset\u001b[2J")"),
+         "script[0].call: expected \"Class.operation\", not \"Shoot.reset\\u001B[2J\""},
+        {entry(R"("call": ")" + std::string(200, 'C') + R"(.x")"),
+         "script[0].call: expected \"Class.operation\", not \"CCCC"},
+        {scenarioWith(R"("set": {"Shoot._speed Min": 1})"), "set: expected an object of \"Class.field\": value"},
+        {entry(R"("set": {"Shoot": {"a.b": 1}})"), "script[0].set.Shoot: expected"},
     });
 }
 
