@@ -56,7 +56,7 @@ TEST(SceneConfig, AppliesFieldsAndNamesTheFileAndFieldOfEveryProblem) {
         {"config/unknown", "Tuned.sped: unknown field \"Tuned.sped\""},
         {"config/type", "Tuned.speed: expected a number"},
         {"config/late", "Tuned.count: expected a whole number -2147483648–2147483647, got 2147483648"},
-        {"config/broken", "not valid JSON"},
+        {"config/broken", "broken.json:1:11: syntax error"},
         {"config/missing", "config/missing.json was not found"}};
     for (const auto& [path, expected] : cases) {
         const auto error = scenes::applySceneConfig(t.world, path);
