@@ -1,5 +1,6 @@
 #include "scenes/data/ValueSpec.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -28,7 +29,8 @@ bool ValueSpec::fits(const nlohmann::json& value) const {
             return false;
         return value.is_number_integer() && value.get<std::int64_t>() >= min_ && value.get<std::int64_t>() <= max_;
     case Kind::Decimal:
-        return value.is_number() && std::isfinite(value.get<double>()) && std::abs(value.get<double>()) <= limit_;
+        return value.is_number() && std::isfinite(value.get<double>()) && value.get<double>() >= low_ &&
+               value.get<double>() <= high_;
     }
     return false;
 }
@@ -45,9 +47,22 @@ std::string ValueSpec::expected() const {
     case Kind::Whole:
         return "a whole number " + std::to_string(min_) + "–" + std::to_string(max_);
     case Kind::Decimal:
-        return "a number within ±" + number(limit_);
+        if (low_ == -high_) return "a number within ±" + number(high_);
+        return "a number " + number(low_) + "–" + number(high_);
     }
     return "";
+}
+
+std::vector<nlohmann::json> ValueSpec::edges() const {
+    switch (kind_) {
+    case Kind::Flag:
+        return {true, false};
+    case Kind::Whole:
+        return {min_, max_, std::clamp<std::int64_t>(0, min_, max_)};
+    case Kind::Decimal:
+        return {low_, high_, std::clamp(0.0, low_, high_)};
+    }
+    return {};
 }
 
 std::string jsonText(const nlohmann::json& value) {
