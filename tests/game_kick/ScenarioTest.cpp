@@ -112,7 +112,7 @@ TEST(Scenario, EveryCallAndSetIsCheckedForTypeAndRangeBeforeAnythingRuns) {
         {withScript(R"({"frame":2,"call":"GoalDetermine.reset"},{"frame":1,"call":"SwitchCamera.IsFront","args":[0]})"),
          "script[1].args[0]"},
         {withScript(R"({"frame":1,"set":{"Shoot._speedMin":"fast"}})"),
-         "script[0].set[\"Shoot._speedMin\"]: expected a number within ±3.40282e+38, got \"fast\""},
+         "script[0].set[\"Shoot._speedMin\"]: expected a number within ±10000, got \"fast\""},
         {withScript(R"({"frame":1,"set":{"Shoot":{"_enableTouch":1}}})"),
          "script[0].set.Shoot._enableTouch: expected true or false, got 1"},
         {withScript(R"({"frame":1,"set":{"Shoot.nothing":1}})"), "script[0].set[\"Shoot.nothing\"]: unknown field"},
