@@ -14,6 +14,7 @@
 #include "app/desktop/Window.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/World.hpp"
+#include "scenes/data/MessageText.hpp"
 
 #include <algorithm>
 #include <iostream>
@@ -62,9 +63,9 @@ struct Driver {
 std::variant<Driver, int> makeDriver(const DesktopOptions& options) {
     if (!options.script.empty()) {
         auto loaded = ScriptedGame::fromFile(options.script);
-        if (auto* error = std::get_if<std::string>(&loaded)) {
-            std::cerr << "setpiece: " << *error << '\n';
-            return std::filesystem::exists(options.script) ? kExitRefused : kExitFailed;
+        if (auto* error = std::get_if<scenes::ScenarioError>(&loaded)) {
+            std::cerr << "setpiece: " << scenes::MessageText::oneLine(error->message) << '\n';
+            return error->unreadable ? kExitFailed : kExitRefused;
         }
         auto game = std::get<std::unique_ptr<ScriptedGame>>(std::move(loaded));
         const glm::ivec2 screen = game->scenarioScreen();
@@ -73,7 +74,7 @@ std::variant<Driver, int> makeDriver(const DesktopOptions& options) {
     std::string error;
     const auto scene = SceneChoice::resolve(options.scene, error);
     if (!scene) {
-        std::cerr << "setpiece: " << error << '\n';
+        std::cerr << "setpiece: " << scenes::MessageText::oneLine(error) << '\n';
         return kExitRefused;
     }
     if (options.screenshot.empty() && options.benchFrames == 0)
@@ -167,7 +168,7 @@ int runDesktopCommand(const DesktopOptions& options) {
     const bool measuring = !options.screenshot.empty() || options.benchFrames > 0;
     window.setVsync(!measuring);
     if (auto error = game.start(window.drawableSize())) {
-        std::cerr << "setpiece: " << *error << '\n';
+        std::cerr << "setpiece: " << scenes::MessageText::oneLine(*error) << '\n';
         return kExitRefused;
     }
     engine::World& world = game.world();

@@ -15,6 +15,7 @@
 #include "game/wall/Wall.hpp"
 #include "headless/scenario/ScenarioOperations.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
+#include "scenes/data/MessageText.hpp"
 #include "scenes/data/Tunables.hpp"
 
 namespace scenes {
@@ -27,9 +28,12 @@ Line vec(glm::vec3 v) {
     return Line::array({v.x, v.y, v.z});
 }
 
+// Some object of that name, shown or not, with one of these widgets (none: any object).
+template <class... Widget>
 bool hasObject(const engine::World& world, const std::string& name) {
     for (const auto& o : world.objects())
-        if (o->name() == name) return true;
+        if (o->name() == name && (sizeof...(Widget) == 0 || ((o->getComponent<Widget>() != nullptr) || ...)))
+            return true;
     return false;
 }
 
@@ -44,7 +48,7 @@ std::optional<std::string> ScenarioSession::prepare() {
     auto& scenes = world_.service<engine::SceneManager>();
     SceneCatalog::registerAll(scenes);
     const auto index = scenes.indexOf(scenario_.scene);
-    if (!index) return "unknown scene \"" + scenario_.scene + "\"";
+    if (!index) return "unknown scene " + MessageText::quoted(scenario_.scene);
 
     world_.random().seed(scenario_.seed);
     world_.screen().setSize(scenario_.screen.x, scenario_.screen.y);
@@ -60,7 +64,7 @@ std::optional<std::string> ScenarioSession::prepare() {
         // Tracing starts here, so the scene's set-up and start belong to the trace of frame 0.
         if (!error) trace_ = std::make_unique<GameTrace>(world_, writer_);
         if (trace_ && scenario_.until && !trace_->reports(*scenario_.until)) {
-            error = "unknown event \"" + *scenario_.until + "\" in \"until\"";
+            error = "unknown event " + MessageText::quoted(*scenario_.until) + " in \"until\"";
             trace_.reset();
         }
     });
@@ -91,8 +95,15 @@ std::optional<std::string> ScenarioSession::checkAgainstScene() {
         }
         for (const char* kind : {"click", "slider", "toggle"}) {
             if (a.contains(kind) && !hasObject(world_, a[kind].get<std::string>()))
-                return path + "." + kind + ": unknown object " + a[kind].dump();
+                return path + "." + kind + ": unknown object " + MessageText::quoted(a[kind].get<std::string>());
         }
+        // A widget action on the wrong kind of widget would only find nothing at run time.
+        if (a.contains("click") && !hasObject<engine::Button, engine::Toggle>(world_, a["click"].get<std::string>()))
+            return path + ".click: " + MessageText::quoted(a["click"].get<std::string>()) + " is neither a button nor a toggle";
+        if (a.contains("slider") && !hasObject<engine::Slider>(world_, a["slider"].get<std::string>()))
+            return path + ".slider: " + MessageText::quoted(a["slider"].get<std::string>()) + " is not a slider";
+        if (a.contains("toggle") && !hasObject<engine::Toggle>(world_, a["toggle"].get<std::string>()))
+            return path + ".toggle: " + MessageText::quoted(a["toggle"].get<std::string>()) + " is not a toggle";
     }
     return std::nullopt;
 }

@@ -32,9 +32,12 @@ public:
     explicit Describe(std::string className) requires std::derived_from<T, engine::WorldService>
         : description_(std::move(className), nullptr) {}
 
+    // A field takes any value of its type (decimals within ±ValueSpec::kLargestTunable), or what
+    // `spec` allows.
     template <class V>
-    Describe& field(const std::string& name, V T::*member) requires std::derived_from<T, engine::Component> {
-        description_.addField(name, &(instance_->*member), ValueSpec::of<V>());
+    Describe& field(const std::string& name, V T::*member,
+                    std::optional<ValueSpec> spec = std::nullopt) requires std::derived_from<T, engine::Component> {
+        description_.addField(name, &(instance_->*member), spec.value_or(ValueSpec::of<V>()));
         return *this;
     }
 

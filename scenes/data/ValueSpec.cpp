@@ -36,7 +36,8 @@ bool ValueSpec::fits(const nlohmann::json& value) const {
             return false;
         return value.is_number_integer() && value.get<std::int64_t>() >= min_ && value.get<std::int64_t>() <= max_;
     case Kind::Decimal:
-        return value.is_number() && std::isfinite(value.get<double>()) && std::abs(value.get<double>()) <= limit_;
+        return value.is_number() && std::isfinite(value.get<double>()) && value.get<double>() >= low_ &&
+               value.get<double>() <= high_;
     case Kind::Name:
         return value.is_string() &&
                std::find(names_->begin(), names_->end(), value.get<std::string>()) != names_->end();
@@ -56,11 +57,27 @@ std::string ValueSpec::expected() const {
     case Kind::Whole:
         return "a whole number " + std::to_string(min_) + "–" + std::to_string(max_);
     case Kind::Decimal:
-        return "a number within ±" + number(limit_);
+        if (low_ == -high_) return "a number within ±" + number(high_);
+        return "a number " + number(low_) + "–" + number(high_);
     case Kind::Name:
         return what_;
     }
     return "";
+}
+
+std::vector<nlohmann::json> ValueSpec::edges() const {
+    switch (kind_) {
+    case Kind::Flag:
+        return {true, false};
+    case Kind::Whole:
+        return {min_, max_, std::clamp<std::int64_t>(0, min_, max_)};
+    case Kind::Decimal:
+        return {low_, high_, std::clamp(0.0, low_, high_)};
+    case Kind::Name:
+        if (names_->empty()) return {};
+        return {names_->front(), names_->back()};
+    }
+    return {};
 }
 
 std::string jsonText(const nlohmann::json& value) {
