@@ -7,7 +7,8 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "game/judging/BallTarget.hpp"
-#include "game/kick/Shoot.hpp"
+#include "game/striker/MyMultiSelection.hpp"
+#include "game/striker/ShootAI.hpp"
 #include "scenes/parts/SceneMaterials.hpp"
 
 namespace scenes {
@@ -52,12 +53,17 @@ BallParts buildBall(engine::World& world) {
     target._ballTargetPrevious = &previous;
     target._endPoint = &endPoint;
 
-    auto& shoot = ball.addComponent<game::Shoot>();
+    auto& shoot = ball.addComponent<game::ShootAI>();
     shoot._ball = &body;
     shoot._ballTarget = &targetObject;
     shoot._ballShadow = &shadow;
     shoot._effect = &trail;
-    return {&shoot, &target};
+    // From 16.5 m the bend toward the end point's side may use 40 % of the room, rising to all of
+    // it at 32 m, where a curling shot has the length to come back inside the post.
+    shoot._animationCurve.add(0.0f, 0.4f);
+    shoot._animationCurve.add(1.0f, 1.0f);
+    ball.addComponent<game::MyMultiSelection>();
+    return {&shoot, &shoot, &target};
 }
 
 } // namespace scenes
