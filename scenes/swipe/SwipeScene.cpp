@@ -16,6 +16,7 @@
 #include "scenes/parts/KeeperPanelBuilder.hpp"
 #include "scenes/parts/KeeperRigBuilder.hpp"
 #include "scenes/parts/PitchBuilder.hpp"
+#include "scenes/parts/StrikerPanelBuilder.hpp"
 
 namespace scenes {
 
@@ -53,6 +54,7 @@ void buildSwipeScene(engine::World& world) {
     keeper.keeper->_poleLeft = goal.poleLeft;
     keeper.keeper->_poleRight = goal.poleRight;
     buildKeeperPanels(world);
+    buildStrikerPanel(world, *ball.striker);
 
     auto& turn = world.service<game::TurnReset>();
     turn.clear();
