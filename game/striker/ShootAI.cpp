@@ -131,8 +131,8 @@ void ShootAI::steer() {
     }
     const glm::vec3 target = _ballPath[static_cast<std::size_t>(_index)];
 
-    const glm::vec3 d =
-        engine::normalizedOrZero(_ballParent->inverseTransformPoint(target) - _ballParent->inverseTransformPoint(ball));
+    const glm::vec3 toTarget = _ballParent->inverseTransformPoint(target) - _ballParent->inverseTransformPoint(ball);
+    const glm::vec3 d = engine::normalizedOrZero(toTarget);
     const float sideways = std::atan2(d.x, d.z);
     const float upward = std::atan2(d.y, d.z);
     const float rise = _zVelocity * std::tan(upward);
@@ -140,11 +140,15 @@ void ShootAI::steer() {
     yVelocityTarget = rise;
     angleZY = upward * engine::kRadToDeg;
 
-    // A second or more from the point: aim straight at it; nearer, only part of the way.
+    // A second or more from the point: aim straight at it; nearer, only part of the way. A ball
+    // not yet moving toward the goal (the first frame after the kick) takes the full turn.
     const float forward = _ball->velocity().z;
     _remainTimeToNextPointZ =
-        forward != 0.0f ? std::abs(target.z - ball.z) / forward : std::numeric_limits<float>::infinity();
-    const float f = clamp01(_remainTimeToNextPointZ);
+        forward > 0.0f ? std::abs(target.z - ball.z) / forward : std::numeric_limits<float>::infinity();
+    // In flight, no longer than the ball needs to reach the point's depth along the aim axis: a
+    // point beside the ball (just short of it in world z, level with it along the aim) asks for an
+    // unbounded sideways speed, which this keeps to what reaching the point takes.
+    const float f = forward > 0.0f ? clamp01(std::min(_remainTimeToNextPointZ, toTarget.z / _zVelocity)) : 1.0f;
 
     const glm::vec3 v = toAim(_ball->velocity());
     const glm::vec3 steered{v.x + (_zVelocity * std::tan(sideways) - v.x) * f, v.y + (yVelocityTarget - v.y) * f, v.z};
