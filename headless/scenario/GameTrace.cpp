@@ -6,16 +6,10 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
-#include "engine/physics/Collision.hpp"
 #include "engine/store/StoreService.hpp"
 #include "engine/ui/TextLabel.hpp"
 #include "engine/ui/UiSystem.hpp"
-#include "game/judging/GoalDetermine.hpp"
-#include "game/keeper/GoalKeeper.hpp"
-#include "game/keeper/GoalKeeperHorizontalFly.hpp"
-#include "game/keeper/GoalKeeperLevel.hpp"
-#include "game/kick/Shoot.hpp"
-#include "game/presentation/CameraManager.hpp"
+#include "scenes/data/Descriptions.hpp"
 
 #include <algorithm>
 
@@ -24,19 +18,17 @@ namespace scenes {
 namespace {
 using Line = TraceWriter::Line;
 
-Line none() {
-    return Line::object();
-}
 Line value(float v) {
-    return Line{{"value", v}};
-}
-Line flag(bool v) {
     return Line{{"value", v}};
 }
 } // namespace
 
 GameTrace::GameTrace(engine::World& world, TraceWriter& writer) : world_(world), writer_(writer) {
-    watchGameCallbacks();
+    auto& descriptions = world_.service<Descriptions>();
+    for (const ClassDescription& description : descriptions.all())
+        watchCallbacks(description);
+    const auto described = descriptions.described.subscribe([this](const ClassDescription& d) { watchCallbacks(d); });
+    unsubscribers_.push_back([this, described] { world_.service<Descriptions>().described.unsubscribe(described); });
     watchEngine();
 }
 
@@ -48,40 +40,18 @@ GameTrace::~GameTrace() {
 bool GameTrace::reports(const std::string& event) const {
     static const std::vector<std::string> notices{"log",   "timeScale", "store", "text",
                                                   "shown", "hidden",    "sound", "scene"};
-    return std::find(names_.begin(), names_.end(), event) != names_.end() ||
+    return std::find(callbacks_.begin(), callbacks_.end(), event) != callbacks_.end() ||
            std::find(notices.begin(), notices.end(), event) != notices.end();
 }
 
-void GameTrace::watchGameCallbacks() {
-    using game::Shoot;
-    watch(Shoot::EventShoot, "Shoot.EventShoot", none);
-    watch(Shoot::EventDidPrepareNewTurn, "Shoot.EventDidPrepareNewTurn", none);
-    watch(Shoot::EventOnCollisionEnter, "Shoot.EventOnCollisionEnter", [](const engine::Collision& c) {
-        const engine::SceneObject* other = c.object.get();
-        return Line{{"tag", other ? other->tag() : ""}, {"other", other ? other->name() : ""}};
-    });
-    watch(Shoot::EventChangeSpeedZ, "Shoot.EventChangeSpeedZ", value);
-    watch(Shoot::EventChangeBallZ, "Shoot.EventChangeBallZ", value);
-    watch(Shoot::EventChangeBallX, "Shoot.EventChangeBallX", value);
-    watch(Shoot::EventChangeBallLimit, "Shoot.EventChangeBallLimit", value);
-    watch(game::GoalDetermine::EventFinishShoot, "GoalDetermine.EventFinishShoot", [](bool isGoal, game::Area area) {
-        return Line{{"isGoal", isGoal}, {"area", game::areaName(area)}};
-    });
-    watch(game::GoalKeeper::EventBallHitGK, "GoalKeeper.EventBallHitGK", none);
-    watch(game::GoalKeeperLevel::EventChangeLevel, "GoalKeeperLevel.EventChangeLevel",
-          [](game::LevelGK row, int index) {
-              return Line{{"index", index},
-                          {"responsive", row._responsive},
-                          {"moveSpeed", row._moveSpeed},
-                          {"flyDistance", row._flyDistance}};
-          });
-    watch(game::GoalKeeperHorizontalFly::EventChangeFlyDistance, "GoalKeeperHorizontalFly.EventChangeFlyDistance",
-          value);
-    watch(game::GoalKeeperHorizontalFly::EventChangeIsAIControl, "GoalKeeperHorizontalFly.EventChangeIsAIControl",
-          flag);
-    watch(game::CameraManager::EventReset, "CameraManager.EventReset", none);
-    watch(game::CameraManager::EventBeginIntroMovement, "CameraManager.EventBeginIntroMovement", none);
-    watch(game::CameraManager::EventEndIntroMovement, "CameraManager.EventEndIntroMovement", none);
+// A class described again (another instance, another scene) is watched once.
+void GameTrace::watchCallbacks(const ClassDescription& description) {
+    for (const ClassDescription::Event& event : description.events()) {
+        if (reports(event.name)) continue;
+        callbacks_.push_back(event.name);
+        unsubscribers_.push_back(
+            event.watch([this](const std::string& name, const Line& fields) { writer_.write(name, fields); }));
+    }
 }
 
 void GameTrace::watchEngine() {
@@ -91,7 +61,6 @@ void GameTrace::watchEngine() {
     unsubscribers_.push_back([sink] { engine::Log::removeSink(sink); });
 
     watch(world_.time().timeScaleChanged, "timeScale", value);
-    names_.pop_back(); // engine notices, not game callbacks
 
     auto& store = world_.service<engine::StoreService>().store();
     const int observer = store.addWriteObserver([this](std::string_view key, int v) {
@@ -124,7 +93,6 @@ void GameTrace::watchEngine() {
     watch(scenes.sceneActivated, "scene", [](const engine::SceneManager::SceneInfo& info) {
         return Line{{"index", info.index}, {"name", info.name}};
     });
-    names_.pop_back();
 }
 
 } // namespace scenes

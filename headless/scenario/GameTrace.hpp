@@ -13,9 +13,12 @@ class World;
 
 namespace scenes {
 
+class ClassDescription;
+
 // Reports into a trace everything a run does that a player or a test would care about: the
-// game's static callbacks, log lines, time-scale changes, store writes, label texts, panels shown
-// and hidden, and scene activations. Subscribes on construction and unsubscribes on destruction.
+// static callbacks the scene's descriptions declare (those of classes described later too), log lines, time-scale
+// changes, store writes, label texts, panels shown and hidden, and scene activations. Subscribes on construction and
+// unsubscribes on destruction.
 class GameTrace {
 public:
     GameTrace(engine::World& world, TraceWriter& writer);
@@ -29,16 +32,15 @@ public:
 private:
     template <class... Args, class Fields>
     void watch(engine::Event<Args...>& event, std::string name, Fields fields) {
-        names_.push_back(name);
         auto token = event.subscribe([this, name, fields](Args... args) { writer_.write(name, fields(args...)); });
         unsubscribers_.push_back([&event, token] { event.unsubscribe(token); });
     }
-    void watchGameCallbacks();
+    void watchCallbacks(const ClassDescription& description);
     void watchEngine();
 
     engine::World& world_;
     TraceWriter& writer_;
-    std::vector<std::string> names_;
+    std::vector<std::string> callbacks_; // the names watched
     std::vector<std::function<void()>> unsubscribers_;
 };
 

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace engine {
 class World;
@@ -13,29 +10,23 @@ class World;
 
 namespace scenes {
 
-// The operations a scenario may call, "Class.operation", each on that class's singleton.
+class Descriptions;
+
+// The operations a scenario may call, "Class.operation", as the scene's descriptions declare
+// them with their argument types. A call entry is {"call": name, "args": [...]}.
 class ScenarioOperations {
 public:
-    // Returns an error when the arguments do not fit or the singleton is missing.
-    using Operation = std::function<std::optional<std::string>(engine::World&, const nlohmann::json& args)>;
+    explicit ScenarioOperations(engine::World& world);
 
-    struct Entry {
-        std::string name;
-        std::vector<std::size_t> argumentCounts; // the counts accepted
-        Operation run;
-    };
-
-    static const ScenarioOperations& standard();
-
-    const Entry* find(std::string_view name) const;
-    // Checks a call's name and argument count without running it.
-    std::optional<std::string> check(std::string_view name, const nlohmann::json& args) const;
-    std::optional<std::string> call(engine::World& world, std::string_view name, const nlohmann::json& args) const;
-
-    void add(std::string name, std::vector<std::size_t> argumentCounts, Operation run);
+    // Checks a call entry's name and arguments without running it. The error names the JSON
+    // path of the bad value below `path` (the entry's own) and what was expected.
+    std::optional<std::string> check(const nlohmann::json& entry, const std::string& path) const;
+    // Checks, then runs the call; an error when it does not fit or its target is missing.
+    std::optional<std::string> call(const nlohmann::json& entry) const;
 
 private:
-    std::vector<Entry> entries_;
+    engine::World& world_;
+    Descriptions& descriptions_;
 };
 
 } // namespace scenes

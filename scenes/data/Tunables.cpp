@@ -1,52 +1,56 @@
 #include "scenes/data/Tunables.hpp"
 
+#include "engine/core/World.hpp"
+#include "scenes/data/Descriptions.hpp"
+#include "scenes/data/JsonPath.hpp"
+
 #include <nlohmann/json.hpp>
 
 namespace scenes {
 
-const Tunables::Field* Tunables::find(std::string_view name) const {
-    for (const Field& f : fields_)
-        if (f.name == name && f.owner.alive()) return &f;
-    return nullptr;
+namespace {
+
+std::string at(const std::string& path, const std::string& message) {
+    return path.empty() ? message : path + ": " + message;
 }
 
-std::vector<std::string> Tunables::names() const {
-    std::vector<std::string> out;
-    for (const Field& f : fields_)
-        if (f.owner.alive()) out.push_back(f.name);
-    return out;
-}
+} // namespace
 
-std::optional<std::string> Tunables::set(std::string_view name, const nlohmann::json& value) {
-    const Field* field = find(name);
-    if (!field) return "unknown field \"" + std::string(name) + "\"";
-    const auto wrongType = [&](const char* expected) {
-        return "field \"" + std::string(name) + "\" takes " + expected + ", not " + value.dump();
-    };
-    if (auto* f = std::get_if<float*>(&field->target)) {
-        if (!value.is_number()) return wrongType("a number");
-        **f = value.get<float>();
-    } else if (auto* i = std::get_if<int*>(&field->target)) {
-        if (!value.is_number_integer()) return wrongType("a whole number");
-        **i = value.get<int>();
-    } else if (auto* b = std::get_if<bool*>(&field->target)) {
-        if (!value.is_boolean()) return wrongType("true or false");
-        **b = value.get<bool>();
-    }
-    return std::nullopt;
-}
+Tunables::Tunables(engine::World& world) : descriptions_(world.service<Descriptions>()) {}
 
-std::optional<std::string> Tunables::setAll(const nlohmann::json& values) {
-    if (!values.is_object()) return std::string("expected an object of \"Class.field\": value");
+template <class Each>
+std::optional<std::string> Tunables::forEach(const nlohmann::json& values, const std::string& path, Each each) const {
+    if (!values.is_object()) return at(path, "expected an object of \"Class.field\": value, got " + jsonText(values));
     for (const auto& [key, value] : values.items()) {
-        if (value.is_object()) {
-            for (const auto& [field, inner] : value.items())
-                if (auto error = set(key + "." + field, inner)) return error;
-        } else if (auto error = set(key, value)) {
-            return error;
+        const std::string keyPath = memberPath(path, key);
+        if (!value.is_object()) {
+            if (auto error = each(key, keyPath, value)) return error;
+            continue;
         }
+        for (const auto& [field, inner] : value.items())
+            if (auto error = each(key + "." + field, memberPath(keyPath, field), inner)) return error;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> Tunables::check(const nlohmann::json& values, const std::string& path) const {
+    return forEach(values, path,
+                   [this](const std::string& name, const std::string& where,
+                          const nlohmann::json& value) -> std::optional<std::string> {
+                       const ClassDescription::Field* field = descriptions_.field(name);
+                       if (!field) return at(where, "unknown field " + jsonText(name));
+                       if (auto wrong = field->spec.check(value)) return at(where, *wrong);
+                       return std::nullopt;
+                   });
+}
+
+std::optional<std::string> Tunables::setAll(const nlohmann::json& values, const std::string& path) {
+    if (auto error = check(values, path)) return error;
+    return forEach(values, path, [this](const std::string& name, const std::string&, const nlohmann::json& value) {
+        std::visit([&](auto* target) { *target = value.get<std::remove_pointer_t<decltype(target)>>(); },
+                   descriptions_.field(name)->target);
+        return std::optional<std::string>{};
+    });
 }
 
 } // namespace scenes

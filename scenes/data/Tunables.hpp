@@ -1,15 +1,10 @@
 #pragma once
 
-#include "engine/core/Component.hpp"
-#include "engine/core/Handle.hpp"
 #include "engine/core/WorldService.hpp"
 
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <variant>
-#include <vector>
 
 namespace engine {
 class World;
@@ -17,45 +12,31 @@ class World;
 
 namespace scenes {
 
-// The fields of a scene's components that scene data may set, by "Class.field". A scene builder
-// registers them; configuration files and scenarios set them by name, with the value's type
-// checked, before the components are set up.
+class Descriptions;
+
+// Sets the tunable fields that the scene's descriptions declare, by "Class.field", from scene
+// data files and scenarios, before the components are set up. Values are given flat
+// ({"Class.field": v}) or nested one level ({"Class": {"field": v}}); each is checked against
+// its field's type and range.
 class Tunables : public engine::WorldService {
 public:
-    using Target = std::variant<float*, int*, bool*>;
+    explicit Tunables(engine::World& world);
 
-    explicit Tunables(engine::World&) {}
+    // Checks every value without setting any. The error names the bad value's JSON path below
+    // `path` and what was expected.
+    std::optional<std::string> check(const nlohmann::json& values, const std::string& path = "") const;
+    // Checks every value, then sets them all: a refused object changes nothing.
+    std::optional<std::string> setAll(const nlohmann::json& values, const std::string& path = "");
 
-    // The field belongs to `owner`; once the owner is destroyed the name no longer resolves.
-    template <class T>
-    void add(engine::Component& owner, std::string name, T& field) {
-        fields_.push_back({std::move(name), &field, &owner});
-    }
-    void clear() {
-        fields_.clear();
-        configError.reset();
-    }
-
-    bool has(std::string_view name) const { return find(name) != nullptr; }
-    std::vector<std::string> names() const;
-
-    // Sets one field; the error names the field and what was wrong.
-    std::optional<std::string> set(std::string_view name, const nlohmann::json& value);
-    // Sets every "Class.field" of a flat object, or {"Class": {"field": v}} nested one level.
-    std::optional<std::string> setAll(const nlohmann::json& values);
-
-    // The problem with the scene's data file, when it had one.
+    // The problem with the scene's data files, when they had one; a scene's builder clears it.
     std::optional<std::string> configError;
 
 private:
-    struct Field {
-        std::string name;
-        Target target;
-        engine::Handle<engine::Component> owner;
-    };
-    const Field* find(std::string_view name) const;
+    // Calls `each(name, path, value)` for every value, stopping at the first error it returns.
+    template <class Each>
+    std::optional<std::string> forEach(const nlohmann::json& values, const std::string& path, Each each) const;
 
-    std::vector<Field> fields_;
+    Descriptions& descriptions_;
 };
 
 } // namespace scenes

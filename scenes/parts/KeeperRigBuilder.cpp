@@ -19,6 +19,8 @@
 #include "game/keeper/GoalKeeperHorizontalFly.hpp"
 #include "game/keeper/GoalKeeperLevel.hpp"
 #include "game/keeper/GoalKeeperRootMotion.hpp"
+#include "scenes/data/Describe.hpp"
+#include "scenes/data/Descriptions.hpp"
 #include "scenes/data/Tunables.hpp"
 #include "scenes/parts/SceneMaterials.hpp"
 
@@ -186,21 +188,47 @@ game::GoalKeeperClone& addClone(engine::World& world, const KeeperControllers& f
     return component;
 }
 
-void registerTunables(Tunables& t, game::GoalKeeper& k, game::GoalKeeperRootMotion& r,
-                      game::GoalKeeperHorizontalFly& f) {
-    t.add(k, "GoalKeeper._weight", k._weight);
-    t.add(k, "GoalKeeper.isEvaluateTarget", k.isEvaluateTarget);
-    t.add(k, "GoalKeeper._minDistance", k._minDistance);
-    t.add(k, "GoalKeeper._maxDistance", k._maxDistance);
-    t.add(k, "GoalKeeper._minHeight", k._minHeight);
-    t.add(k, "GoalKeeper._maxHeight", k._maxHeight);
-    t.add(k, "GoalKeeper._predictFactor", k._predictFactor);
-    t.add(k, "GoalKeeper._delayFactor", k._delayFactor);
-    t.add(k, "GoalKeeper._goalKeeperZ", k._goalKeeperZ);
-    t.add(r, "GoalKeeperRootMotion.baseSpeed", r.baseSpeed);
-    t.add(r, "GoalKeeperRootMotion._shouldMove", r._shouldMove);
-    t.add(f, "GoalKeeperHorizontalFly._postSaveMoveDuration", f._postSaveMoveDuration);
-    t.add(f, "GoalKeeperHorizontalFly._superGoalKeeper", f._superGoalKeeper);
+void describe(Descriptions& d, const KeeperParts& parts) {
+    using game::GoalKeeper;
+    using game::GoalKeeperHorizontalFly;
+    using game::GoalKeeperLevel;
+    using game::GoalKeeperRootMotion;
+    d.add(Describe<GoalKeeper>(*parts.keeper, "GoalKeeper")
+              .field("_weight", &GoalKeeper::_weight)
+              .field("isEvaluateTarget", &GoalKeeper::isEvaluateTarget)
+              .field("_minDistance", &GoalKeeper::_minDistance)
+              .field("_maxDistance", &GoalKeeper::_maxDistance)
+              .field("_minHeight", &GoalKeeper::_minHeight)
+              .field("_maxHeight", &GoalKeeper::_maxHeight)
+              .field("_predictFactor", &GoalKeeper::_predictFactor)
+              .field("_delayFactor", &GoalKeeper::_delayFactor)
+              .field("_goalKeeperZ", &GoalKeeper::_goalKeeperZ)
+              .event("EventBallHitGK", GoalKeeper::EventBallHitGK)
+              .operation("reset", [](GoalKeeper& k) { k.reset(); }));
+    d.add(Describe<GoalKeeperRootMotion>(*parts.rootMotion, "GoalKeeperRootMotion")
+              .field("baseSpeed", &GoalKeeperRootMotion::baseSpeed)
+              .field("_shouldMove", &GoalKeeperRootMotion::_shouldMove));
+    d.add(Describe<GoalKeeperHorizontalFly>(*parts.fly, "GoalKeeperHorizontalFly")
+              .field("_postSaveMoveDuration", &GoalKeeperHorizontalFly::_postSaveMoveDuration)
+              .field("_superGoalKeeper", &GoalKeeperHorizontalFly::_superGoalKeeper)
+              .event("EventChangeFlyDistance", GoalKeeperHorizontalFly::EventChangeFlyDistance)
+              .event("EventChangeIsAIControl", GoalKeeperHorizontalFly::EventChangeIsAIControl)
+              .operation("IsAIControl", {{ValueSpec::flag()}},
+                         [](GoalKeeperHorizontalFly& f, const OperationArguments& a) { f.IsAIControl(a.flag(0)); })
+              .operation("MoveGKToLeft", [](GoalKeeperHorizontalFly& f) { f.MoveGKToLeft(); })
+              .operation("MoveGKToRight", [](GoalKeeperHorizontalFly& f) { f.MoveGKToRight(); }));
+    d.add(Describe<GoalKeeperLevel>(*parts.levels, "GoalKeeperLevel")
+              .event("EventChangeLevel", GoalKeeperLevel::EventChangeLevel,
+                     [](game::LevelGK row, int index) {
+                         return ClassDescription::TraceFields{{"index", index},
+                                                              {"responsive", row._responsive},
+                                                              {"moveSpeed", row._moveSpeed},
+                                                              {"flyDistance", row._flyDistance}};
+                     })
+              .operation("setLevel", {{ValueSpec::whole(0, GoalKeeperLevel::kHumanLevel)}},
+                         [](GoalKeeperLevel& l, const OperationArguments& a) { l.setLevel(a.whole(0)); })
+              .operation("setGKControlByHuman", [](GoalKeeperLevel& l) { l.setGKControlByHuman(); })
+              .operation("setGKPreviousLevel", [](GoalKeeperLevel& l) { l.setGKPreviousLevel(); }));
 }
 
 } // namespace
@@ -250,7 +278,7 @@ KeeperParts buildKeeper(engine::World& world) {
         addFigure(world, bone, part, kit);
     }
 
-    registerTunables(world.service<Tunables>(), keeper, *parts.rootMotion, *parts.fly);
+    describe(world.service<Descriptions>(), parts);
     return parts;
 }
 

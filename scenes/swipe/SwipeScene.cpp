@@ -1,13 +1,17 @@
 #include "scenes/swipe/SwipeScene.hpp"
 
 #include "engine/core/World.hpp"
+#include "engine/physics/Collision.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/judging/GoalDetermine.hpp"
 #include "game/keeper/GoalKeeper.hpp"
 #include "game/keeper/GoalKeeperHorizontalFly.hpp"
 #include "game/kick/Shoot.hpp"
 #include "game/presentation/CameraManager.hpp"
+#include "game/presentation/SwitchCamera.hpp"
 #include "game/shared/TurnReset.hpp"
+#include "scenes/data/Describe.hpp"
+#include "scenes/data/Descriptions.hpp"
 #include "scenes/data/SceneConfig.hpp"
 #include "scenes/data/Tunables.hpp"
 #include "scenes/parts/BallBuilder.hpp"
@@ -22,28 +26,68 @@ namespace scenes {
 
 namespace {
 
-void registerTunables(Tunables& t, game::Shoot& s, game::CameraManager& c) {
-    t.add(s, "Shoot._ballControlLimit", s._ballControlLimit);
-    t.add(s, "Shoot.factorLeftRightMultiply", s.factorLeftRightMultiply);
-    t.add(s, "Shoot._speedMin", s._speedMin);
-    t.add(s, "Shoot._speedMax", s._speedMax);
-    t.add(s, "Shoot._distanceMinZ", s._distanceMinZ);
-    t.add(s, "Shoot._enableTouch", s._enableTouch);
-    t.add(s, "Shoot._isInTutorial", s._isInTutorial);
-    t.add(c, "CameraManager._FOVportrait", c._FOVportrait);
-    t.add(c, "CameraManager._FOVlandscape", c._FOVlandscape);
-    t.add(c, "CameraManager.cameraMainDistanceToBall", c.cameraMainDistanceToBall);
-    t.add(c, "CameraManager.cameraMainY", c.cameraMainY);
-    t.add(c, "CameraManager.yBackCamera", c.yBackCamera);
-    t.add(c, "CameraManager.testXZ", c.testXZ);
-    t.add(c, "CameraManager.testY", c.testY);
+// A ball spot farther out than this (m) is no pitch; it keeps the ball's maths finite.
+constexpr double kFarthestSpot = 1e4;
+
+void describe(Descriptions& d, game::Shoot& shoot, game::GoalDetermine& judge, const CameraParts& cameras) {
+    using game::Shoot;
+    using Fields = ClassDescription::TraceFields;
+    const ValueSpec spot = ValueSpec::decimal(kFarthestSpot);
+    d.add(Describe<Shoot>(shoot, "Shoot")
+              .field("_ballControlLimit", &Shoot::_ballControlLimit)
+              .field("factorLeftRightMultiply", &Shoot::factorLeftRightMultiply)
+              .field("_speedMin", &Shoot::_speedMin)
+              .field("_speedMax", &Shoot::_speedMax)
+              .field("_distanceMinZ", &Shoot::_distanceMinZ)
+              .field("_enableTouch", &Shoot::_enableTouch)
+              .field("_isInTutorial", &Shoot::_isInTutorial)
+              .event("EventShoot", Shoot::EventShoot)
+              .event("EventDidPrepareNewTurn", Shoot::EventDidPrepareNewTurn)
+              .event("EventOnCollisionEnter", Shoot::EventOnCollisionEnter,
+                     [](const engine::Collision& c) {
+                         const engine::SceneObject* other = c.object.get();
+                         return Fields{{"tag", other ? other->tag() : ""}, {"other", other ? other->name() : ""}};
+                     })
+              .event("EventChangeSpeedZ", Shoot::EventChangeSpeedZ)
+              .event("EventChangeBallZ", Shoot::EventChangeBallZ)
+              .event("EventChangeBallX", Shoot::EventChangeBallX)
+              .event("EventChangeBallLimit", Shoot::EventChangeBallLimit)
+              .operation("reset", {{}, {spot, spot}}, [](Shoot& s, const OperationArguments& a) {
+                  a.size() == 0 ? s.reset() : s.reset(a.decimal(0), a.decimal(1));
+              }));
+    d.add(Describe<game::GoalDetermine>(judge, "GoalDetermine")
+              .event("EventFinishShoot", game::GoalDetermine::EventFinishShoot,
+                     [](bool isGoal, game::Area area) {
+                         return Fields{{"isGoal", isGoal}, {"area", game::areaName(area)}};
+                     })
+              .operation("reset", [](game::GoalDetermine& g) { g.reset(); }));
+    using game::CameraManager;
+    d.add(Describe<CameraManager>(*cameras.rig, "CameraManager")
+              .field("_FOVportrait", &CameraManager::_FOVportrait)
+              .field("_FOVlandscape", &CameraManager::_FOVlandscape)
+              .field("cameraMainDistanceToBall", &CameraManager::cameraMainDistanceToBall)
+              .field("cameraMainY", &CameraManager::cameraMainY)
+              .field("yBackCamera", &CameraManager::yBackCamera)
+              .field("testXZ", &CameraManager::testXZ)
+              .field("testY", &CameraManager::testY)
+              .event("EventReset", CameraManager::EventReset)
+              .event("EventBeginIntroMovement", CameraManager::EventBeginIntroMovement)
+              .event("EventEndIntroMovement", CameraManager::EventEndIntroMovement)
+              .operation("reset", [](CameraManager& c) { c.reset(); }));
+    d.add(Describe<game::SwitchCamera>(*cameras.views, "SwitchCamera")
+              .operation("IsFront", {{ValueSpec::flag()}},
+                         [](game::SwitchCamera& v, const OperationArguments& a) { v.IsFront(a.flag(0)); }));
+    d.add(Describe<game::TurnReset>("TurnReset")
+              .operation("newTurn", {{}, {spot, spot}}, [](game::TurnReset& turn, const OperationArguments& a) {
+                  turn.run(a.size() == 0 ? std::nullopt : std::optional(glm::vec2(a.decimal(0), a.decimal(1))));
+              }));
 }
 
 } // namespace
 
 void buildSwipeScene(engine::World& world) {
-    auto& tunables = world.service<Tunables>();
-    tunables.clear();
+    world.service<Descriptions>().clear();
+    world.service<Tunables>().configError.reset();
     buildPitch(world);
     const GoalParts goal = buildGoal(world);
     const BallParts ball = buildBall(world);
@@ -65,7 +109,7 @@ void buildSwipeScene(engine::World& world) {
     turn.add<&game::GoalKeeper::reset>(*keeper.keeper);
     turn.add<&game::GoalDetermine::reset>(*goal.judge);
     turn.add<&game::CameraManager::reset>(*cameras.rig);
-    registerTunables(tunables, *ball.shoot, *cameras.rig);
+    describe(world.service<Descriptions>(), *ball.shoot, *goal.judge, cameras);
     applySceneConfig(world, "config/swipe");
 }
 

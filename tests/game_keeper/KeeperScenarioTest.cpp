@@ -32,8 +32,7 @@ TEST(KeeperScenario, TheKeepersOperationsAndCallbacksShowInTheTraceAndItsStateAt
         {"frame": 6, "call": "GoalKeeperHorizontalFly.MoveGKToLeft"},
         {"frame": 20, "call": "GoalKeeperHorizontalFly.MoveGKToRight"},
         {"frame": 30, "touches": 0},
-        {"frame": 38, "call": "GoalKeeper.reset"},
-        {"frame": 39, "call": "GoalKeeperLevel.setLevel", "args": [1.5]}
+        {"frame": 38, "call": "GoalKeeper.reset"}
     ]})",
                            out);
     std::vector<int> levels;
@@ -54,7 +53,7 @@ TEST(KeeperScenario, TheKeepersOperationsAndCallbacksShowInTheTraceAndItsStateAt
     EXPECT_FLOAT_EQ(end["keeper"]["position"][2].get<float>(), -0.5f);
     EXPECT_NE(out.str().find("\"event\":\"GoalKeeperLevel.EventChangeLevel\",\"index\":5,\"responsive\":2.7"),
               std::string::npos);
-    EXPECT_NE(out.str().find("Scenario call failed: GoalKeeperLevel.setLevel takes a whole number"), std::string::npos);
+    EXPECT_EQ(out.str().find("Scenario call failed"), std::string::npos);
 }
 
 TEST(KeeperScenario, KeeperCallsAreCheckedBeforeTheRun) {
@@ -62,6 +61,5 @@ TEST(KeeperScenario, KeeperCallsAreCheckedBeforeTheRun) {
         {"frame": 1, "call": "GoalKeeperHorizontalFly.MoveGKToLeft", "args": [1]}]})"));
     const auto error = session.prepare();
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(*error,
-              "\"GoalKeeperHorizontalFly.MoveGKToLeft\" does not take 1 arguments in the script entry of frame 1");
+    EXPECT_EQ(*error, "script[0].args: GoalKeeperHorizontalFly.MoveGKToLeft takes no arguments, got 1");
 }

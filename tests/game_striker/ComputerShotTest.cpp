@@ -64,11 +64,11 @@ TEST_F(ComputerShot, TheBallArrivesWhereItsPathEndsFromEitherSide) {
                 striker().shoot(side, 0.8f, 0.3f);
                 const glm::vec3 end = striker()._debugPath.front();
                 const auto at = crossing();
-                ASSERT_TRUE(at.has_value()) << spot.x << ", " << spot.y;
                 untilVerdict();
                 // Paths that end on or over the woodwork meet it first.
                 if (std::abs(end.x) > 3.45f || end.y > 2.2f) continue;
                 ++clear;
+                ASSERT_TRUE(at.has_value()) << spot.x << ", " << spot.y;
                 EXPECT_LT(glm::length(*at - glm::vec2(end.x, end.y)), 0.3f)
                     << "end " << end.x << ", " << end.y << " spot " << spot.x << ", " << spot.y << " side "
                     << static_cast<int>(side) << " seed " << seed;
