@@ -18,6 +18,12 @@ std::string number(double v) {
 
 } // namespace
 
+ValueSpec ValueSpec::name(std::vector<std::string> names) {
+    ValueSpec spec(Kind::Name, 0.0, 0, 0);
+    spec.names_ = std::move(names);
+    return spec;
+}
+
 bool ValueSpec::fits(const nlohmann::json& value) const {
     switch (kind_) {
     case Kind::Flag:
@@ -31,6 +37,8 @@ bool ValueSpec::fits(const nlohmann::json& value) const {
     case Kind::Decimal:
         return value.is_number() && std::isfinite(value.get<double>()) && value.get<double>() >= low_ &&
                value.get<double>() <= high_;
+    case Kind::Name:
+        return value.is_string() && std::find(names_.begin(), names_.end(), value.get<std::string>()) != names_.end();
     }
     return false;
 }
@@ -49,6 +57,12 @@ std::string ValueSpec::expected() const {
     case Kind::Decimal:
         if (low_ == -high_) return "a number within ±" + number(high_);
         return "a number " + number(low_) + "–" + number(high_);
+    case Kind::Name: {
+        std::string text;
+        for (std::size_t i = 0; i < names_.size(); ++i)
+            text += (i == 0 ? "" : i + 1 == names_.size() ? " or " : ", ") + nlohmann::json(names_[i]).dump();
+        return text;
+    }
     }
     return "";
 }
@@ -61,6 +75,8 @@ std::vector<nlohmann::json> ValueSpec::edges() const {
         return {min_, max_, std::clamp<std::int64_t>(0, min_, max_)};
     case Kind::Decimal:
         return {low_, high_, std::clamp(0.0, low_, high_)};
+    case Kind::Name:
+        return {names_.begin(), names_.end()};
     }
     return {};
 }

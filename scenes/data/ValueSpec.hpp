@@ -11,7 +11,7 @@
 namespace scenes {
 
 // What a value from outside must be before it reaches a field or an operation: a number within
-// ±limit, a whole number in a range, or true/false. A value that passes converts to the field's
+// ±limit, a whole number in a range, true/false, or one name of a list. A value that passes converts to the field's
 // or argument's type without loss of range and without wrap-around.
 class ValueSpec {
 public:
@@ -20,6 +20,8 @@ public:
     static ValueSpec between(double min, double max) { return ValueSpec(Kind::Decimal, min, max); }
     static ValueSpec whole(std::int64_t min, std::int64_t max) { return ValueSpec(Kind::Whole, 0.0, min, max); }
     static ValueSpec flag() { return ValueSpec(Kind::Flag, 0.0, 0, 0); }
+    // One of `names`, as written (an enumeration's member names).
+    static ValueSpec name(std::vector<std::string> names);
     // The whole range of a field's type.
     template <class T>
     static ValueSpec of() {
@@ -45,7 +47,7 @@ public:
     static constexpr double kLargestTunable = 1e4;
 
 private:
-    enum class Kind { Decimal, Whole, Flag };
+    enum class Kind { Decimal, Whole, Flag, Name };
     ValueSpec(Kind kind, double limit, std::int64_t min, std::int64_t max)
         : kind_(kind), low_(-limit), high_(limit), min_(min), max_(max) {}
     ValueSpec(Kind kind, double low, double high) : kind_(kind), low_(low), high_(high), min_(0), max_(0) {}
@@ -56,6 +58,7 @@ private:
     double high_;
     std::int64_t min_; // whole numbers
     std::int64_t max_;
+    std::vector<std::string> names_;
 };
 
 // A value as messages quote it: its JSON text on one line, cut short when long.

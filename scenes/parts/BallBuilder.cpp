@@ -9,12 +9,48 @@
 #include "game/judging/BallTarget.hpp"
 #include "game/striker/MyMultiSelection.hpp"
 #include "game/striker/ShootAI.hpp"
+#include "scenes/data/Describe.hpp"
+#include "scenes/data/Descriptions.hpp"
 #include "scenes/parts/SceneMaterials.hpp"
+
+#include <array>
+#include <string>
 
 namespace scenes {
 
 namespace {
+
 constexpr float kBallRadius = 0.11f;
+
+// The sides of a computer kick by name, in the enumeration's order.
+constexpr std::array<const char*, 3> kDirectionNames{"Left", "Right", "Both"};
+
+game::Direction directionNamed(const std::string& name) {
+    for (std::size_t i = 0; i < kDirectionNames.size(); ++i)
+        if (name == kDirectionNames[i]) return static_cast<game::Direction>(i);
+    return game::Direction::Both;
+}
+
+void describe(Descriptions& d, game::ShootAI& striker) {
+    using game::ShootAI;
+    const ValueSpec level = ValueSpec::between(0.0, 1.0);
+    const ValueSpec side = ValueSpec::name({kDirectionNames.begin(), kDirectionNames.end()});
+    d.add(Describe<ShootAI>(striker, "ShootAI", [] { return ShootAI::shareAI.get(); })
+              .field("_curveLevel", &ShootAI::_curveLevel, level)
+              .field("_difficulty", &ShootAI::_difficulty, level)
+              .event("EventChangeCurveRange", ShootAI::EventChangeCurveRange)
+              .operation("shoot", {{}, {side, level, level}},
+                         [](ShootAI& s, const OperationArguments& a) {
+                             if (a.size() == 0) {
+                                 s.shoot();
+                             } else {
+                                 s.shoot(directionNamed(a.name(0)), a.decimal(1), a.decimal(2));
+                             }
+                         })
+              .operation("willBeShootByUser", {{ValueSpec::flag()}},
+                         [](ShootAI& s, const OperationArguments& a) { s.willBeShootByUser = a.flag(0); }));
+}
+
 } // namespace
 
 BallParts buildBall(engine::World& world) {
@@ -63,6 +99,7 @@ BallParts buildBall(engine::World& world) {
     shoot._animationCurve.add(0.0f, 0.4f);
     shoot._animationCurve.add(1.0f, 1.0f);
     ball.addComponent<game::MyMultiSelection>();
+    describe(world.service<Descriptions>(), shoot);
     return {&shoot, &shoot, &target};
 }
 
