@@ -9,6 +9,7 @@
 #include "game/moments/GoalKeeper.hpp"
 #include "game/striker/EasedBezier.hpp"
 #include "game/striker/MyMultiSelection.hpp"
+#include "game/wall/Wall.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -210,8 +211,9 @@ std::vector<glm::vec3> ShootAI::createPath(Direction direction, float curveLevel
     EventChangeCurveRange.raise(xOffset);
 
     float zMid = ballPostion.z < -22.0f ? ballPostion.z + 11.0f : ballPostion.z * 0.5f;
-    // The table shapes kicks over a wall; a free shot with the wall down takes any height.
-    if (_wallIsUp && !_wallIsUp()) {
+    // The table shapes kicks over a wall; a free shot with the scene's wall down takes any height.
+    const Wall* wall = Wall::share.get();
+    if (wall && !wall->IsWall()) {
         yEndPoint = random.range(0.145f, 2.8f);
         yMid = random.range(0.145f, 4.3f);
         zMid = ballPostion.z * 0.5f;

@@ -9,7 +9,6 @@
 #include "game/striker/DataShootAI.hpp"
 
 #include <array>
-#include <functional>
 #include <glm/vec3.hpp>
 #include <span>
 #include <vector>
@@ -42,9 +41,6 @@ public:
     engine::Keyframes<float> _animationCurve;
     // Heights by ball distance, in ascending `_distance`.
     std::array<DataShootAI, 6> dataShootAI;
-    // The scene's free-kick wall, asked only whether it stands for this kick; empty when the scene
-    // has no wall.
-    std::function<bool()> _wallIsUp;
 
     // Written by every path generation.
     float _maxLeft = 0.0f;

@@ -12,6 +12,7 @@
 #include "engine/ui/UiSystem.hpp"
 #include "game/keeper/GoalKeeper.hpp"
 #include "game/kick/Shoot.hpp"
+#include "game/wall/Wall.hpp"
 #include "headless/scenario/ScenarioOperations.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
 #include "scenes/data/MessageText.hpp"
@@ -193,6 +194,12 @@ void ScenarioSession::writeEnd() {
     if (game::GoalKeeper* keeper = game::GoalKeeper::share.get()) {
         end["keeper"] = Line{{"position", vec(keeper->sceneObject().position())},
                              {"state", std::string(keeper->animator()->currentStateName())}};
+    }
+    if (game::Wall* wall = game::Wall::share.get(); wall && wall->IsWall() && !wall->_bodies.empty()) {
+        Line players = Line::array();
+        for (const glm::vec3& p : wall->playerPositions())
+            players.push_back(vec(p));
+        end["wall"] = players;
     }
     end["timeScale"] = world_.time().timeScale();
     Line store = Line::object();

@@ -58,10 +58,13 @@ public:
     }
     template <class... Args, class ToFields>
     Describe& event(const std::string& name, engine::Event<Args...>& event, ToFields toFields) {
-        description_.addEvent(name, [&event, toFields](const std::string& full, ClassDescription::TraceSink sink) {
-            const auto token = event.subscribe([full, toFields, sink](Args... args) { sink(full, toFields(args...)); });
-            return ClassDescription::Unwatch([&event, token] { event.unsubscribe(token); });
-        });
+        description_.addEvent(name, watching(event, toFields));
+        return *this;
+    }
+    // A callback traced as a line named `name` alone, without the class (see ClassDescription::addLine).
+    template <class... Args, class ToFields>
+    Describe& line(const std::string& name, engine::Event<Args...>& event, ToFields toFields) {
+        description_.addLine(name, watching(event, toFields));
         return *this;
     }
 
@@ -100,6 +103,14 @@ private:
                       })
             return T::share.get();
         return nullptr;
+    }
+
+    template <class... Args, class ToFields>
+    static auto watching(engine::Event<Args...>& event, ToFields toFields) {
+        return [&event, toFields](const std::string& full, ClassDescription::TraceSink sink) {
+            const auto token = event.subscribe([full, toFields, sink](Args... args) { sink(full, toFields(args...)); });
+            return ClassDescription::Unwatch([&event, token] { event.unsubscribe(token); });
+        };
     }
 
     T* instance_ = nullptr;

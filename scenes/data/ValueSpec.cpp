@@ -18,9 +18,10 @@ std::string number(double v) {
 
 } // namespace
 
-ValueSpec ValueSpec::name(std::vector<std::string> names) {
+ValueSpec ValueSpec::oneOf(std::vector<std::string> names, std::string what) {
     ValueSpec spec(Kind::Name, 0.0, 0, 0);
-    spec.names_ = std::move(names);
+    spec.names_ = std::make_shared<const std::vector<std::string>>(std::move(names));
+    spec.what_ = std::move(what);
     return spec;
 }
 
@@ -38,7 +39,8 @@ bool ValueSpec::fits(const nlohmann::json& value) const {
         return value.is_number() && std::isfinite(value.get<double>()) && value.get<double>() >= low_ &&
                value.get<double>() <= high_;
     case Kind::Name:
-        return value.is_string() && std::find(names_.begin(), names_.end(), value.get<std::string>()) != names_.end();
+        return value.is_string() &&
+               std::find(names_->begin(), names_->end(), value.get<std::string>()) != names_->end();
     }
     return false;
 }
@@ -57,12 +59,8 @@ std::string ValueSpec::expected() const {
     case Kind::Decimal:
         if (low_ == -high_) return "a number within ±" + number(high_);
         return "a number " + number(low_) + "–" + number(high_);
-    case Kind::Name: {
-        std::string text;
-        for (std::size_t i = 0; i < names_.size(); ++i)
-            text += (i == 0 ? "" : i + 1 == names_.size() ? " or " : ", ") + nlohmann::json(names_[i]).dump();
-        return text;
-    }
+    case Kind::Name:
+        return what_;
     }
     return "";
 }
@@ -76,7 +74,8 @@ std::vector<nlohmann::json> ValueSpec::edges() const {
     case Kind::Decimal:
         return {low_, high_, std::clamp(0.0, low_, high_)};
     case Kind::Name:
-        return {names_.begin(), names_.end()};
+        if (names_->empty()) return {};
+        return {names_->front(), names_->back()};
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -11,8 +12,8 @@
 namespace scenes {
 
 // What a value from outside must be before it reaches a field or an operation: a number within
-// ±limit, a whole number in a range, true/false, or one name of a list. A value that passes converts to the field's
-// or argument's type without loss of range and without wrap-around.
+// ±limit, a whole number in a range, true/false, or one of a list of names. A value that passes
+// converts to the field's or argument's type without loss of range and without wrap-around.
 class ValueSpec {
 public:
     static ValueSpec decimal(double limit) { return ValueSpec(Kind::Decimal, limit, 0, 0); }
@@ -20,8 +21,8 @@ public:
     static ValueSpec between(double min, double max) { return ValueSpec(Kind::Decimal, min, max); }
     static ValueSpec whole(std::int64_t min, std::int64_t max) { return ValueSpec(Kind::Whole, 0.0, min, max); }
     static ValueSpec flag() { return ValueSpec(Kind::Flag, 0.0, 0, 0); }
-    // One of `names`, as written (an enumeration's member names).
-    static ValueSpec name(std::vector<std::string> names);
+    // A string spelled exactly as one of `names`; `what` says in messages what they are ("a country name").
+    static ValueSpec oneOf(std::vector<std::string> names, std::string what);
     // The whole range of a field's type.
     template <class T>
     static ValueSpec of() {
@@ -58,7 +59,8 @@ private:
     double high_;
     std::int64_t min_; // whole numbers
     std::int64_t max_;
-    std::vector<std::string> names_;
+    std::shared_ptr<const std::vector<std::string>> names_; // names
+    std::string what_;
 };
 
 // A value as messages quote it: its JSON text on one line, cut short when long.

@@ -34,7 +34,8 @@ game::Direction directionNamed(const std::string& name) {
 void describe(Descriptions& d, game::ShootAI& striker) {
     using game::ShootAI;
     const ValueSpec level = ValueSpec::between(0.0, 1.0);
-    const ValueSpec side = ValueSpec::name({kDirectionNames.begin(), kDirectionNames.end()});
+    const ValueSpec side =
+        ValueSpec::oneOf({kDirectionNames.begin(), kDirectionNames.end()}, "a side, \"Left\", \"Right\" or \"Both\"");
     d.add(Describe<ShootAI>(striker, "ShootAI", [] { return ShootAI::shareAI.get(); })
               .field("_curveLevel", &ShootAI::_curveLevel, level)
               .field("_difficulty", &ShootAI::_difficulty, level)

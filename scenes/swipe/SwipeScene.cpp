@@ -10,6 +10,7 @@
 #include "game/presentation/CameraManager.hpp"
 #include "game/presentation/SwitchCamera.hpp"
 #include "game/shared/TurnReset.hpp"
+#include "game/wall/Wall.hpp"
 #include "scenes/data/Describe.hpp"
 #include "scenes/data/Descriptions.hpp"
 #include "scenes/data/SceneConfig.hpp"
@@ -21,6 +22,7 @@
 #include "scenes/parts/KeeperRigBuilder.hpp"
 #include "scenes/parts/PitchBuilder.hpp"
 #include "scenes/parts/StrikerPanelBuilder.hpp"
+#include "scenes/parts/WallBuilder.hpp"
 
 namespace scenes {
 
@@ -99,6 +101,7 @@ void buildSwipeScene(engine::World& world) {
     keeper.keeper->_poleRight = goal.poleRight;
     buildKeeperPanels(world);
     buildStrikerPanel(world, *ball.striker);
+    game::Wall& wall = buildWall(world, goal);
 
     auto& turn = world.service<game::TurnReset>();
     turn.clear();
@@ -108,6 +111,8 @@ void buildSwipeScene(engine::World& world) {
     turn.add<&game::GoalKeeperHorizontalFly::reset>(*keeper.fly);
     turn.add<&game::GoalKeeper::reset>(*keeper.keeper);
     turn.add<&game::GoalDetermine::reset>(*goal.judge);
+    // Off until a free kick switches it on; then it stands anew in front of every ball.
+    turn.add(wall, [&wall, &shoot = *ball.shoot] { wall.setWall(shoot.ballObject()->position()); });
     turn.add<&game::CameraManager::reset>(*cameras.rig);
     describe(world.service<Descriptions>(), *ball.shoot, *goal.judge, cameras);
     applySceneConfig(world, "config/swipe");

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.hpp"
 #include "game/striker/EasedBezier.hpp"
+#include "game/wall/Wall.hpp"
 
 #include <algorithm>
 #include <array>
@@ -51,6 +52,12 @@ protected:
     }
     Shot generate(Direction side, float curveLevel, float difficulty, glm::vec2 groundSpot) {
         return generate(side, curveLevel, difficulty, glm::vec3(groundSpot.x, 0.16f, groundSpot.y));
+    }
+    // The scene's wall gone, as in a scene that has none.
+    void withoutWall() {
+        world().destroy(*game::Wall::share);
+        frames(1);
+        ASSERT_FALSE(game::Wall::share);
     }
 };
 
@@ -107,24 +114,25 @@ TEST_F(ShotPath, DrawsItsRandomNumbersInOrderAndTakesHeightsFromTheTable) {
         Heights row;
         std::optional<bool> wallUp; // absent: the scene has no wall
     };
+    // The scene's wall first up, then down, then gone: without a wall the table shapes every kick.
     const Case cases[] = {
+        {"20 m, wall up", {0.0f, -20.0f}, Direction::Right, kRow20, true},
+        {"16.5 m, wall up", {0.0f, -16.5f}, Direction::Left, kRow16_5, true},
+        // The table's heights are drawn and then replaced.
+        {"35 m, wall down", {0.0f, -35.0f}, Direction::Right, kRow35, false},
         {"16.5 m", {0.0f, -16.5f}, Direction::Right, kRow16_5, std::nullopt},
         {"nearer than 16.5 m", {-6.0f, -14.0f}, Direction::Left, kRow16_5, std::nullopt},
         {"20 m", {0.0f, -20.0f}, Direction::Both, kRow20, std::nullopt},
         {"35 m", {0.0f, -35.0f}, Direction::Left, kRow35, std::nullopt},
         {"40 m", {8.0f, -39.2f}, Direction::Both, kRow35, std::nullopt},
-        {"20 m, wall up", {0.0f, -20.0f}, Direction::Right, kRow20, true},
-        // The table's heights are drawn and then replaced.
-        {"35 m, wall down", {0.0f, -35.0f}, Direction::Right, kRow35, false},
     };
     const float curveLevel = 0.4f;
     const float difficulty = 0.6f;
     for (const Case& c : cases) {
         if (c.wallUp) {
-            const bool up = *c.wallUp;
-            striker()._wallIsUp = [up] { return up; };
-        } else {
-            striker()._wallIsUp = nullptr;
+            game::Wall::share->IsWall(*c.wallUp);
+        } else if (game::Wall::share) {
+            withoutWall();
         }
         for (unsigned seed : {3u, 17u, 101u}) {
             world().random().seed(seed);
@@ -262,19 +270,16 @@ TEST_F(ShotPath, TheMiddlePointStandsElevenMetresOutOrHalfwayAndAnyHeightWithThe
     };
     const Case withTable[] = {{-30.0f, -19.0f}, {-20.0f, -10.0f}, {-21.0f, -10.5f}, {-23.0f, -12.0f}, {-40.0f, -29.0f}};
     world().random().seed(21);
-    for (const Case& c : withTable) {
+    game::Wall::share->IsWall(true);
+    for (const Case& c : withTable)
         EXPECT_NEAR(generate(Direction::Both, 0.5f, 0.5f, glm::vec2(1.0f, c.z)).controls[1].z, c.zMid, 2e-3f) << c.z;
-        striker()._wallIsUp = [] { return true; };
-        EXPECT_NEAR(generate(Direction::Both, 0.5f, 0.5f, glm::vec2(1.0f, c.z)).controls[1].z, c.zMid, 2e-3f) << c.z;
-        striker()._wallIsUp = nullptr;
-    }
 
-    striker()._wallIsUp = [] { return false; };
+    game::Wall::share->IsWall(false);
     for (float z : {-16.5f, -25.0f, -30.0f, -38.0f}) {
         float endLow = 10.0f, endHigh = 0.0f, midLow = 10.0f, midHigh = 0.0f;
         for (int i = 0; i < 400; ++i) {
             const Shot shot = generate(Direction::Both, 0.5f, 0.5f, glm::vec2(-2.0f, z));
-            EXPECT_NEAR(shot.controls[1].z, z * 0.5f, 2e-3f) << z;
+            ASSERT_NEAR(shot.controls[1].z, z * 0.5f, 2e-3f) << z;
             endLow = std::min(endLow, shot.controls[0].y);
             endHigh = std::max(endHigh, shot.controls[0].y);
             midLow = std::min(midLow, shot.controls[1].y);
@@ -290,6 +295,11 @@ TEST_F(ShotPath, TheMiddlePointStandsElevenMetresOutOrHalfwayAndAnyHeightWithThe
         EXPECT_LT(midLow, 0.4f) << z;
         EXPECT_GT(midHigh, 4.1f) << z;
     }
+
+    // A scene without a wall: the table's depths again.
+    withoutWall();
+    for (const Case& c : withTable)
+        EXPECT_NEAR(generate(Direction::Both, 0.5f, 0.5f, glm::vec2(1.0f, c.z)).controls[1].z, c.zMid, 2e-3f) << c.z;
 }
 
 TEST_F(ShotPath, EveryPathRaisesOneCurveRangeEvent) {

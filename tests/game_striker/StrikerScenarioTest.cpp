@@ -60,7 +60,7 @@ TEST(StrikerScenario, AComputerKickIsCalledTracedAndJudgedOnce) {
 TEST(StrikerScenario, BadStrikerCallsAndValuesAreRefusedBeforeTheRun) {
     const std::pair<std::string, const char*> cases[] = {
         {computerKick(R"(, "args": ["Up", 0.5, 0.5])"),
-         "script[2].args[0]: expected \"Left\", \"Right\" or \"Both\", got \"Up\""},
+         "script[2].args[0]: expected a side, \"Left\", \"Right\" or \"Both\", got \"Up\""},
         {computerKick(R"(, "args": ["Left", 1.5, 0.5])"), "script[2].args[1]: expected a number 0–1, got 1.5"},
         {computerKick(R"(, "args": ["Left", 0.5])"), "ShootAI.shoot takes 0 or 3 arguments, got 2"},
         {computerKick("", R"(, "set": {"ShootAI._difficulty": -0.1})"), "expected a number 0–1, got -0.1"},
