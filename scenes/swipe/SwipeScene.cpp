@@ -21,6 +21,7 @@
 #include "scenes/parts/KeeperPanelBuilder.hpp"
 #include "scenes/parts/KeeperRigBuilder.hpp"
 #include "scenes/parts/PitchBuilder.hpp"
+#include "scenes/parts/StrikerPanelBuilder.hpp"
 #include "scenes/parts/WallBuilder.hpp"
 
 namespace scenes {
@@ -99,6 +100,7 @@ void buildSwipeScene(engine::World& world) {
     keeper.keeper->_poleLeft = goal.poleLeft;
     keeper.keeper->_poleRight = goal.poleRight;
     buildKeeperPanels(world);
+    buildStrikerPanel(world, *ball.striker);
     game::Wall& wall = buildWall(world, goal);
 
     auto& turn = world.service<game::TurnReset>();
