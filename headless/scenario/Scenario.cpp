@@ -168,6 +168,24 @@ void checkAction(const Json& entry, const std::string& path) {
     throw Invalid{path + " has no action (pointer, touches, call, set, screen, pause, click, slider or toggle)"};
 }
 
+// "Class.EventName", or "N:Class.EventName" for its N-th raise (N from 1).
+void readUntil(const Json& v, Scenario& s) {
+    const std::string what = "an event name, or \"N:\" and an event name for its N-th time";
+    const std::string& until = text(v, "until", what);
+    const auto colon = until.find(':');
+    if (colon == std::string::npos) {
+        s.until = until;
+        return;
+    }
+    const std::string count = until.substr(0, colon);
+    const bool digits = !count.empty() && count.size() <= 10 &&
+                        std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const long long n = digits ? std::stoll(count) : 0;
+    if (n < 1 || n > kMaxInt) expected("until", what + ", N from 1 to " + std::to_string(kMaxInt), v);
+    s.until = until.substr(colon + 1);
+    s.untilCount = static_cast<int>(n);
+}
+
 Scenario read(const Json& root) {
     if (!root.is_object()) throw Invalid{"a scenario is a JSON object, not " + describe(root)};
     requireKeys(root, {"scene", "seed", "screen", "frame", "frames", "until", "store", "set", "script"}, "");
@@ -183,7 +201,7 @@ Scenario read(const Json& root) {
         s.frame =
             number(root["frame"], "frame", 0.0, kMaxFrameSeconds,
                    "the real seconds a frame takes, from 0 to " + std::to_string(static_cast<int>(kMaxFrameSeconds)));
-    if (root.contains("until")) s.until = text(root["until"], "until", "an event name");
+    if (root.contains("until")) readUntil(root["until"], s);
     if (root.contains("store")) {
         const Json& store = root["store"];
         if (!store.is_object()) expected("store", "an object of key: whole number", store);

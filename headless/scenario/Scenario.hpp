@@ -24,7 +24,9 @@ struct Scenario {
     glm::ivec2 screen{640, 960};
     double frame = 1.0 / 60.0;
     int frames = 0;
+    // Stop at the end of the frame in which this event is raised for the `untilCount`-th time.
     std::optional<std::string> until;
+    int untilCount = 1;
     std::optional<nlohmann::json> store; // initial key-value content
     nlohmann::json set = nlohmann::json::object();
     std::vector<ScriptEntry> script;

@@ -99,7 +99,8 @@ std::optional<std::string> ScenarioSession::checkAgainstScene() {
         }
         // A widget action on the wrong kind of widget would only find nothing at run time.
         if (a.contains("click") && !hasObject<engine::Button, engine::Toggle>(world_, a["click"].get<std::string>()))
-            return path + ".click: " + MessageText::quoted(a["click"].get<std::string>()) + " is neither a button nor a toggle";
+            return path + ".click: " + MessageText::quoted(a["click"].get<std::string>()) +
+                   " is neither a button nor a toggle";
         if (a.contains("slider") && !hasObject<engine::Slider>(world_, a["slider"].get<std::string>()))
             return path + ".slider: " + MessageText::quoted(a["slider"].get<std::string>()) + " is not a slider";
         if (a.contains("toggle") && !hasObject<engine::Toggle>(world_, a["toggle"].get<std::string>()))
@@ -173,7 +174,7 @@ bool ScenarioSession::step() {
     world_.frame(static_cast<float>(scenario_.frame));
     if (scenario_.until) {
         for (std::size_t i = linesBefore; i < writer_.lines().size(); ++i)
-            if (writer_.lines()[i]["event"] == *scenario_.until) over_ = true;
+            if (writer_.lines()[i]["event"] == *scenario_.until && ++untilSeen_ >= scenario_.untilCount) over_ = true;
     }
     ++frame_;
     if (frame_ >= scenario_.frames) over_ = true;

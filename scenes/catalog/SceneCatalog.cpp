@@ -1,12 +1,18 @@
 #include "scenes/catalog/SceneCatalog.hpp"
 
 #include "engine/core/SceneManager.hpp"
+#include "scenes/computer_kicks/ComputerKicksScene.hpp"
+#include "scenes/player_keeps/PlayerKeepsScene.hpp"
 #include "scenes/swipe/SwipeScene.hpp"
+
+#include <string>
 
 namespace scenes {
 
 void SceneCatalog::registerAll(engine::SceneManager& scenes) {
-    scenes.registerScene(kSwipe, "swipe", buildSwipeScene);
+    scenes.registerScene(kSwipe, std::string(kSwipeName), buildSwipeScene);
+    scenes.registerScene(kComputerKicks, std::string(kComputerKicksName), buildComputerKicksScene);
+    scenes.registerScene(kPlayerKeeps, std::string(kPlayerKeepsName), buildPlayerKeepsScene);
 }
 
 } // namespace scenes

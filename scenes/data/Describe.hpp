@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/core/World.hpp"
 #include "engine/core/WorldService.hpp"
 #include "scenes/data/ClassDescription.hpp"
@@ -21,7 +22,8 @@ namespace scenes {
 //
 // A component's fields are those of the given instance and its operations run on its class's
 // singleton (`T::share`, or what `singleton` returns for a class that keeps its own under another
-// name); a world service's operations run on the world's service.
+// name), or on the described instance for a class that has none; a world service's operations
+// run on the world's service.
 template <class T>
 class Describe {
 public:
@@ -78,10 +80,10 @@ public:
     Describe& operation(const std::string& name, std::initializer_list<Signature> signatures, Act act) {
         description_.addOperation(
             name, signatures,
-            [className = description_.className(), singleton = singleton_,
+            [className = description_.className(), singleton = singleton_, instance = instanceRef(),
              act](engine::World& world, const OperationArguments& args) -> std::optional<std::string> {
                 if constexpr (std::derived_from<T, engine::Component>) {
-                    T* target = singletonOf(singleton);
+                    T* target = singletonOf(singleton, instance);
                     if (!target) return "the scene has no " + className;
                     if (!target->isStarted()) return className + " has not started yet";
                     act(*target, args);
@@ -96,13 +98,22 @@ public:
     operator const ClassDescription&() const { return description_; }
 
 private:
-    static T* singletonOf(Singleton singleton) {
+    // The described component, weakly; nothing for a world service.
+    auto instanceRef() const {
+        if constexpr (std::derived_from<T, engine::Component>) {
+            return engine::Handle<T>(instance_);
+        } else {
+            return nullptr;
+        }
+    }
+    template <class Instance>
+    static T* singletonOf(Singleton singleton, const Instance& instance) {
         if (singleton) return singleton();
         if constexpr (requires {
                           { T::share.get() } -> std::convertible_to<T*>;
                       })
             return T::share.get();
-        return nullptr;
+        return instance.get();
     }
 
     template <class... Args, class ToFields>

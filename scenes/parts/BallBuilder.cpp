@@ -1,6 +1,7 @@
 #include "scenes/parts/BallBuilder.hpp"
 
 #include "engine/core/World.hpp"
+#include "engine/physics/Collision.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/render/Mesh.hpp"
@@ -21,6 +22,8 @@ namespace scenes {
 namespace {
 
 constexpr float kBallRadius = 0.11f;
+// A ball spot farther out than this (m) is no pitch; it keeps the ball's maths finite.
+constexpr double kFarthestSpot = 1e4;
 
 // The sides of a computer kick by name, in the enumeration's order.
 constexpr std::array<const char*, 3> kDirectionNames{"Left", "Right", "Both"};
@@ -32,7 +35,32 @@ game::Direction directionNamed(const std::string& name) {
 }
 
 void describe(Descriptions& d, game::ShootAI& striker) {
+    using game::Shoot;
     using game::ShootAI;
+    using Fields = ClassDescription::TraceFields;
+    const ValueSpec spot = ValueSpec::decimal(kFarthestSpot);
+    d.add(Describe<Shoot>(striker, "Shoot")
+              .field("_ballControlLimit", &Shoot::_ballControlLimit)
+              .field("factorLeftRightMultiply", &Shoot::factorLeftRightMultiply)
+              .field("_speedMin", &Shoot::_speedMin)
+              .field("_speedMax", &Shoot::_speedMax)
+              .field("_distanceMinZ", &Shoot::_distanceMinZ)
+              .field("_enableTouch", &Shoot::_enableTouch)
+              .field("_isInTutorial", &Shoot::_isInTutorial)
+              .event("EventShoot", Shoot::EventShoot)
+              .event("EventDidPrepareNewTurn", Shoot::EventDidPrepareNewTurn)
+              .event("EventOnCollisionEnter", Shoot::EventOnCollisionEnter,
+                     [](const engine::Collision& c) {
+                         const engine::SceneObject* other = c.object.get();
+                         return Fields{{"tag", other ? other->tag() : ""}, {"other", other ? other->name() : ""}};
+                     })
+              .event("EventChangeSpeedZ", Shoot::EventChangeSpeedZ)
+              .event("EventChangeBallZ", Shoot::EventChangeBallZ)
+              .event("EventChangeBallX", Shoot::EventChangeBallX)
+              .event("EventChangeBallLimit", Shoot::EventChangeBallLimit)
+              .operation("reset", {{}, {spot, spot}}, [](Shoot& s, const OperationArguments& a) {
+                  a.size() == 0 ? s.reset() : s.reset(a.decimal(0), a.decimal(1));
+              }));
     const ValueSpec level = ValueSpec::between(0.0, 1.0);
     const ValueSpec side =
         ValueSpec::oneOf({kDirectionNames.begin(), kDirectionNames.end()}, "a side, \"Left\", \"Right\" or \"Both\"");

@@ -5,8 +5,33 @@
 #include "game/presentation/CameraManager.hpp"
 #include "game/presentation/SmoothLookAt.hpp"
 #include "game/presentation/SwitchCamera.hpp"
+#include "scenes/data/Describe.hpp"
+#include "scenes/data/Descriptions.hpp"
 
 namespace scenes {
+
+namespace {
+
+void describe(Descriptions& d, game::CameraManager& rig, game::SwitchCamera& views) {
+    using game::CameraManager;
+    d.add(Describe<CameraManager>(rig, "CameraManager")
+              .field("_FOVportrait", &CameraManager::_FOVportrait)
+              .field("_FOVlandscape", &CameraManager::_FOVlandscape)
+              .field("cameraMainDistanceToBall", &CameraManager::cameraMainDistanceToBall)
+              .field("cameraMainY", &CameraManager::cameraMainY)
+              .field("yBackCamera", &CameraManager::yBackCamera)
+              .field("testXZ", &CameraManager::testXZ)
+              .field("testY", &CameraManager::testY)
+              .event("EventReset", CameraManager::EventReset)
+              .event("EventBeginIntroMovement", CameraManager::EventBeginIntroMovement)
+              .event("EventEndIntroMovement", CameraManager::EventEndIntroMovement)
+              .operation("reset", [](CameraManager& c) { c.reset(); }));
+    d.add(Describe<game::SwitchCamera>(views, "SwitchCamera")
+              .operation("IsFront", {{ValueSpec::flag()}},
+                         [](game::SwitchCamera& v, const OperationArguments& a) { v.IsFront(a.flag(0)); }));
+}
+
+} // namespace
 
 CameraParts buildCameraRig(engine::World& world) {
     auto& main = world.createObject("MainCamera");
@@ -25,6 +50,7 @@ CameraParts buildCameraRig(engine::World& world) {
     auto& views = rigObject.addComponent<game::SwitchCamera>();
     views._cameraFront = &main;
     views._cameraBack = &back;
+    describe(world.service<Descriptions>(), rig, views);
     return {&rig, &views};
 }
 

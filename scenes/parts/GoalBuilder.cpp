@@ -9,6 +9,8 @@
 #include "engine/render/TextureLibrary.hpp"
 #include "game/judging/GoalDetermine.hpp"
 #include "game/judging/Pole.hpp"
+#include "scenes/data/Describe.hpp"
+#include "scenes/data/Descriptions.hpp"
 #include "scenes/parts/GoalGeometry.hpp"
 #include "scenes/parts/SceneMaterials.hpp"
 
@@ -17,6 +19,15 @@ namespace scenes {
 namespace {
 
 using G = GoalGeometry;
+
+void describe(Descriptions& d, game::GoalDetermine& judge) {
+    d.add(Describe<game::GoalDetermine>(judge, "GoalDetermine")
+              .event("EventFinishShoot", game::GoalDetermine::EventFinishShoot,
+                     [](bool isGoal, game::Area area) {
+                         return ClassDescription::TraceFields{{"isGoal", isGoal}, {"area", game::areaName(area)}};
+                     })
+              .operation("reset", [](game::GoalDetermine& g) { g.reset(); }));
+}
 
 engine::SceneObject& addPost(engine::World& world, const char* name, glm::vec3 center, float length,
                              engine::ColliderAxis axis, game::Area reports,
@@ -141,6 +152,7 @@ GoalParts buildGoal(engine::World& world) {
     judge._centerNormal = textures.load("GoalIcon/center_normal");
     judge._centerCritical = textures.load("GoalIcon/center_critical");
 
+    describe(world.service<Descriptions>(), judge);
     return {&poleLeft, &poleRight, &judge};
 }
 

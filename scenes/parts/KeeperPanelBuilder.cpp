@@ -42,12 +42,13 @@ game::GKDebug& buildTuningPanel(engine::World& world) {
     return debug;
 }
 
-game::GKHorizontalFlyDebug& buildControlPanel(engine::World& world) {
+game::GKHorizontalFlyDebug& buildControlPanel(engine::World& world, bool playerKeeps) {
     auto& panel = world.createObject("GKControlPanel");
     panel.setTag("Panel");
     const auto right = engine::TextAlignment::MiddleRight;
 
-    auto& toggle = addWidget<engine::Toggle>(world, panel, "GKBeGoalKeeperToggle", kTopRight, {-12, -12}, {40, 28});
+    auto& toggle =
+        addWidget<engine::Toggle>(world, panel, "GKBeGoalKeeperToggle", kTopRight, {-12, -12}, {40, 28}, playerKeeps);
     addLabel(world, panel, "GKBeGoalKeeperCaption", kTopRight, {-56, -12}, {160, 28}, "Be goalkeeper", right);
     addLabel(world, panel, "GKFlyDistanceCaption", kTopRight, {-76, -44}, {100, 28}, "Fly", right);
     // Both follow the lateral movement's first fly distance, set when it starts.
@@ -81,9 +82,9 @@ game::GKHorizontalFlyDebug& buildControlPanel(engine::World& world) {
 
 } // namespace
 
-KeeperPanels buildKeeperPanels(engine::World& world) {
+KeeperPanels buildKeeperPanels(engine::World& world, bool playerKeeps) {
     game::GKDebug& tuning = buildTuningPanel(world);
-    return {&tuning, &buildControlPanel(world)};
+    return {&tuning, &buildControlPanel(world, playerKeeps)};
 }
 
 } // namespace scenes

@@ -6,8 +6,8 @@ class World;
 
 namespace scenes {
 
-// The player's kicks against an empty goal: pitch, goal, ball and cameras, with its data from
-// "config/swipe".
+// The player kicks against the AI keeper; the next turn follows on its own after each verdict.
+// Its data comes from "config/swipe", which the play scenes share.
 void buildSwipeScene(engine::World& world);
 
 } // namespace scenes

@@ -18,8 +18,8 @@ namespace {
 // A wall of five for a free kick from the left, then the view and how the wall is drawn.
 std::string script(const std::string& more) {
     return R"({"scene": "swipe", "frames": 400, "script": [
-        {"frame": 1, "call": "Wall.IsWall", "args": [true]},
-        {"frame": 1, "call": "TurnReset.newTurn", "args": [-6, -22]})" +
+        {"frame": 1, "call": "TurnReset.newTurn", "args": [-6, -22]},
+        {"frame": 1, "call": "DemoShoot.IsWallKick", "args": [true]})" +
            more + "]}";
 }
 

@@ -1,6 +1,7 @@
 #include "KeeperFixture.hpp"
 
 #include "engine/core/Log.hpp"
+#include "game/flow/DemoShoot.hpp"
 #include "game/tuning/GKDebug.hpp"
 
 namespace {
@@ -13,6 +14,7 @@ protected:
     NoLevelYet() : KeeperFixture(false) {
         fly().setEnabled(false);
         world().findComponent<game::GKDebug>()->setEnabled(false);
+        world().findComponent<game::DemoShoot>()->setEnabled(false);
     }
 };
 

@@ -27,14 +27,16 @@ protected:
 } // namespace
 
 TEST_F(Panels, AfterTheFirstFrameTheAIKeepsAtThePanelsLevel) {
-    // The switch to AI control applies the remembered level 0 first; the panel then picks 1.
+    // The switch to AI control applies the remembered level 0 first; the panel then picks 1,
+    // and the turn controller its starting level, 1 in the play scenes' data.
     const auto changes = lines("GoalKeeperLevel.EventChangeLevel");
-    ASSERT_EQ(changes.size(), 2u);
+    ASSERT_EQ(changes.size(), 3u);
     EXPECT_EQ(changes[0]["index"], 0);
     EXPECT_EQ(changes[1]["index"], 1);
+    EXPECT_EQ(changes[2]["index"], 1);
     EXPECT_TRUE(fly().IsAIControl());
     EXPECT_EQ(levels().level(), 1);
-    EXPECT_EQ(levels().previousLevel(), 0);
+    EXPECT_EQ(levels().previousLevel(), 1);
     EXPECT_FLOAT_EQ(keeper()._predictFactor, 1.0f);
     EXPECT_EQ(text("GKPredictFactorLabel"), "1");
     EXPECT_EQ(text("GKLevelLabel"), "1");

@@ -44,7 +44,8 @@ TEST(KeeperScenario, TheKeepersOperationsAndCallbacksShowInTheTraceAndItsStateAt
         }
         if (line["event"] == "GoalKeeperHorizontalFly.EventChangeIsAIControl") control.push_back(line["value"]);
     }
-    EXPECT_EQ(levels, (std::vector<int>{0, 1, 5, 13, 5, 13}));
+    // The first frame: AI control, the panel's level, the turn controller's starting level.
+    EXPECT_EQ(levels, (std::vector<int>{0, 1, 1, 5, 13, 5, 13}));
     EXPECT_EQ(control, (std::vector<bool>{true, false}));
 
     const auto& end = lines.back();

@@ -152,8 +152,10 @@ TEST_F(Kick, ResetRaisesItsCallbacksInOrderAndAimsAtTheGoalCentre) {
     const std::size_t before = session->trace().lines().size();
     shoot().reset(-6.0f, -14.0f);
     std::vector<std::string> names;
-    for (std::size_t i = before; i < session->trace().lines().size(); ++i)
-        names.push_back(session->trace().lines()[i]["event"]);
+    for (std::size_t i = before; i < session->trace().lines().size(); ++i) {
+        const std::string event = session->trace().lines()[i]["event"];
+        if (event.starts_with("Shoot.")) names.push_back(event);
+    }
     EXPECT_EQ(names, (std::vector<std::string>{"Shoot.EventChangeBallX", "Shoot.EventChangeBallZ",
                                                "Shoot.EventChangeSpeedZ", "Shoot.EventDidPrepareNewTurn"}));
     const float yaw = shoot().ballObject()->parent()->localEulerAngles().y;

@@ -25,8 +25,10 @@ protected:
         const auto error = session->prepare();
         EXPECT_FALSE(error.has_value()) << *error;
         frames(1);
-        // These tests judge kicks into an empty goal; the keeper has tests of its own.
+        // These tests judge single kicks into an empty goal; the keeper and the turn cycle have
+        // tests of their own.
         world().find("GoalKeeper")->setActive(false);
+        world().find("AutoResetAfterShootFinish")->destroy();
     }
 
     engine::World& world() { return session->world(); }

@@ -37,8 +37,8 @@ Line positions(const game::Wall& wall) {
 
 TEST(WallScenario, EveryPlacedWallIsTracedAndTheEndLineShowsTheOneStanding) {
     auto parsed = parseScenario(withScript(R"(
-        {"frame": 1, "call": "Wall.IsWall", "args": [true]},
         {"frame": 1, "call": "TurnReset.newTurn", "args": [-6, -22]},
+        {"frame": 1, "call": "DemoShoot.IsWallKick", "args": [true]},
         {"frame": 2, "call": "TurnReset.newTurn", "args": [0, -20]},
         {"frame": 3, "call": "Wall.setWallUniform", "args": ["Germany"]},
         {"frame": 3, "call": "Wall.setWallAlpha", "args": [false]})"),

@@ -4,6 +4,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Texture.hpp"
+#include "game/flow/DemoShoot.hpp"
 #include "game/presentation/SwitchCamera.hpp"
 #include "game/wall/Wall.hpp"
 
@@ -46,6 +47,8 @@ protected:
         wall().IsWall(true);
         wall().setWall(ball);
     }
+    // The turn controller's free-kick switch, which every new turn's wall follows.
+    void freeKicks(bool on) { game::DemoShoot::share->IsWallKick(on); }
 
     const std::vector<engine::SceneObject*> everyone;
 };
@@ -142,13 +145,16 @@ TEST_F(WallFixture, SwitchedOffTheWallHidesEveryoneAndKeepsTheListsAndTheToggleS
 }
 
 TEST_F(WallFixture, ABallPutOnASpotGetsItsWallFromTheTurnResetAndNoneWhenSwitchedOff) {
-    wall().IsWall(true);
+    freeKicks(true);
     placeBall(2.0f, -25.0f);
     ASSERT_EQ(inWall().size(), 6u);
     EXPECT_NEAR(inWall()[0]->position().z, -14.0f, 1e-4f);
-    wall().IsWall(false);
+    freeKicks(false);
     placeBall(0.0f, -20.0f);
     EXPECT_EQ(activePlayers(), 0);
+    wall().IsWall(true);
+    placeBall(0.0f, -20.0f);
+    EXPECT_EQ(activePlayers(), 0) << "a new turn follows the free-kick switch, not the wall's own";
 }
 
 TEST_F(WallFixture, ASmallerPoolGivesAWallOfEveryPlayerItHasAndSaysSoOnce) {
@@ -239,7 +245,7 @@ TEST_F(WallFixture, AUniformDressesEveryPlayerAndEachDecalDrawsItsOwnNumber) {
 }
 
 TEST_F(WallFixture, AFreeKickIntoTheWallStopsThereWithOneVerdict) {
-    wall().IsWall(true);
+    freeKicks(true);
     placeBall(0.0f, -20.0f);
     ASSERT_EQ(inWall().size(), 6u);
     kickAt({3.2f, 0.2f}); // low at the near post, which the wall guards
@@ -269,7 +275,7 @@ TEST_F(WallFixture, TheLaunchRayLooksThroughTheWall) {
     placeBall(0.0f, -20.0f);
     const game::SwipePlan swipe = game::SwipePlan::toward(shoot(), {3.2f, 0.2f});
     auto launchFrom = [&](bool withWall) {
-        wall().IsWall(withWall);
+        freeKicks(withWall);
         placeBall(0.0f, -20.0f);
         drag(swipe.press, {swipe.release});
         const glm::vec3 velocity = ball().velocity();

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+
+namespace game {
+
+// The scene's turn controller: `Reset` brings every gameplay component back to a fresh turn
+// through the scene's one turn reset, with the ball on a new random spot or where the last kick
+// was taken from. It also owns the free-kick wall switch and the keeper's starting level.
+class DemoShoot : public engine::Component {
+public:
+    inline static engine::Handle<DemoShoot> share;
+
+    bool _isWallKick = false;
+    int initialGKLevel = 0; // applied once, at the end of the first frame
+
+    void onSetUp() override { share = this; }
+    void onStart() override;
+
+    void Reset(bool shouldRandomNewPos);
+    void OnClick_NewTurnRandomPosition() { Reset(true); }
+    void OnClick_NewTurnSamePosition() { Reset(false); }
+
+    bool IsWallKick() const { return _isWallKick; }
+    // Switches the wall now: up for where the ball stands, or down. Needs a wall in the scene.
+    void IsWallKick(bool value);
+    // The turn reset's wall step: the wall follows the switch, standing anew for the new spot. A
+    // scene without a wall skips it.
+    void resetWall();
+
+private:
+    engine::Routine startUp();
+    void applyWall(bool value);
+};
+
+} // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+
+namespace game {
+
+// Walks the player's keeper by dragging in the window: while the player keeps goal, a press
+// dragged more than `_deadZone` to one side of where it began walks the keeper toward that side
+// of the screen, for as long as it is held, until it is dragged back past the other side. Presses
+// that start on a panel's widget belong to the widget and never walk the keeper.
+//
+// Add it after the keeper: the keeper stops a walk in every frame without a touch, and this
+// step must come after that one.
+class KeeperDrag : public engine::Component {
+public:
+    float _deadZone = 24.0f; // pixels on a 960-pixel-high screen, scaled with the screen
+
+    void onFrame() override;
+
+private:
+    float _pressX = 0.0f;
+    bool _pressed = false;
+    int _side = 0; // the screen side walked to: -1 left, +1 right, 0 none yet
+};
+
+} // namespace game

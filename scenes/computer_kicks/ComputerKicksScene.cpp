@@ -1,0 +1,16 @@
+#include "scenes/computer_kicks/ComputerKicksScene.hpp"
+
+#include "scenes/catalog/SceneCatalog.hpp"
+#include "scenes/data/SceneConfig.hpp"
+#include "scenes/parts/PlaySceneBuilder.hpp"
+#include "scenes/parts/TurnFlowBuilder.hpp"
+
+namespace scenes {
+
+void buildComputerKicksScene(engine::World& world) {
+    buildPlayScene(world, {.name = SceneCatalog::kComputerKicksName, .computerKicks = true});
+    buildComputerStriker(world);
+    applySceneConfig(world, "config/swipe");
+}
+
+} // namespace scenes

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "scenes/parts/BallBuilder.hpp"
+#include "scenes/parts/CameraRigBuilder.hpp"
+#include "scenes/parts/GoalBuilder.hpp"
+#include "scenes/parts/KeeperPanelBuilder.hpp"
+#include "scenes/parts/KeeperRigBuilder.hpp"
+
+#include <string_view>
+
+namespace engine {
+class World;
+}
+
+namespace game {
+class DemoShoot;
+class Wall;
+} // namespace game
+
+namespace scenes {
+
+// Who stands where when a play scene opens; the scene's controllers make it so at the end of the
+// first frame, and the panels start out showing it.
+struct PlaySceneSetting {
+    std::string_view name;      // the scene's own, left out of its scene bar
+    bool playerKeeps = false;   // the be-goalkeeper toggle starts on
+    bool computerKicks = false; // the striker panel's kicked-by-user toggle starts off
+};
+
+struct PlayScene {
+    GoalParts goal;
+    BallParts ball;
+    CameraParts cameras;
+    KeeperParts keeper;
+    KeeperPanels keeperPanels;
+    game::Wall* wall;
+    game::DemoShoot* turn;
+};
+
+// What every play scene holds, in the order its components rely on: pitch, goal, the kick's
+// panel, ball, cameras, keeper and its panels, the striker's panel, the wall, the turn flow with
+// its panel, and the scene bar; and the turn reset, in its order: the ball, the keeper's slide,
+// the keeper, goal judging, the wall (as the free-kick switch says) and the camera. The scene's
+// own controllers come after it.
+PlayScene buildPlayScene(engine::World& world, const PlaySceneSetting& setting);
+
+} // namespace scenes

@@ -1,0 +1,46 @@
+#include "scenes/parts/SceneBarBuilder.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/ui/Button.hpp"
+#include "game/flow/LoadScene.hpp"
+#include "scenes/catalog/SceneCatalog.hpp"
+#include "scenes/parts/PanelWidgets.hpp"
+
+#include <array>
+#include <string>
+
+namespace scenes {
+
+namespace {
+
+struct PlayScene {
+    std::string_view name;
+    const char* label;
+};
+
+constexpr std::array<PlayScene, 3> kPlayScenes{{{SceneCatalog::kSwipeName, "You kick"},
+                                                {SceneCatalog::kComputerKicksName, "CPU kicks"},
+                                                {SceneCatalog::kPlayerKeepsName, "You keep"}}};
+
+constexpr glm::vec2 kTopCentre{0.5f, 1.0f};
+
+} // namespace
+
+void buildSceneBar(engine::World& world, std::string_view currentScene) {
+    auto& bar = world.createObject("SceneBar");
+    bar.setTag("Panel");
+    auto& loader = bar.addComponent<game::LoadScene>();
+    float x = -52.0f;
+    for (const PlayScene& scene : kPlayScenes) {
+        if (scene.name == currentScene) continue;
+        const std::string objectName = "SceneButton-" + std::string(scene.name);
+        auto& button =
+            addWidget<engine::Button>(world, bar, objectName.c_str(), kTopCentre, {x, -12}, {100, 40}, scene.label);
+        button.onClick.subscribe([loader = engine::Handle<game::LoadScene>(loader), name = std::string(scene.name)] {
+            if (loader) loader->LoadSceneName(name);
+        });
+        x += 104.0f;
+    }
+}
+
+} // namespace scenes

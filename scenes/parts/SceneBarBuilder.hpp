@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class World;
+}
+
+namespace scenes {
+
+// Top centre, between the keeper's panels: a button for each other play scene ("You kick",
+// "CPU kicks", "You keep"; objects "SceneButton-" and the scene's name), which loads it in place
+// of this one.
+void buildSceneBar(engine::World& world, std::string_view currentScene);
+
+} // namespace scenes

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace scenes {
+
+// The player keeps goal, seen from behind it, against the computer's kicks: the keeper walks
+// while a walking button is held or while the player drags left or right in the window. A kick
+// 1.5 s after each new turn, a new turn 1.5 s after each verdict.
+void buildPlayerKeepsScene(engine::World& world);
+
+} // namespace scenes
