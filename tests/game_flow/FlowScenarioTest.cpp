@@ -109,8 +109,11 @@ TEST(FlowScenario, TheControllersTunablesAreSceneData) {
     const auto verdict = linesOf(lines, "GoalDetermine.EventFinishShoot").at(0)["time"].get<double>();
     EXPECT_NEAR(kicks[1]["time"].get<double>() - verdict, 0.75, 0.02) << "the reset, then the kick";
 
-    const Lines swipe = played(R"({"scene": "swipe", "frames": 2, "set": {"DemoShoot.initialGKLevel": 7}})");
+    const Lines swipe = played(
+        R"({"scene": "swipe", "frames": 2, "set": {"DemoShoot.initialGKLevel": 7, "DemoShoot._isWallKick": true}})");
     EXPECT_EQ(linesOf(swipe, "GoalKeeperLevel.EventChangeLevel").back()["index"], 7) << "the keeper's starting level";
+    ASSERT_EQ(linesOf(swipe, "wall").size(), 1u) << "a free kick from the first turn on";
+    EXPECT_EQ(linesOf(swipe, "wall")[0]["frame"], 0);
 }
 
 TEST(FlowScenario, BadFlowCallsAndValuesAreRefusedBeforeTheRun) {

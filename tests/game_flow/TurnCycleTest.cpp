@@ -150,6 +150,7 @@ TEST_F(Turn, WithTheFreeKickSwitchOnEveryResetPlacesTheWallForTheNewSpot) {
         frames(1);
     }
     widget<engine::Toggle>("WallKickToggle").setIsOn(false);
+    wall.IsWall(true); // the wall's own switch lasts only until the next turn
     turn().Reset(true);
     for (const auto& player : wall._bodies)
         EXPECT_FALSE(player->activeInHierarchy()) << "switched off, no wall at the next turn";
