@@ -15,15 +15,14 @@ struct Row {
     engine::TextLabel* label;
 };
 
-// Caption, slider and value on one line, `y` up from the bottom edge, right-aligned like the
-// striker panel's rows.
+// Caption, slider and value on one line, right-aligned like the striker panel's rows.
 Row addRow(engine::World& world, engine::SceneObject& panel, const char* caption, const char* captionName,
            const char* sliderName, const char* labelName, float y) {
-    addLabel(world, panel, captionName, kBottomRight, {-236, y}, {60, 26}, caption, engine::TextAlignment::MiddleLeft);
+    addLabel(world, panel, captionName, kTopRight, {-236, y}, {60, 26}, caption, engine::TextAlignment::MiddleLeft);
     auto& slider =
-        addWidget<engine::Slider>(world, panel, sliderName, kBottomRight, {-100, y + 2}, {130, 22}, 0.0f, 1.0f, 0.0f);
+        addWidget<engine::Slider>(world, panel, sliderName, kTopRight, {-100, y - 2}, {130, 22}, 0.0f, 1.0f, 0.0f);
     auto& label =
-        addLabel(world, panel, labelName, kBottomRight, {-12, y}, {80, 26}, "", engine::TextAlignment::MiddleRight);
+        addLabel(world, panel, labelName, kTopRight, {-12, y}, {80, 26}, "", engine::TextAlignment::MiddleRight);
     return {&slider, &label};
 }
 
@@ -32,12 +31,12 @@ Row addRow(engine::World& world, engine::SceneObject& panel, const char* caption
 game::ShootDebug& buildKickPanel(engine::World& world) {
     auto& panel = world.createObject("ShootDebugPanel");
     panel.setTag("Panel");
-    const Row speed = addRow(world, panel, "Speed", "ShootSpeedCaption", "ShootSpeedSlider", "ShootSpeedLabel", 206);
+    const Row speed = addRow(world, panel, "Speed", "ShootSpeedCaption", "ShootSpeedSlider", "ShootSpeedLabel", -220);
     const Row distance =
-        addRow(world, panel, "Dist", "ShootDistanceCaption", "ShootDistanceSlider", "ShootDistanceLabel", 174);
-    const Row side = addRow(world, panel, "Side", "ShootSideCaption", "ShootSideSlider", "ShootSideLabel", 142);
+        addRow(world, panel, "Dist", "ShootDistanceCaption", "ShootDistanceSlider", "ShootDistanceLabel", -252);
+    const Row side = addRow(world, panel, "Side", "ShootSideCaption", "ShootSideSlider", "ShootSideLabel", -284);
     const Row limit = addRow(world, panel, "Limit", "ShootControlLimitCaption", "ShootControlLimitSlider",
-                             "ShootControlLimitLabel", 110);
+                             "ShootControlLimitLabel", -316);
 
     auto& debug = panel.addComponent<game::ShootDebug>();
     debug._sliderVelocityZ = speed.slider;

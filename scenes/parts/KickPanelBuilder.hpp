@@ -10,7 +10,7 @@ class ShootDebug;
 
 namespace scenes {
 
-// The kick's panel ("ShootDebugPanel"), at the right above the bottom corner: one row each for the
+// The kick's panel ("ShootDebugPanel"), on the right under the striker's: one row each for the
 // forward speed ("ShootSpeedSlider", "ShootSpeedLabel"), the ball's distance and side for the
 // next turn on the same spot ("ShootDistanceSlider", "ShootDistanceLabel", "ShootSideSlider",
 // "ShootSideLabel") and the in-flight control limit ("ShootControlLimitSlider",
