@@ -8,6 +8,7 @@
 #include "game/keeper/GoalKeeperHorizontalFly.hpp"
 #include "game/kick/Shoot.hpp"
 #include "game/presentation/CameraManager.hpp"
+#include "game/presentation/SlowMotion.hpp"
 #include "game/presentation/SwitchCamera.hpp"
 #include "game/shared/TurnReset.hpp"
 #include "scenes/data/Describe.hpp"
@@ -82,6 +83,18 @@ void describe(Descriptions& d, game::Shoot& shoot, game::GoalDetermine& judge, c
               }));
 }
 
+void describe(Descriptions& d, game::SlowMotion& slowMotion) {
+    using game::SlowMotion;
+    d.add(Describe<SlowMotion>(slowMotion, "SlowMotion")
+              .field("_slowMotionRange", &SlowMotion::_slowMotionRange)
+              .field("_slowMotionTimeScale", &SlowMotion::_slowMotionTimeScale)
+              .field("_slowMotionTime", &SlowMotion::_slowMotionTime)
+              .field("_slowMotionAfterCount", &SlowMotion::_slowMotionAfterCount)
+              .operation("pause", [](SlowMotion& s) { s.pause(); })
+              .operation("unPause", [](SlowMotion& s) { s.unPause(); })
+              .operation("reset", [](SlowMotion& s) { s.reset(); }));
+}
+
 } // namespace
 
 void buildSwipeScene(engine::World& world) {
@@ -97,17 +110,20 @@ void buildSwipeScene(engine::World& world) {
     keeper.keeper->_poleLeft = goal.poleLeft;
     keeper.keeper->_poleRight = goal.poleRight;
     buildKeeperPanels(world);
+    auto& slowMotion = world.createObject("SlowMotion").addComponent<game::SlowMotion>();
 
     auto& turn = world.service<game::TurnReset>();
     turn.clear();
     turn.setBall(*ball.shoot, [&shoot = *ball.shoot](std::optional<glm::vec2> spot) {
         spot ? shoot.reset(spot->x, spot->y) : shoot.reset();
     });
+    turn.add<&game::SlowMotion::reset>(slowMotion);
     turn.add<&game::GoalKeeperHorizontalFly::reset>(*keeper.fly);
     turn.add<&game::GoalKeeper::reset>(*keeper.keeper);
     turn.add<&game::GoalDetermine::reset>(*goal.judge);
     turn.add<&game::CameraManager::reset>(*cameras.rig);
     describe(world.service<Descriptions>(), *ball.shoot, *goal.judge, cameras);
+    describe(world.service<Descriptions>(), slowMotion);
     applySceneConfig(world, "config/swipe");
 }
 
