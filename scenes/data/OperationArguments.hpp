@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace scenes {
 
@@ -15,6 +16,7 @@ public:
     float decimal(std::size_t i) const { return list_.at(i).get<float>(); }
     int whole(std::size_t i) const { return list_.at(i).get<int>(); }
     bool flag(std::size_t i) const { return list_.at(i).get<bool>(); }
+    std::string text(std::size_t i) const { return list_.at(i).get<std::string>(); }
 
 private:
     const nlohmann::json& list_;

@@ -1,5 +1,6 @@
 #include "scenes/data/ValueSpec.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -21,6 +22,8 @@ bool ValueSpec::fits(const nlohmann::json& value) const {
     switch (kind_) {
     case Kind::Flag:
         return value.is_boolean();
+    case Kind::Name:
+        return value.is_string() && std::find(names_.begin(), names_.end(), value.get<std::string>()) != names_.end();
     case Kind::Whole:
         // Past the signed range a whole number fits no field; below it, compare as signed.
         if (value.is_number_unsigned() &&
@@ -42,6 +45,12 @@ std::string ValueSpec::expected() const {
     switch (kind_) {
     case Kind::Flag:
         return "true or false";
+    case Kind::Name: {
+        std::string list;
+        for (const std::string& n : names_)
+            list += (list.empty() ? "" : ", ") + ("\"" + n + "\"");
+        return "one of " + list;
+    }
     case Kind::Whole:
         return "a whole number " + std::to_string(min_) + "–" + std::to_string(max_);
     case Kind::Decimal:

@@ -6,17 +6,23 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace scenes {
 
 // What a value from outside must be before it reaches a field or an operation: a number within
-// ±limit, a whole number in a range, or true/false. A value that passes converts to the field's
+// ±limit, a whole number in a range, true/false, or one of a list of names. A value that passes converts to the field's
 // or argument's type without loss of range and without wrap-around.
 class ValueSpec {
 public:
     static ValueSpec decimal(double limit) { return ValueSpec(Kind::Decimal, limit, 0, 0); }
     static ValueSpec whole(std::int64_t min, std::int64_t max) { return ValueSpec(Kind::Whole, 0.0, min, max); }
     static ValueSpec flag() { return ValueSpec(Kind::Flag, 0.0, 0, 0); }
+    static ValueSpec name(std::vector<std::string> names) {
+        ValueSpec spec(Kind::Name, 0.0, 0, 0);
+        spec.names_ = std::move(names);
+        return spec;
+    }
     // The whole range of a field's type.
     template <class T>
     static ValueSpec of() {
@@ -36,7 +42,7 @@ public:
     std::string expected() const;
 
 private:
-    enum class Kind { Decimal, Whole, Flag };
+    enum class Kind { Decimal, Whole, Flag, Name };
     ValueSpec(Kind kind, double limit, std::int64_t min, std::int64_t max)
         : kind_(kind), limit_(limit), min_(min), max_(max) {}
     bool fits(const nlohmann::json& value) const;
@@ -45,6 +51,7 @@ private:
     double limit_;     // decimals
     std::int64_t min_; // whole numbers
     std::int64_t max_;
+    std::vector<std::string> names_;
 };
 
 // A value as messages quote it: its JSON text on one line, cut short when long.

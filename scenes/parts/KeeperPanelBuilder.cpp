@@ -9,38 +9,11 @@
 #include "game/tuning/GKDebug.hpp"
 #include "game/tuning/GKHorizontalFlyDebug.hpp"
 #include "game/tuning/PanelText.hpp"
+#include "scenes/parts/PanelWidgets.hpp"
 
 namespace scenes {
 
 namespace {
-
-// Corners of the 640 x 960 reference canvas.
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
-constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
-constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
-
-template <class Widget, class... A>
-Widget& addWidget(engine::World& world, engine::SceneObject& panel, const char* name, glm::vec2 corner, glm::vec2 at,
-                  glm::vec2 size, A&&... args) {
-    auto& object = world.createObject(name, &panel);
-    auto& widget = object.addComponent<Widget>(std::forward<A>(args)...);
-    widget.layout.anchorMin = corner;
-    widget.layout.anchorMax = corner;
-    widget.layout.pivot = corner;
-    widget.layout.position = at;
-    widget.layout.size = size;
-    return widget;
-}
-
-engine::TextLabel& addLabel(engine::World& world, engine::SceneObject& panel, const char* name, glm::vec2 corner,
-                            glm::vec2 at, glm::vec2 size, std::string text, engine::TextAlignment alignment) {
-    auto& label = addWidget<engine::TextLabel>(world, panel, name, corner, at, size, std::move(text));
-    label.fontSize = 20;
-    label.color = {1.0f, 1.0f, 1.0f, 1.0f};
-    label.alignment = alignment;
-    return label;
-}
 
 game::GKDebug& buildTuningPanel(engine::World& world) {
     auto& panel = world.createObject("GKDebugPanel");

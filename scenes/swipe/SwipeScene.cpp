@@ -11,6 +11,7 @@
 #include "game/presentation/SlowMotion.hpp"
 #include "game/presentation/SwitchCamera.hpp"
 #include "game/shared/TurnReset.hpp"
+#include "game/sound/SoundManager.hpp"
 #include "scenes/data/Describe.hpp"
 #include "scenes/data/Descriptions.hpp"
 #include "scenes/data/SceneConfig.hpp"
@@ -21,6 +22,7 @@
 #include "scenes/parts/KeeperPanelBuilder.hpp"
 #include "scenes/parts/KeeperRigBuilder.hpp"
 #include "scenes/parts/PitchBuilder.hpp"
+#include "scenes/parts/SoundBuilder.hpp"
 
 namespace scenes {
 
@@ -95,6 +97,30 @@ void describe(Descriptions& d, game::SlowMotion& slowMotion) {
               .operation("reset", [](SlowMotion& s) { s.reset(); }));
 }
 
+// Sound names as scenarios write them: the identifiers' member names.
+ValueSpec soundNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < game::kSoundNameCount; ++i)
+        names.emplace_back(game::soundName(static_cast<game::SOUND_NAME>(i)));
+    return ValueSpec::name(std::move(names));
+}
+
+void describe(Descriptions& d, game::SoundManager& sound) {
+    using game::SoundManager;
+    d.add(Describe<SoundManager>(sound, "SoundManager")
+              .event("EventRecheckAllSound", SoundManager::EventRecheckAllSound,
+                     [](bool music, bool effects) {
+                         return ClassDescription::TraceFields{{"music", music}, {"sfx", effects}};
+                     })
+              .operation("IsSFXOn", {{ValueSpec::flag()}},
+                         [](SoundManager& s, const OperationArguments& a) { s.IsSFXOn(a.flag(0)); })
+              .operation("IsBGMusicOn", {{ValueSpec::flag()}},
+                         [](SoundManager& s, const OperationArguments& a) { s.IsBGMusicOn(a.flag(0)); })
+              .operation("playSoundBackGround", {{soundNames()}}, [](SoundManager& s, const OperationArguments& a) {
+                  s.playSoundBackGround(*game::soundFromName(a.text(0)));
+              }));
+}
+
 } // namespace
 
 void buildSwipeScene(engine::World& world) {
@@ -111,6 +137,7 @@ void buildSwipeScene(engine::World& world) {
     keeper.keeper->_poleRight = goal.poleRight;
     buildKeeperPanels(world);
     auto& slowMotion = world.createObject("SlowMotion").addComponent<game::SlowMotion>();
+    const SoundParts sound = buildSound(world, game::SOUND_NAME::BG_Crowd);
 
     auto& turn = world.service<game::TurnReset>();
     turn.clear();
@@ -124,6 +151,7 @@ void buildSwipeScene(engine::World& world) {
     turn.add<&game::CameraManager::reset>(*cameras.rig);
     describe(world.service<Descriptions>(), *ball.shoot, *goal.judge, cameras);
     describe(world.service<Descriptions>(), slowMotion);
+    describe(world.service<Descriptions>(), *sound.manager);
     applySceneConfig(world, "config/swipe");
 }
 
