@@ -9,6 +9,8 @@ public:
     virtual ~WorldService() = default;
 
     virtual int order() const { return 0; }
+    // Frame step 3, once per physics step, before the components' onPhysicsStep.
+    virtual void beforePhysicsStep() {}
     // Frame step 3, once per physics step, after the components' onPhysicsStep.
     virtual void physicsStep(float /*step*/) {}
     // Frame step 5, with the frame's game-time step.

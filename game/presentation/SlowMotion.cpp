@@ -36,21 +36,24 @@ void SlowMotion::onShoot() {
 }
 
 void SlowMotion::onPhysicsStep() {
-    engine::Time& time = world().time();
-    time.setTimeScale(1.0f);
-    if (!_slowMotion) return;
+    // Normal speed unless this step is slowed; worked out first and set once, so the clock does
+    // not flicker through 1 at every slowed step.
+    world().time().setTimeScale(stepTimeScale());
+}
+
+float SlowMotion::stepTimeScale() {
+    if (!_slowMotion) return 1.0f;
     if (!_slowMotionActive) {
         // The ball the keeper watches is the kick's own ball.
         const glm::vec3 ball = Shoot::share->ballObject()->position();
-        if (glm::distance(ball, sceneObject().position()) >= _slowMotionRange) return;
+        if (glm::distance(ball, sceneObject().position()) >= _slowMotionRange) return 1.0f;
         _slowMotionTimeCount = 0.0f;
         _slowMotionActive = true;
     }
-    if (_slowMotionTimeCount < _slowMotionTime) {
-        // Under slow motion a step of game time takes this much real time.
-        _slowMotionTimeCount += time.deltaTime() / _slowMotionTimeScale;
-        time.setTimeScale(_slowMotionTimeScale);
-    }
+    if (_slowMotionTimeCount >= _slowMotionTime) return 1.0f;
+    // Under slow motion a step of game time takes this much real time.
+    _slowMotionTimeCount += world().time().deltaTime() / _slowMotionTimeScale;
+    return _slowMotionTimeScale;
 }
 
 void SlowMotion::reset() {

@@ -37,6 +37,7 @@ public:
 
 private:
     void onShoot();
+    float stepTimeScale();
 };
 
 } // namespace game
