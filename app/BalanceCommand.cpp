@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "headless/balance/KeeperBalance.hpp"
+#include "scenes/data/MessageText.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -113,7 +114,7 @@ int runBalanceCommand(const std::string& outFile) {
     if (!outFile.empty()) {
         file.open(outFile);
         if (!file) {
-            std::cerr << "setpiece balance: cannot write " << outFile << '\n';
+            std::cerr << "setpiece balance: cannot write " << scenes::MessageText::oneLine(outFile) << '\n';
             return 1;
         }
     }
@@ -132,14 +133,20 @@ int runBalanceCommand(const std::string& outFile) {
     engine::Log::setStandardErrorEnabled(true);
     engine::Log::removeSink(sink);
 
-    std::cout << table(grid, rows);
+    std::cout << table(grid, rows) << std::flush;
     for (const std::string& problem : problems)
-        std::cerr << "setpiece balance: the game logged: " << problem << '\n';
+        std::cerr << "setpiece balance: the game logged: " << scenes::MessageText::oneLine(problem) << '\n';
+    if (!std::cout) {
+        std::cerr << "setpiece balance: cannot write the table to standard output\n";
+        return 1;
+    }
     if (file.is_open()) {
         const bool asJson = std::filesystem::path(outFile).extension() == ".json";
         file << (asJson ? json(grid, rows) : csv(rows));
+        // Only a closed file has surely taken every byte (a full disk shows at the last flush).
+        file.close();
         if (!file) {
-            std::cerr << "setpiece balance: cannot write " << outFile << '\n';
+            std::cerr << "setpiece balance: cannot write " << scenes::MessageText::oneLine(outFile) << '\n';
             return 1;
         }
     }

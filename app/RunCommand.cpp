@@ -2,37 +2,47 @@
 
 #include "engine/core/Log.hpp"
 #include "headless/scenario/ScenarioSession.hpp"
+#include "scenes/data/MessageText.hpp"
 
 #include <fstream>
 #include <iostream>
 
 namespace app {
 
+namespace {
+
+int fail(const std::string& message, int code) {
+    std::cerr << "setpiece run: " << scenes::MessageText::oneLine(message) << '\n';
+    return code;
+}
+
+} // namespace
+
 int runScenarioCommand(const std::string& scenarioFile, const std::string& traceFile) {
     auto parsed = scenes::loadScenario(scenarioFile);
-    if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) {
-        std::cerr << "setpiece run: " << error->message << '\n';
-        return error->unreadable ? 1 : 2;
-    }
+    if (auto* error = std::get_if<scenes::ScenarioError>(&parsed))
+        return fail(error->message, error->unreadable ? 1 : 2);
 
     std::ofstream file;
     if (!traceFile.empty()) {
         file.open(traceFile);
-        if (!file) {
-            std::cerr << "setpiece run: cannot write " << traceFile << '\n';
-            return 1;
-        }
+        if (!file) return fail("cannot write " + traceFile, 1);
     }
+    std::ostream& out = traceFile.empty() ? std::cout : file;
     // Log lines belong to the trace; keep them off the terminal.
     engine::Log::setStandardErrorEnabled(false);
-    scenes::ScenarioSession session(std::get<scenes::Scenario>(std::move(parsed)),
-                                    traceFile.empty() ? &std::cout : &file);
+    scenes::ScenarioSession session(std::get<scenes::Scenario>(std::move(parsed)), &out);
     if (auto error = session.prepare()) {
         engine::Log::setStandardErrorEnabled(true);
-        std::cerr << "setpiece run: " << scenarioFile << ": " << *error << '\n';
-        return 2;
+        return fail(scenarioFile + ": " + *error, 2);
     }
     session.run();
+    engine::Log::setStandardErrorEnabled(true);
+    // A trace that did not all reach its file (a full disk, a closed pipe) is a failed run.
+    out.flush();
+    if (file.is_open()) file.close();
+    if (!out)
+        return fail("cannot write the trace to " + (traceFile.empty() ? std::string("standard output") : traceFile), 1);
     return 0;
 }
 

@@ -2,6 +2,8 @@
 #include "app/RunCommand.hpp"
 #include "app/desktop/DesktopGame.hpp"
 #include "app/desktop/DesktopOptions.hpp"
+#include "app/desktop/ExitCode.hpp"
+#include "scenes/data/MessageText.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -11,12 +13,16 @@
 
 namespace {
 
-// "540x960" -> {540, 960}; empty for anything else.
+constexpr int kMaxWindowSide = 16384;
+
+// "540x960" -> {540, 960}; empty for anything else, or for a side no window can have.
 std::optional<glm::ivec2> parseSize(const std::string& text) {
     std::istringstream in(text);
     glm::ivec2 size;
     char x = 0;
-    if (!(in >> size.x >> x >> size.y) || x != 'x' || !in.eof() || size.x < 16 || size.y < 16) return std::nullopt;
+    if (!(in >> size.x >> x >> size.y) || x != 'x' || !in.eof() || size.x < 16 || size.y < 16 ||
+        size.x > kMaxWindowSide || size.y > kMaxWindowSide)
+        return std::nullopt;
     return size;
 }
 
@@ -44,9 +50,9 @@ int main(int argc, char** argv) {
         cli.add_option("--frames", desktop.frames, "Frames to run before the screenshot")->check(CLI::PositiveNumber);
     screenshot->needs(frames);
     frames->needs(screenshot);
+    // Not checked here: the scenario reader tells a missing file (exit 1) from a refused one (2).
     cli.add_option("--script", desktop.script,
-                   "Scenario (JSON) whose script drives the window; the window takes its screen size")
-        ->check(CLI::ExistingFile);
+                   "Scenario (JSON) whose script drives the window; the window takes its screen size");
     cli.add_option("--bench-frames", desktop.benchFrames,
                    "Draw this many frames, then print fps and frame-time percentiles")
         ->check(CLI::PositiveNumber);
@@ -67,14 +73,23 @@ int main(int argc, char** argv) {
         cli.add_subcommand("balance", "Play the keeper's balance grid headless: goals, saves and misses per level");
     balance->add_option("--out", balanceOut, "Also write the table to FILE (JSON for .json, CSV otherwise)");
 
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help and --help-all are requests, not errors; CLI11 prints them.
+        if (e.get_exit_code() == 0) return cli.exit(e);
+        // Every other problem with the command line is a refusal, in one line.
+        std::cerr << "setpiece: " << scenes::MessageText::oneLine(e.what()) << " (see setpiece --help)\n";
+        return app::kExitRefused;
+    }
     if (*run) return app::runScenarioCommand(scenarioFile, traceFile);
     if (*balance) return app::runBalanceCommand(balanceOut);
 
     const auto windowSize = parseSize(size);
     if (!windowSize) {
-        std::cerr << "setpiece: --size wants WIDTHxHEIGHT in pixels (at least 16x16), not \"" << size << "\"\n";
-        return 2;
+        std::cerr << "setpiece: --size wants WIDTHxHEIGHT in pixels, from 16x16 to 16384x16384, not "
+                  << scenes::MessageText::quoted(size) << '\n';
+        return app::kExitRefused;
     }
     desktop.windowSize = *windowSize;
     desktop.headlessCommands = headlessCommands(cli);

@@ -6,9 +6,7 @@
 // both C++ ones and Bullet's own, in steady state.
 
 #include "engine/core/World.hpp"
-#include "engine/physics/BoxCollider.hpp"
-#include "engine/physics/CapsuleCollider.hpp"
-#include "engine/physics/CylinderCollider.hpp"
+#include "engine/physics/AddCollider.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "engine/physics/SphereCollider.hpp"
@@ -67,7 +65,7 @@ constexpr int kWarmUpSteps = 2000; // several kicks, so every pool and list has 
 constexpr int kStepsPerKick = 75;
 
 // The scene, described once for both worlds.
-enum class Shape { Box, Sphere, Capsule, Cylinder };
+using Shape = engine::ColliderShape::Kind;
 struct Part {
     Shape shape;
     glm::vec3 size; // box: full size; sphere: radius in x; capsule, cylinder: radius in x, height in y
@@ -177,37 +175,7 @@ private:
 
     static void add(SceneObject& o, const Part& p, bool trigger) {
         o.setPosition(p.position);
-        engine::Collider* c = nullptr;
-        switch (p.shape) {
-        case Shape::Box: {
-            auto& box = o.addComponent<engine::BoxCollider>();
-            box.setSize(p.size);
-            c = &box;
-            break;
-        }
-        case Shape::Sphere: {
-            auto& sphere = o.addComponent<engine::SphereCollider>();
-            sphere.setRadius(p.size.x);
-            c = &sphere;
-            break;
-        }
-        case Shape::Capsule: {
-            auto& capsule = o.addComponent<engine::CapsuleCollider>();
-            capsule.setRadius(p.size.x);
-            capsule.setHeight(p.size.y);
-            capsule.setAxis(p.axis);
-            c = &capsule;
-            break;
-        }
-        case Shape::Cylinder: {
-            auto& cylinder = o.addComponent<engine::CylinderCollider>();
-            cylinder.setRadius(p.size.x);
-            cylinder.setHeight(p.size.y);
-            cylinder.setAxis(p.axis);
-            c = &cylinder;
-            break;
-        }
-        }
+        engine::Collider* c = &engine::addCollider(o, p.shape, p.size, p.axis);
         c->setTrigger(trigger);
         c->setRestitution(0.3f);
     }

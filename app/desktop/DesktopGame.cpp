@@ -14,6 +14,7 @@
 #include "app/desktop/Window.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/World.hpp"
+#include "scenes/data/MessageText.hpp"
 
 #include <algorithm>
 #include <iostream>
@@ -28,14 +29,16 @@ namespace {
 constexpr int kBenchWarmUpFrames = 10;
 constexpr int kMultisamples = 4;
 
-// The 3D scene, then the UI over it: what the world asks for at the drawing step of its frame.
+// The 3D scene, then the UI over it: what the world asks for at the drawing step of its frame,
+// so that both show the frame's own state.
 class WindowDrawer final : public engine::FrameDrawer {
 public:
-    WindowDrawer(engine::World& world, const Window& window, SceneRenderer& scene, ImGuiLayer& ui)
-        : world_(world), window_(window), scene_(scene), ui_(ui) {}
+    WindowDrawer(engine::World& world, const Window& window, SceneRenderer& scene, ImGuiLayer& ui, UiDrawer& widgets)
+        : world_(world), window_(window), scene_(scene), ui_(ui), widgets_(widgets) {}
 
     void draw() override {
         scene_.render(world_, window_.drawableSize());
+        widgets_.draw(world_);
         ui_.render();
         ++drawn_;
     }
@@ -46,6 +49,7 @@ private:
     const Window& window_;
     SceneRenderer& scene_;
     ImGuiLayer& ui_;
+    UiDrawer& widgets_;
     int drawn_ = 0;
 };
 
@@ -59,9 +63,9 @@ struct Driver {
 std::variant<Driver, int> makeDriver(const DesktopOptions& options) {
     if (!options.script.empty()) {
         auto loaded = ScriptedGame::fromFile(options.script);
-        if (auto* error = std::get_if<std::string>(&loaded)) {
-            std::cerr << "setpiece: " << *error << '\n';
-            return std::filesystem::exists(options.script) ? kExitRefused : kExitFailed;
+        if (auto* error = std::get_if<scenes::ScenarioError>(&loaded)) {
+            std::cerr << "setpiece: " << scenes::MessageText::oneLine(error->message) << '\n';
+            return error->unreadable ? kExitFailed : kExitRefused;
         }
         auto game = std::get<std::unique_ptr<ScriptedGame>>(std::move(loaded));
         const glm::ivec2 screen = game->scenarioScreen();
@@ -70,7 +74,7 @@ std::variant<Driver, int> makeDriver(const DesktopOptions& options) {
     std::string error;
     const auto scene = SceneChoice::resolve(options.scene, error);
     if (!scene) {
-        std::cerr << "setpiece: " << error << '\n';
+        std::cerr << "setpiece: " << scenes::MessageText::oneLine(error) << '\n';
         return kExitRefused;
     }
     if (options.screenshot.empty() && options.benchFrames == 0)
@@ -164,13 +168,13 @@ int runDesktopCommand(const DesktopOptions& options) {
     const bool measuring = !options.screenshot.empty() || options.benchFrames > 0;
     window.setVsync(!measuring);
     if (auto error = game.start(window.drawableSize())) {
-        std::cerr << "setpiece: " << *error << '\n';
+        std::cerr << "setpiece: " << scenes::MessageText::oneLine(*error) << '\n';
         return kExitRefused;
     }
     engine::World& world = game.world();
     InputMapper input(game.pausesOnFocusLoss());
     input.setWindowSize(window.drawableSize(), window.pointSize());
-    WindowDrawer drawer(world, window, *scene, ui);
+    WindowDrawer drawer(world, window, *scene, ui, widgets);
     world.setDrawer(&drawer);
     ScreenFollower screenFollower(world.screen());
 
@@ -190,7 +194,6 @@ int runDesktopCommand(const DesktopOptions& options) {
         if (world.application().quitRequested()) break;
 
         ui.beginFrame();
-        widgets.draw(world);
         const auto realStep = static_cast<float>(static_cast<double>(start - previous) / ticksPerSecond);
         previous = start;
         running = game.step(realStep) && drawer.drawn() < lastFrame;

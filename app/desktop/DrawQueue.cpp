@@ -11,10 +11,11 @@ std::vector<DrawItem> DrawQueue::build(const std::vector<engine::MeshRenderer*>&
     std::vector<DrawItem> items;
     for (const engine::MeshRenderer* renderer : renderers) {
         const float distance = glm::distance(eye, renderer->bounds().center);
-        for (const auto& material : renderer->materials) {
+        for (std::size_t m = 0; m < renderer->materials.size(); ++m) {
+            const engine::Material* material = renderer->materials[m].get();
             if (!material) continue;
-            items.push_back({renderer, material.get(), &SurfaceLook::forShader(material->shader()),
-                             material->renderQueue(), distance});
+            items.push_back({renderer, material, renderer->mesh->subMeshFor(m),
+                             &SurfaceLook::forShader(material->shader()), material->renderQueue(), distance});
         }
     }
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/desktop/SurfaceLook.hpp"
+#include "engine/render/Mesh.hpp"
 
 #include <glm/vec3.hpp>
 #include <vector>
@@ -12,10 +13,11 @@ class MeshRenderer;
 
 namespace app {
 
-// One drawing pass: a renderer's mesh with one of its materials.
+// One drawing pass: the part of a renderer's mesh that one of its materials draws.
 struct DrawItem {
     const engine::MeshRenderer* renderer;
     const engine::Material* material;
+    engine::Mesh::SubMesh part;
     const SurfaceLook* look;
     int queue;
     float distance; // from the eye to the renderer's bounds

@@ -8,7 +8,7 @@
 
 namespace app {
 
-ImGuiLayer::ImGuiLayer(SDL_Window* window, SDL_GLContext context) : window_(window) {
+ImGuiLayer::ImGuiLayer(SDL_Window* window, SDL_GLContext context) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
@@ -31,14 +31,6 @@ void ImGuiLayer::processEvent(const SDL_Event& event) {
 void ImGuiLayer::beginFrame() {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
-    // On X11 the backend reads the global pointer, which synthetic input (and some window
-    // managers) leave stale; SDL's own state follows the events this window received.
-    int x = 0;
-    int y = 0;
-    const Uint32 buttons = SDL_GetMouseState(&x, &y);
-    ImGuiIO& io = ImGui::GetIO();
-    if (SDL_GetMouseFocus() == window_) io.MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
-    io.MouseDown[0] = io.MouseDown[0] || (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
     ImGui::NewFrame();
     frameOpen_ = true;
 }

@@ -21,7 +21,6 @@ public:
     void discard();
 
 private:
-    SDL_Window* window_;
     bool frameOpen_ = false;
 };
 

@@ -27,7 +27,6 @@ GpuMesh MeshUploader::upload(const engine::Mesh& mesh) {
         vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
     }
     GpuMesh gpu;
-    gpu.indexCount = static_cast<GLsizei>(mesh.indices().size());
     glGenVertexArrays(1, &gpu.vertexArray);
     glBindVertexArray(gpu.vertexArray);
     glGenBuffers(1, &gpu.vertexBuffer);

@@ -16,7 +16,6 @@ struct GpuMesh {
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
-    GLsizei indexCount = 0;
 };
 
 struct MeshUploader {

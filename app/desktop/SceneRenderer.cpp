@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderService.hpp"
 
+#include <cstdint>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
@@ -123,7 +124,9 @@ void SceneRenderer::drawSurface(const DrawItem& item, const engine::Interpolated
     }
     const GpuMesh& mesh = meshes_.get(item.renderer->mesh);
     glBindVertexArray(mesh.vertexArray);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    const auto offset = static_cast<std::uintptr_t>(item.part.firstIndex) * sizeof(std::uint32_t);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.part.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(offset));
 }
 
 void SceneRenderer::warnUnknownShader(const std::string& shader) {

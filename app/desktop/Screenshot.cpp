@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace app {
@@ -24,7 +26,20 @@ bool Screenshot::save(const std::filesystem::path& file, glm::ivec2 size, std::s
         std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(from), rowBytes,
                     topFirst.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * rowBytes));
     }
-    if (stbi_write_png(file.c_str(), size.x, size.y, kChannels, topFirst.data(), static_cast<int>(rowBytes)) == 0) {
+    // Encoded in memory and written here: stb's own file writer does not notice a short write.
+    std::string png;
+    const auto append = [](void* context, void* data, int bytes) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(bytes));
+    };
+    if (stbi_write_png_to_func(append, &png, size.x, size.y, kChannels, topFirst.data(), static_cast<int>(rowBytes)) ==
+        0) {
+        error = "cannot encode the screenshot for " + file.string();
+        return false;
+    }
+    std::ofstream out(file, std::ios::binary);
+    out.write(png.data(), static_cast<std::streamsize>(png.size()));
+    out.close();
+    if (!out) {
         error = "cannot write " + file.string();
         return false;
     }

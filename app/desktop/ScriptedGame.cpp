@@ -4,9 +4,10 @@ namespace app {
 
 ScriptedGame::ScriptedGame(scenes::Scenario scenario) : session_(std::move(scenario)) {}
 
-std::variant<std::unique_ptr<ScriptedGame>, std::string> ScriptedGame::fromFile(const std::filesystem::path& file) {
+std::variant<std::unique_ptr<ScriptedGame>, scenes::ScenarioError>
+ScriptedGame::fromFile(const std::filesystem::path& file) {
     auto parsed = scenes::loadScenario(file);
-    if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) return error->message;
+    if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) return *error;
     return std::make_unique<ScriptedGame>(std::get<scenes::Scenario>(std::move(parsed)));
 }
 

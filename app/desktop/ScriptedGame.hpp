@@ -15,8 +15,9 @@ namespace app {
 class ScriptedGame final : public GameDriver {
 public:
     explicit ScriptedGame(scenes::Scenario scenario);
-    // The scenario in the file, or why it was refused (the message names the file).
-    static std::variant<std::unique_ptr<ScriptedGame>, std::string> fromFile(const std::filesystem::path& file);
+    // The scenario in the file, or why it could not be read or was refused (naming the file).
+    static std::variant<std::unique_ptr<ScriptedGame>, scenes::ScenarioError>
+    fromFile(const std::filesystem::path& file);
 
     // The screen the scenario was written for: the window takes its size.
     glm::ivec2 scenarioScreen() const { return session_.scenario().screen; }

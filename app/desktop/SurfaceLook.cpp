@@ -18,7 +18,8 @@ const std::array<SurfaceLook, 9> kLooks{{
     // Seen from inside the goal as well as from the pitch.
     {"Net", S::net, Blend::Alpha, false, false},
     {"Shadow", S::shadow, Blend::Alpha, false, false, true},
-    {"Transparent/Diffuse", S::diffuse, Blend::Alpha, false, false},
+    // Back faces culled: a see-through wall player shows only its near side, not its inside.
+    {"Transparent/Diffuse", S::diffuse, Blend::Alpha, false, true},
     {"Transparent/Additive", S::additive, Blend::Additive, false, false, true},
     {"Particles/Additive", S::particles, Blend::Additive, false, false},
 }};

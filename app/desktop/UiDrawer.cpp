@@ -46,6 +46,8 @@ constexpr ImGuiWindowFlags kCanvasFlags = ImGuiWindowFlags_NoDecoration | ImGuiW
 void UiDrawer::draw(engine::World& world) {
     const ImGuiIO& io = ImGui::GetIO();
     const engine::Screen& screen = world.screen();
+    world_ = &world;
+    ui_ = &world.service<engine::UiSystem>();
     screenHeight_ = static_cast<float>(screen.height());
     pixelsPerPoint_ = io.DisplayFramebufferScale.x > 0.0f ? io.DisplayFramebufferScale.x : 1.0f;
     scale_ = engine::RectLayout::scaleFor({static_cast<float>(screen.width()), screenHeight_}) / pixelsPerPoint_;
@@ -54,22 +56,32 @@ void UiDrawer::draw(engine::World& world) {
     ImGui::SetNextWindowSize(io.DisplaySize);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
     ImGui::Begin("##game-ui", nullptr, kCanvasFlags);
-    for (engine::UiWidget* widget : world.service<engine::UiSystem>().widgets())
-        drawWidget(*widget);
+    const std::vector<engine::UiWidget*> widgets = ui_->widgets();
+    for (engine::UiWidget* widget : widgets)
+        if (!widget->onTop()) drawWidget(*widget);
+    // What lies over everything for presses lies over everything on screen.
+    for (engine::UiWidget* widget : widgets)
+        if (widget->onTop()) drawWidget(*widget);
     ImGui::End();
     ImGui::PopStyleVar();
 }
 
-UiDrawer::Box UiDrawer::boxOf(const engine::UiWidget& widget) const {
-    const engine::ScreenRect rect = widget.screenRect();
+UiDrawer::Box UiDrawer::boxOf(const engine::ScreenRect& rect) const {
     return {{rect.min.x / pixelsPerPoint_, (screenHeight_ - rect.max().y) / pixelsPerPoint_},
             {rect.max().x / pixelsPerPoint_, (screenHeight_ - rect.min.y) / pixelsPerPoint_}};
 }
 
+bool UiDrawer::hovered(const engine::UiWidget& widget) const {
+    return ui_->widgetAt(glm::vec2(world_->input().pointerPosition())) == &widget;
+}
+
+bool UiDrawer::pressed(const engine::UiWidget& widget) const {
+    return ui_->pressedWidget() == &widget && world_->input().pointerHeld();
+}
+
 void UiDrawer::drawWidget(engine::UiWidget& widget) {
-    const Box box = boxOf(widget);
+    const Box box = boxOf(widget.screenRect());
     if (box.size().x <= 0.0f || box.size().y <= 0.0f) return;
-    ImGui::PushID(&widget);
     if (auto* l = dynamic_cast<engine::TextLabel*>(&widget)) {
         label(*l, box);
     } else if (auto* b = dynamic_cast<engine::Button*>(&widget)) {
@@ -83,7 +95,6 @@ void UiDrawer::drawWidget(engine::UiWidget& widget) {
     } else if (auto* d = dynamic_cast<engine::Dropdown*>(&widget)) {
         dropdown(*d, box);
     }
-    ImGui::PopID();
 }
 
 void UiDrawer::centredText(const char* text, const Box& box, float size, ImU32 color) {
@@ -118,24 +129,8 @@ void UiDrawer::label(const engine::TextLabel& label, const Box& box) {
     }
 }
 
-void UiDrawer::button(engine::Button& button, const Box& box) {
+void UiDrawer::button(const engine::Button& button, const Box& box) {
     const bool interactable = button.interactable();
-    ImGui::SetCursorScreenPos(box.min);
-    if (!interactable) ImGui::BeginDisabled();
-    const bool released = ImGui::InvisibleButton("##button", box.size());
-    const bool hovered = ImGui::IsItemHovered();
-    if (ImGui::IsItemActivated()) button.press();
-    // Sliding off lets go without a click; only a release on the button clicks.
-    if (ImGui::IsItemActive() && !hovered) button.cancel();
-    if (ImGui::IsItemDeactivated()) {
-        if (released) {
-            button.release();
-        } else {
-            button.cancel();
-        }
-    }
-    if (!interactable) ImGui::EndDisabled();
-
     const bool held = button.isHeld();
     const float rounding = std::min(0.5f * box.size().y, 28.0f * scale_);
     const ImVec2 sink{0.0f, held ? 3.0f * scale_ : 0.0f};
@@ -143,38 +138,29 @@ void UiDrawer::button(engine::Button& button, const Box& box) {
     ImDrawList* draw = ImGui::GetWindowDrawList();
     draw->AddRectFilled(box.min + ImVec2(0.0f, 5.0f * scale_), box.max + ImVec2(0.0f, 5.0f * scale_), UiStyle::kShade,
                         rounding);
-    const ImU32 colour = !interactable ? UiStyle::kButtonDisabled
-                         : held        ? UiStyle::kButtonHeld
-                         : hovered     ? UiStyle::kButtonHovered
-                                       : UiStyle::kButton;
+    const ImU32 colour = !interactable     ? UiStyle::kButtonDisabled
+                         : held            ? UiStyle::kButtonHeld
+                         : hovered(button) ? UiStyle::kButtonHovered
+                                           : UiStyle::kButton;
     draw->AddRectFilled(face.min, face.max, colour, rounding);
     draw->AddRect(face.min, face.max, UiStyle::kEdge, rounding, 0, 2.5f * scale_);
     centredText(button.label.c_str(), face, std::min(0.45f * box.size().y, 40.0f * scale_), UiStyle::kButtonText);
 }
 
-void UiDrawer::slider(engine::Slider& slider, const Box& box) {
-    ImGui::SetCursorScreenPos(box.min);
-    ImGui::InvisibleButton("##slider", box.size());
+void UiDrawer::slider(const engine::Slider& slider, const Box& box) {
     const float knob = 0.5f * box.size().y;
-    const float left = box.min.x + knob;
-    const float travel = std::max(box.size().x - 2.0f * knob, 1.0f);
-    if (ImGui::IsItemActive())
-        slider.setNormalizedValue(std::clamp((ImGui::GetIO().MousePos.x - left) / travel, 0.0f, 1.0f));
-
     const float middle = 0.5f * (box.min.y + box.max.y);
     const float track = 0.18f * box.size().y;
-    const float at = left + slider.normalizedValue() * travel;
+    // The knob where the model puts it, so that a press lands where the knob is seen.
+    const float at = slider.knobCentre().x / pixelsPerPoint_;
     ImDrawList* draw = ImGui::GetWindowDrawList();
     draw->AddRectFilled({box.min.x, middle - track}, {box.max.x, middle + track}, UiStyle::kTrack, track);
     draw->AddRectFilled({box.min.x, middle - track}, {at, middle + track}, UiStyle::kAccent, track);
     draw->AddCircleFilled({at, middle + 2.0f * scale_}, 0.9f * knob, UiStyle::kShade);
-    draw->AddCircleFilled({at, middle}, 0.9f * knob, ImGui::IsItemActive() ? UiStyle::kButtonHovered : UiStyle::kKnob);
+    draw->AddCircleFilled({at, middle}, 0.9f * knob, pressed(slider) ? UiStyle::kButtonHovered : UiStyle::kKnob);
 }
 
-void UiDrawer::toggle(engine::Toggle& toggle, const Box& box) {
-    ImGui::SetCursorScreenPos(box.min);
-    if (ImGui::InvisibleButton("##toggle", box.size())) toggle.click();
-
+void UiDrawer::toggle(const engine::Toggle& toggle, const Box& box) {
     const float side = std::min(box.size().x, box.size().y);
     const ImVec2 lo{box.min.x, box.min.y + 0.5f * (box.size().y - side)};
     const ImVec2 hi = lo + ImVec2(side, side);
@@ -197,24 +183,33 @@ void UiDrawer::fill(const engine::FillImage& fill, const Box& box) {
                             rounding);
 }
 
-void UiDrawer::dropdown(engine::Dropdown& dropdown, const Box& box) {
-    const float textScale = 0.45f * box.size().y / UiStyle::kFontPixels;
-    ImGui::SetWindowFontScale(textScale);
-    ImGui::SetCursorScreenPos(box.min);
-    ImGui::SetNextItemWidth(box.size().x);
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
-                        {12.0f * scale_, std::max(0.0f, 0.5f * (box.size().y - ImGui::GetFontSize()))});
-    if (ImGui::BeginCombo("##dropdown", dropdown.captionText().c_str())) {
-        ImGui::SetWindowFontScale(textScale);
-        const auto& options = dropdown.options();
-        for (int i = 0; i < static_cast<int>(options.size()); ++i) {
-            if (ImGui::Selectable(options[static_cast<std::size_t>(i)].c_str(), i == dropdown.value()))
-                dropdown.setValue(i);
-        }
-        ImGui::EndCombo();
+void UiDrawer::dropdown(const engine::Dropdown& dropdown, const Box& box) {
+    const float rounding = std::min(0.25f * box.size().y, 12.0f * scale_);
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    draw->AddRectFilled(box.min, box.max, UiStyle::kTrack, rounding);
+    draw->AddRect(box.min, box.max, UiStyle::kEdge, rounding, 0, 2.0f * scale_);
+    const float side = 0.3f * box.size().y;
+    const ImVec2 arrow{box.max.x - 0.5f * box.size().y, 0.5f * (box.min.y + box.max.y)};
+    draw->AddTriangleFilled(arrow + ImVec2(-0.5f * side, -0.25f * side), arrow + ImVec2(0.5f * side, -0.25f * side),
+                            arrow + ImVec2(0.0f, 0.35f * side), UiStyle::kKnob);
+    const Box caption{box.min, {box.max.x - box.size().y, box.max.y}};
+    centredText(dropdown.captionText().c_str(), caption, 0.45f * box.size().y, UiStyle::kKnob);
+    if (dropdown.isOpen()) dropdownList(dropdown);
+}
+
+void UiDrawer::dropdownList(const engine::Dropdown& dropdown) {
+    const glm::vec2 pointer(world_->input().pointerPosition());
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    const auto& options = dropdown.options();
+    for (int i = 0; i < static_cast<int>(options.size()); ++i) {
+        const Box row = boxOf(dropdown.optionRect(i));
+        const ImU32 colour = i == dropdown.value()             ? UiStyle::kAccent
+                             : dropdown.optionAt(pointer) == i ? UiStyle::kButtonHovered
+                                                               : UiStyle::kButton;
+        draw->AddRectFilled(row.min, row.max, colour);
+        draw->AddRect(row.min, row.max, UiStyle::kEdge, 0.0f, 0, 1.5f * scale_);
+        centredText(options[static_cast<std::size_t>(i)].c_str(), row, 0.45f * row.size().y, UiStyle::kButtonText);
     }
-    ImGui::PopStyleVar();
-    ImGui::SetWindowFontScale(1.0f);
 }
 
 } // namespace app

@@ -4,8 +4,7 @@
 
 namespace app {
 
-// The game's look for ImGui: DejaVu Sans Bold, large rounded shapes and a palette shared by the
-// widget drawer.
+// The game's look for ImGui: DejaVu Sans Bold and the widget drawer's palette.
 struct UiStyle {
     // Glyphs are rasterised at this size and scaled for every label.
     static constexpr float kFontPixels = 48.0f;
@@ -21,8 +20,7 @@ struct UiStyle {
     static constexpr ImU32 kAccent = IM_COL32(80, 200, 120, 255);
     static constexpr ImU32 kKnob = IM_COL32(250, 250, 250, 255);
 
-    // Loads the font (falling back to ImGui's own, with a warning, when the file is missing) and
-    // sets rounding, padding and colours.
+    // Loads the font (falling back to ImGui's own, with a warning, when the file is missing).
     static void apply(ImGuiIO& io, ImGuiStyle& style);
 };
 

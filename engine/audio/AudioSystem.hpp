@@ -25,7 +25,8 @@ public:
 
     // Fills stereoOut with frames interleaved left/right samples at sampleRate: every playing
     // source at its volume from where the mixer last left it, resampled by linear
-    // interpolation; mono clips go to both sides. The sum is clamped to -1..1. Main thread only.
+    // interpolation; mono clips go to both sides. The sum is clamped to -1..1; silence while the
+    // game is paused. Main thread only.
     void mix(float* stereoOut, int frames, int sampleRate);
 
     void animate(float step) override;

@@ -18,18 +18,25 @@ void Input::setTouchCount(int count) {
 void Input::sample() {
     down_ = false;
     up_ = false;
+    releaseCaptured_ = false;
     for (const Change& c : pending_) {
         switch (c.kind) {
         case Kind::Press:
             position_ = c.position;
-            if (!held_) down_ = true;
+            if (!held_) {
+                down_ = true;
+                captured_ = false;
+            }
             held_ = true;
             break;
         case Kind::Move:
             position_ = c.position;
             break;
         case Kind::Release:
-            if (held_) up_ = true;
+            if (held_) {
+                up_ = true;
+                releaseCaptured_ = captured_;
+            }
             held_ = false;
             break;
         case Kind::Touches:
@@ -38,6 +45,18 @@ void Input::sample() {
         }
     }
     pending_.clear();
+}
+
+void Input::capturePress() {
+    if (!down_) return;
+    captured_ = true;
+    // Pressed and released within the frame: the release is this press's too.
+    if (!held_) releaseCaptured_ = true;
+}
+
+PointerState Input::Player::pointer() const {
+    const Input& in = input_;
+    return {in.down_ && !in.captured_, in.held_ && !in.captured_, in.up_ && !in.releaseCaptured_, in.pointerPosition()};
 }
 
 } // namespace engine

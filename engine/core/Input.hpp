@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/PointerSource.hpp"
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
@@ -12,12 +14,24 @@ namespace engine {
 // reads as a press.
 class Input {
 public:
+    Input() = default;
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
     bool pointerDown() const { return down_; }
     bool pointerHeld() const { return held_; }
     bool pointerUp() const { return up_; }
     // Pixels, origin bottom left, z = 0.
     glm::vec3 pointerPosition() const { return {position_, 0.0f}; }
     int touchCount() const { return touchCount_; }
+
+    // The press that began this frame belongs to the user interface: it and the rest of it (held,
+    // moves, release) never show in the player's pointer. Does nothing in a frame without a press.
+    void capturePress();
+    // The press in progress (or the one that ended this frame) was captured.
+    bool pressCaptured() const { return captured_; }
+    // The player's pointer: the primary pointer less the presses the user interface captured.
+    const PointerSource& player() const { return player_; }
 
     // Driver side.
     void pressPointer(glm::vec2 position);
@@ -34,6 +48,14 @@ private:
         glm::vec2 position;
         int touches;
     };
+    class Player final : public PointerSource {
+    public:
+        explicit Player(const Input& input) : input_(input) {}
+        PointerState pointer() const override;
+
+    private:
+        const Input& input_;
+    };
 
     std::vector<Change> pending_;
     glm::vec2 position_{0.0f};
@@ -41,6 +63,10 @@ private:
     bool held_ = false;
     bool up_ = false;
     int touchCount_ = 0;
+    bool captured_ = false;
+    // This frame's release ended a captured press (a release and a new press can share a frame).
+    bool releaseCaptured_ = false;
+    Player player_{*this};
 };
 
 } // namespace engine

@@ -29,4 +29,10 @@ int Time::beginFrame(float realStep) {
     return steps;
 }
 
+void Time::holdFrame() {
+    ++frameCount_;
+    unscaledDeltaTime_ = 0.0f;
+    deltaTime_ = 0.0f;
+}
+
 } // namespace engine

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// Game time runs scaled and stops at time scale 0; real time always runs. A frame's step is the
-// real step capped at the maximum frame step, then scaled.
+// Game time runs scaled and stops at time scale 0; real time runs whenever the game is not
+// paused. A frame's step is the real step capped at the maximum frame step, then scaled.
 class Time {
 public:
     float deltaTime() const { return inPhysicsStep_ ? fixedDeltaTime_ : deltaTime_; }
@@ -34,6 +34,8 @@ private:
 
     // Advances the clocks for a frame and returns how many physics steps it owes.
     int beginFrame(float realStep);
+    // A paused frame: counted, with both clocks held and zero steps.
+    void holdFrame();
 
     float timeScale_ = 1.0f;
     float fixedDeltaTime_ = 0.008f;

@@ -107,8 +107,14 @@ void World::runPhysicsStep() {
 }
 
 void World::frame(float realStep) {
+    if (application_.paused_) {
+        pausedFrame();
+        return;
+    }
     const int physicsSteps = time_.beginFrame(realStep);
     input_.sample();
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i].service->inputStep();
     startPending();
     for (int i = 0; i < physicsSteps; ++i)
         runPhysicsStep();
@@ -124,6 +130,15 @@ void World::frame(float realStep) {
         services_[i].service->endFrame();
     destroyPending();
     compactComponents();
+}
+
+// A paused game is frozen as a whole, like a phone game sent to the background: no clock moves
+// (real time included, so a real-time span such as slow motion's resumes where it was rather than
+// running out unseen), and nothing that follows a clock runs: physics, routines, delayed calls,
+// animation, tweens, sound. Input waits for the resume. The app still draws the frozen frame.
+void World::pausedFrame() {
+    time_.holdFrame();
+    if (drawer_) drawer_->draw();
 }
 
 // Routines.
@@ -313,6 +328,7 @@ void World::compactComponents() {
 // Application.
 
 void World::setPaused(bool paused) {
+    if (paused == application_.paused_) return;
     application_.paused_ = paused;
     forEachRunning([paused](Component& c) { c.onPause(paused); });
 }

@@ -88,14 +88,15 @@ public:
     void beginSetUpBatch();
     void endSetUpBatch();
 
-    // One frame in the order the components rely on.
+    // One frame in the order the components rely on; while paused, a frame that only draws.
     void frame(float realStep);
     void setDrawer(FrameDrawer* drawer) { drawer_ = drawer; }
 
     // Raised when an object's own active flag changes (panels shown and hidden).
     Event<SceneObject&, bool> activationChanged;
 
-    // Application focus and quit, delivered to every component.
+    // Application focus and quit, delivered to every component. Pausing freezes the game until it
+    // is resumed: see frame().
     void setPaused(bool paused);
     void quit();
 
@@ -127,6 +128,7 @@ private:
     void registerComponent(Component& component);
     void setUpComponent(Component& component);
     void startPending();
+    void pausedFrame();
     void runPhysicsStep();
     void resumeRoutines(bool endOfFrame);
     void runDueInvokes();

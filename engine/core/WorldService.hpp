@@ -9,6 +9,9 @@ public:
     virtual ~WorldService() = default;
 
     virtual int order() const { return 0; }
+    // Frame step 1, once the input is sampled and before anything starts: what came in since the
+    // last frame is handed on here (the user interface's queued actions, its captured presses).
+    virtual void inputStep() {}
     // Frame step 3, once per physics step, before the components' onPhysicsStep.
     virtual void beforePhysicsStep() {}
     // Frame step 3, once per physics step, after the components' onPhysicsStep.

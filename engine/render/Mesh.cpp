@@ -125,7 +125,8 @@ void appendArc(std::vector<ProfilePoint>& profile, float radius, float centreY, 
 } // namespace
 
 std::shared_ptr<Mesh> Mesh::fromArrays(std::vector<glm::vec3> positions, std::vector<glm::vec3> normals,
-                                       std::vector<glm::vec2> uvs, std::vector<std::uint32_t> indices) {
+                                       std::vector<glm::vec2> uvs, std::vector<std::uint32_t> indices,
+                                       std::vector<SubMesh> subMeshes) {
     const std::size_t count = positions.size();
     if (normals.size() != count || uvs.size() != count || indices.size() % 3 != 0) {
         Log::error("Mesh arrays disagree: " + std::to_string(count) + " positions, " + std::to_string(normals.size()) +
@@ -136,6 +137,15 @@ std::shared_ptr<Mesh> Mesh::fromArrays(std::vector<glm::vec3> positions, std::ve
         Log::error("Mesh index out of range for " + std::to_string(count) + " vertices.");
         return nullptr;
     }
+    const std::size_t indexCount = indices.size();
+    if (std::any_of(subMeshes.begin(), subMeshes.end(), [indexCount](const SubMesh& part) {
+            return part.firstIndex % 3 != 0 || part.indexCount % 3 != 0 ||
+                   std::size_t{part.firstIndex} + part.indexCount > indexCount;
+        })) {
+        Log::error("Mesh sub-mesh outside its " + std::to_string(indexCount) + " indices or not whole triangles.");
+        return nullptr;
+    }
+    if (subMeshes.empty()) subMeshes.push_back({0, static_cast<std::uint32_t>(indexCount)});
     std::shared_ptr<Mesh> mesh(new Mesh());
     if (count > 0) {
         glm::vec3 lo = positions.front();
@@ -150,7 +160,12 @@ std::shared_ptr<Mesh> Mesh::fromArrays(std::vector<glm::vec3> positions, std::ve
     mesh->normals_ = std::move(normals);
     mesh->uvs_ = std::move(uvs);
     mesh->indices_ = std::move(indices);
+    mesh->subMeshes_ = std::move(subMeshes);
     return mesh;
+}
+
+const Mesh::SubMesh& Mesh::subMeshFor(std::size_t index) const {
+    return subMeshes_[std::min(index, subMeshes_.size() - 1)];
 }
 
 std::shared_ptr<Mesh> Mesh::box(glm::vec3 size) {

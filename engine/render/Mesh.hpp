@@ -16,9 +16,17 @@ namespace engine {
 // coordinates start at the bottom left of the image.
 class Mesh {
 public:
-    // Null (and an error in the log) when the arrays disagree in length or an index is out of range.
+    // A run of whole triangles of the index list, drawn with one of a renderer's materials.
+    struct SubMesh {
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
+    // Null (and an error in the log) when the arrays disagree in length, an index is out of range
+    // or a sub-mesh is not whole triangles inside the index list. No sub-meshes: one of them all.
     static std::shared_ptr<Mesh> fromArrays(std::vector<glm::vec3> positions, std::vector<glm::vec3> normals,
-                                            std::vector<glm::vec2> uvs, std::vector<std::uint32_t> indices);
+                                            std::vector<glm::vec2> uvs, std::vector<std::uint32_t> indices,
+                                            std::vector<SubMesh> subMeshes = {});
 
     // Centred on the origin.
     static std::shared_ptr<Mesh> box(glm::vec3 size = glm::vec3(1.0f));
@@ -39,6 +47,10 @@ public:
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     std::size_t vertexCount() const { return positions_.size(); }
     std::size_t triangleCount() const { return indices_.size() / 3; }
+    const std::vector<SubMesh>& subMeshes() const { return subMeshes_; }
+    // What a renderer's material `index` draws: its own sub-mesh, or the last one for materials
+    // beyond them, so a one-part mesh is drawn whole once per material.
+    const SubMesh& subMeshFor(std::size_t index) const;
     // Local-space box around every vertex.
     const Bounds& bounds() const { return bounds_; }
 
@@ -49,6 +61,7 @@ private:
     std::vector<glm::vec3> normals_;
     std::vector<glm::vec2> uvs_;
     std::vector<std::uint32_t> indices_;
+    std::vector<SubMesh> subMeshes_;
     Bounds bounds_;
 };
 

@@ -10,8 +10,9 @@
 
 namespace engine {
 
-// Draws its object's mesh with one material per drawing pass (several for the wall players:
-// two number decals and the uniform). Switched on and off through the component's enabled flag.
+// Draws its object's mesh with one material per drawing pass: material i draws the mesh's
+// sub-mesh i (the wall players: two number decals and the uniform), and a mesh of one part is
+// drawn whole by every material. Switched on and off through the component's enabled flag.
 class MeshRenderer : public Component {
 public:
     MeshRenderer() = default;

@@ -23,6 +23,18 @@ void Button::click() {
     onClick.raise();
 }
 
+void Button::pointerDragged(glm::vec2 point) {
+    if (!covers(point)) cancel();
+}
+
+void Button::pointerReleased(glm::vec2 point) {
+    if (covers(point)) {
+        release();
+    } else {
+        cancel();
+    }
+}
+
 void Button::onFrame() {
     if (held_) onHeld.raise();
 }

@@ -7,9 +7,9 @@
 
 namespace engine {
 
-// A labelled push button. The app (or a script) drives it with the pointer: press when the
-// pointer goes down on it, release when the pointer comes up on it, cancel when the pointer
-// slides off. Only an interactable button that is shown reacts.
+// A labelled push button. A press that starts on it presses it; sliding off lets go without a
+// click, and only a release on the button clicks. Only an interactable button that is shown
+// reacts, and only such a button keeps a press from the game.
 class Button : public UiWidget {
 public:
     Button() = default;
@@ -32,6 +32,11 @@ public:
     bool isHeld() const { return held_; }
     // A whole tap: press and release at once.
     void click();
+
+    bool takesPress(glm::vec2 point) const override { return interactable_ && covers(point); }
+    void pointerPressed(glm::vec2) override { press(); }
+    void pointerDragged(glm::vec2 point) override;
+    void pointerReleased(glm::vec2 point) override;
 
     void onFrame() override;
     void onDisabled() override { held_ = false; }

@@ -8,7 +8,10 @@
 
 namespace engine {
 
-// A choice of one option from a list, shown by its caption.
+// A choice of one option from a list, shown by its caption. A tap on it opens the list, one row
+// per option as tall as the box, below it (above it where the screen ends); while open the list
+// lies over everything and takes every press: a tap on a row chooses that option, and any tap
+// closes the list.
 class Dropdown : public UiWidget {
 public:
     Dropdown() = default;
@@ -28,11 +31,25 @@ public:
     // The chosen option's text; empty with no options.
     std::string captionText() const;
 
+    bool isOpen() const { return open_; }
+    // Where the list shows the option (screen pixels).
+    ScreenRect optionRect(int index) const;
+    // The option whose row lies under the point while the list is open, or -1.
+    int optionAt(glm::vec2 point) const;
+
+    bool takesPress(glm::vec2 point) const override { return open_ || covers(point); }
+    bool onTop() const override { return open_; }
+    void pointerPressed(glm::vec2 point) override { pressedOption_ = optionAt(point); }
+    void pointerReleased(glm::vec2 point) override;
+    void onDisabled() override { open_ = false; }
+
 private:
     int clampIndex(int index) const;
 
     std::vector<std::string> options_;
     int value_ = 0;
+    bool open_ = false;
+    int pressedOption_ = -1;
 };
 
 } // namespace engine

@@ -41,4 +41,19 @@ void Slider::setNormalizedValue(float fraction) {
     setValue(min_ + std::clamp(fraction, 0.0f, 1.0f) * (max_ - min_));
 }
 
+float Slider::travel() const {
+    const ScreenRect rect = screenRect();
+    return std::max(rect.size.x - rect.size.y, 1.0f);
+}
+
+glm::vec2 Slider::knobCentre() const {
+    const ScreenRect rect = screenRect();
+    return {rect.min.x + 0.5f * rect.size.y + normalizedValue() * travel(), rect.center().y};
+}
+
+float Slider::fractionAt(float x) const {
+    const ScreenRect rect = screenRect();
+    return std::clamp((x - rect.min.x - 0.5f * rect.size.y) / travel(), 0.0f, 1.0f);
+}
+
 } // namespace engine

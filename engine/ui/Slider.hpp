@@ -31,8 +31,20 @@ public:
     float normalizedValue() const;
     void setNormalizedValue(float fraction);
 
+    // The knob is a disc as wide as the bar is high; its centre runs along the bar from half a
+    // knob in from the left end to half a knob in from the right (screen pixels).
+    glm::vec2 knobCentre() const;
+    // The fraction a knob centred at screen x stands for.
+    float fractionAt(float x) const;
+
+    // A press on the bar puts the knob under the pointer, and the knob follows the drag.
+    bool takesPress(glm::vec2 point) const override { return covers(point); }
+    void pointerPressed(glm::vec2 point) override { setNormalizedValue(fractionAt(point.x)); }
+    void pointerDragged(glm::vec2 point) override { setNormalizedValue(fractionAt(point.x)); }
+
 private:
     float constrain(float value) const;
+    float travel() const;
 
     float min_ = 0.0f;
     float max_ = 1.0f;

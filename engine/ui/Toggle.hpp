@@ -20,6 +20,12 @@ public:
     // What a tap does: flips the state.
     void click() { setIsOn(!isOn_); }
 
+    // A press that starts on it and is released on it flips it.
+    bool takesPress(glm::vec2 point) const override { return covers(point); }
+    void pointerReleased(glm::vec2 point) override {
+        if (covers(point)) click();
+    }
+
 private:
     bool isOn_ = false;
 };

@@ -196,7 +196,7 @@ void GoalKeeper::reset() {
     _isTouchedTheBall = 1;
     _isJumped = true;
     _animator->play("idle");
-    placeGK();
+    if (enabled()) placeGK();
 }
 
 } // namespace game

@@ -54,8 +54,51 @@ public:
     engine::Handle<engine::SceneObject> _ballTarget;
     engine::Handle<engine::Animator> _animatorSave;
 
-    // Run-time state; the lateral movement, the posts, slow motion and the replay read or write
-    // parts of it.
+    void onSetUp() override;
+    void onStart() override;
+    void onDestroyed() override;
+    void onPhysicsStep() override;
+    void onFrame() override;
+    void onAfterFrame() override;
+    void onIkPass(int layer) override;
+    // Contacts reach the keeper from the colliders on its bones.
+    void onCollision(const engine::Collision& collision) override;
+
+    // Places the keeper on the bisector only while it is enabled: a replaying keeper is disabled
+    // and stays where the recorded pose puts it.
+    void reset();
+    void evaluateTarget();
+    // Uniforms by country dress the wall only; the keeper keeps its kit.
+    void setUniform(Country) {}
+    void eventShootBegin();
+    void eventShootFinish(bool isGoal, Area area);
+    // Animation event at the end of the keeper's recovery after a save.
+    void onAnimEnd_Idle() { reset(); }
+    // The ball touched the keeper or a post: the dive's height stays where it is for this kick.
+    void freezeDiveHeight() { _isTouchedTheBall = 0; }
+    // The tuning panel's prediction factor and the level's dive window factor.
+    void setPredictFactor(float factor) { _predictFactor = factor; }
+    void setDelayFactor(float factor) { _delayFactor = factor; }
+
+    void updateParamToAnimator();
+    void checkJump();
+    void doJump(float startTime);
+    void placeGK();
+    float GetHitWeight(const Curve& curve) const;
+
+    engine::Animator* animator() const;
+    // Where the target lies, as the last evaluation found it (the lateral movement reads the side).
+    float direction() const { return _direction; }
+    float distance() const { return _distance; }
+    float height() const { return _height; }
+    // The dive of the current shot has started, or no shot is armed; the normalized time it
+    // started at.
+    bool isJumped() const { return _isJumped; }
+    float startTime() const { return _startTime; }
+    // The ball has touched the keeper or a post since the last reset.
+    bool ballTouched() const { return _isTouchedTheBall == 0; }
+
+private:
     float _direction = 0.5f;
     float _distance = 0.0f;
     float _height = 0.0f;
@@ -69,38 +112,7 @@ public:
     float _startTime = 0.0f;
     bool _isJumped = true;
     bool _isShootEnd = false;
-    int _isTouchedTheBall = 1;
-
-    void onSetUp() override;
-    void onStart() override;
-    void onDestroyed() override;
-    void onPhysicsStep() override;
-    void onFrame() override;
-    void onAfterFrame() override;
-    void onIkPass(int layer) override;
-    // Contacts reach the keeper from the colliders on its bones.
-    void onCollision(const engine::Collision& collision) override;
-
-    void reset();
-    void evaluateTarget();
-    // Uniforms by country dress the wall only; the keeper keeps its kit.
-    void setUniform(Country) {}
-    void eventShootBegin();
-    void eventShootFinish(bool isGoal, Area area);
-    // Animation event at the end of the keeper's recovery after a save.
-    void onAnimEnd_Idle() { reset(); }
-    // The ball touched the keeper or a post: the dive's height stays where it is for this kick.
-    void freezeDiveHeight() { _isTouchedTheBall = 0; }
-
-    void updateParamToAnimator();
-    void checkJump();
-    void doJump(float startTime);
-    void placeGK();
-    float GetHitWeight(const Curve& curve) const;
-
-    engine::Animator* animator() const;
-
-private:
+    int _isTouchedTheBall = 1; // 1 until the ball touches; a factor on the hands' reach
     engine::Handle<engine::SceneObject> _cachedTrans;
     engine::Handle<engine::Animator> _animator;
     engine::Handle<engine::RigidBody> _ballBody;

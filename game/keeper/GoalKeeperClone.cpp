@@ -14,8 +14,8 @@ void GoalKeeperClone::onSetUp() {
 
 void GoalKeeperClone::onPhysicsStep() {
     const float x = _cachedTrans->position().x;
-    nearDistanceLeft = std::abs(_pointLeft->position().x - x);
-    nearDistanceRight = std::abs(_pointRight->position().x - x);
+    _nearDistanceLeft = std::abs(_pointLeft->position().x - x);
+    _nearDistanceRight = std::abs(_pointRight->position().x - x);
 }
 
 engine::Animator* GoalKeeperClone::animator() const {

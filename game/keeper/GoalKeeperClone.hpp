@@ -19,16 +19,17 @@ public:
 
     engine::Handle<engine::SceneObject> _pointLeft;
     engine::Handle<engine::SceneObject> _pointRight;
-    // Sideways distances of the two points from the clone, measured every physics step.
-    float nearDistanceLeft = 0.0f;
-    float nearDistanceRight = 0.0f;
-
     void onSetUp() override;
     void onPhysicsStep() override;
 
     engine::Animator* animator() const;
+    // Sideways distances of the two points from the clone, measured every physics step.
+    float nearDistanceLeft() const { return _nearDistanceLeft; }
+    float nearDistanceRight() const { return _nearDistanceRight; }
 
 private:
+    float _nearDistanceLeft = 0.0f;
+    float _nearDistanceRight = 0.0f;
     engine::Handle<engine::SceneObject> _cachedTrans;
 };
 

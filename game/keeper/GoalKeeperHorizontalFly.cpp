@@ -46,15 +46,12 @@ void GoalKeeperHorizontalFly::onDestroyed() {
     moments::GoalDetermine::EventFinishShoot.remove<&GoalKeeperHorizontalFly::finishShoot>(this);
 }
 
+bool GoalKeeperHorizontalFly::IsAIControl() const {
+    return GoalKeeperLevel::share->isAIControl();
+}
+
 void GoalKeeperHorizontalFly::IsAIControl(bool value) {
-    _isAIControl = value;
-    GoalKeeperLevel& levels = *GoalKeeperLevel::share;
-    if (value) {
-        levels.setGKPreviousLevel();
-    } else {
-        levels.setGKControlByHuman();
-    }
-    EventChangeIsAIControl.raise(_isAIControl);
+    GoalKeeperLevel::share->setAIControl(value);
 }
 
 void GoalKeeperHorizontalFly::setMove(int move) {
@@ -78,10 +75,10 @@ void GoalKeeperHorizontalFly::calculateFlyingDistance() {
     const float kx = _cachedTrans->position().x;
     _sign = tx - kx >= 0.0f ? 1.0f : -1.0f;
     const GoalKeeperClone& clone = *GoalKeeperClone::share;
-    const float near = _goalKeeper->_direction == 0.0f ? clone.nearDistanceRight : clone.nearDistanceLeft;
+    const float near = _goalKeeper->direction() == 0.0f ? clone.nearDistanceRight() : clone.nearDistanceLeft();
     const float d = std::abs(tx - kx);
     const float reach = near + _deltaDistance;
-    if (_isAIControl) {
+    if (IsAIControl()) {
         setMove(0);
         // Walk toward the target while it lies beyond the reach a short slide gives.
         if (d > reach - 0.7f * _deltaDistance) setMove(static_cast<int>(-_sign));
@@ -95,6 +92,7 @@ void GoalKeeperHorizontalFly::calculateFlyingDistance() {
 
 void GoalKeeperHorizontalFly::onFrame() {
     const std::string_view state = _animator->currentStateName();
+    const bool aiControl = IsAIControl();
     if (_isShoot) {
         if (isStanding(state)) {
             calculateFlyingDistance();
@@ -114,11 +112,11 @@ void GoalKeeperHorizontalFly::onFrame() {
         // gives way to the recovery.
         if (previousIsSaving && !isSaving) justFinishSaving = true;
         previousIsSaving = isSaving;
-    } else if (_isAIControl && _animator->enabled()) {
+    } else if (aiControl && _animator->enabled()) {
         setMove(0);
     }
     if (justFinishSaving) moveAfterSave();
-    if (!_isAIControl && isStanding(state) && world().input().touchCount() == 0 && _animator->enabled()) setMove(0);
+    if (!aiControl && isStanding(state) && world().input().touchCount() == 0 && _animator->enabled()) setMove(0);
 }
 
 void GoalKeeperHorizontalFly::moveAfterSave() {

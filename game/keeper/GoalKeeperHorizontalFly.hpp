@@ -18,7 +18,8 @@ class GoalKeeper;
 
 // Everything sideways: the AI keeper walks toward the ball's target while the ball flies, the
 // body slides during the dive so the reaching hand ends over the target (by at most the fly
-// distance), and drifts on for a moment after it. Also switches between AI and player control.
+// distance), and drifts on for a moment after it. Its control property hands the keeper to the AI
+// or the player; the keeper's mode (GoalKeeperLevel) holds who it is.
 //
 // "move" is -1 for walking left (toward +x, the keeper's left), +1 for walking right.
 class GoalKeeperHorizontalFly : public engine::Component, public moments::GoalKeeperHorizontalFly {
@@ -33,27 +34,20 @@ public:
     // Also recomputes the slide during the first half of the dive.
     bool _superGoalKeeper = false;
 
-    // Run-time state.
-    bool _isShoot = false;
-    float deltaX = 0.0f;
-    float beginX = 0.0f;
-    float endX = 0.0f;
-    float _sign = 1.0f;
-    float _postSaveMoveDurationDeltaTime = 0.0f;
-    bool previousIsSaving = false;
-    bool isSaving = false;
-    bool justFinishSaving = false;
-
     void onSetUp() override;
     void onStart() override;
     void onDestroyed() override;
     void onFrame() override;
 
-    bool IsAIControl() const { return _isAIControl; }
+    bool IsAIControl() const;
+    // Switches to the AI at its remembered level or to the player at the human level.
     void IsAIControl(bool value);
     void MoveGKToLeft();
     void MoveGKToRight();
+    // Raises the fly-distance event with a quarter of the distance.
     void setFlyDistance(float distance);
+    // For the panel whose slider shows the distance: the event would move that slider again.
+    void setFlyDistanceWithoutNotify(float distance) { _deltaDistance = distance; }
     void calculateFlyingDistance();
     void moveAfterSave();
     void reset();
@@ -64,7 +58,15 @@ private:
     engine::Routine startUp();
     void setMove(int move);
 
-    bool _isAIControl = false;
+    bool _isShoot = false;
+    float deltaX = 0.0f; // the coming dive's slide; negative when the hand reaches without one
+    float beginX = 0.0f;
+    float endX = 0.0f;
+    float _sign = 1.0f;
+    float _postSaveMoveDurationDeltaTime = 0.0f;
+    bool previousIsSaving = false;
+    bool isSaving = false;
+    bool justFinishSaving = false;
     engine::Handle<GoalKeeper> _goalKeeper;
     engine::Handle<engine::Animator> _animator;
     engine::Handle<engine::SceneObject> _cachedTrans;

@@ -5,6 +5,7 @@
 #include "game/keeper/GoalKeeper.hpp"
 #include "game/keeper/GoalKeeperClone.hpp"
 #include "game/keeper/GoalKeeperHorizontalFly.hpp"
+#include "game/keeper/GoalKeeperRootMotion.hpp"
 
 #include <string>
 
@@ -42,8 +43,13 @@ void GoalKeeperLevel::setLevel(int level) {
     // Leaving the human level never overwrites the level to go back to.
     if (_level != getMaxLevel()) _previousLevel = _level;
     _level = level;
-    GoalKeeper::share->_delayFactor = level == 0 ? 0.3f : level == 1 ? 0.7f : 1.0f;
-    GoalKeeperHorizontalFly::share->setFlyDistance(row->_flyDistance);
+    applyLevel(*row, level);
+}
+
+void GoalKeeperLevel::applyLevel(const LevelGK& row, int level) {
+    GoalKeeper::share->setDelayFactor(level == 0 ? 0.3f : level == 1 ? 0.7f : 1.0f);
+    GoalKeeperHorizontalFly::share->setFlyDistance(row._flyDistance);
+    if (GoalKeeperRootMotion* walk = GoalKeeperRootMotion::share.get()) walk->OnChangeLevel(row, level);
     const auto index = static_cast<std::size_t>(level);
     if (index < _animatorControllers.size() && index < _animatorControllerClones.size()) {
         _animator->setController(_animatorControllers[index]);
@@ -52,7 +58,33 @@ void GoalKeeperLevel::setLevel(int level) {
         engine::Log::error("GoalKeeperLevel: the scene gives no animation controllers for level " +
                            std::to_string(level));
     }
-    EventChangeLevel.raise(*row, level);
+    EventChangeLevel.raise(row, level);
+}
+
+void GoalKeeperLevel::setAIControl(bool value) {
+    _isAIControl = value;
+    if (value) {
+        setGKPreviousLevel();
+    } else {
+        setGKControlByHuman();
+    }
+    // Announced as the lateral movement's, whose IsAIControl is the switch the game knows.
+    moments::GoalKeeperHorizontalFly::EventChangeIsAIControl.raise(value);
+}
+
+void GoalKeeperLevel::setReplaying(bool replaying) {
+    _replaying = replaying;
+    // What moves the keeper by itself: the dive decision and the placement on the bisector, the
+    // slide and the drift after a dive, and the walk.
+    const bool live = !replaying;
+    GoalKeeper::share->setEnabled(live);
+    GoalKeeperHorizontalFly::share->setEnabled(live);
+    if (GoalKeeperRootMotion* walk = GoalKeeperRootMotion::share.get()) walk->setEnabled(live);
+}
+
+GoalKeeperLevel::Mode GoalKeeperLevel::mode() const {
+    if (_replaying) return Mode::Replaying;
+    return _isAIControl ? Mode::AI : Mode::Player;
 }
 
 } // namespace game

@@ -16,12 +16,16 @@ class AnimatorController;
 
 namespace game {
 
-// The keeper's fourteen difficulty levels. A level sets the dive window factor, the fly distance
-// of the lateral movement and the pair of animation controllers that drive the keeper and its
-// clone; the last level, 13, is the player-controlled keeper's.
+// The keeper's mode: the AI or the player keeps goal at one of fourteen difficulty levels, or a
+// replay plays the recorded keeper back. Applying a level sets the dive window factor, the fly
+// distance, the walking speed and the pair of animation controllers that drive the keeper and
+// its clone; the last level, 13, is the player-controlled keeper's. Replaying switches off
+// everything that moves the keeper by itself.
 class GoalKeeperLevel : public engine::Component, public moments::GoalKeeperLevel {
 public:
     using Controller = std::shared_ptr<const engine::AnimatorController>;
+
+    enum class Mode { AI, Player, Replaying };
 
     GoalKeeperLevel();
 
@@ -33,8 +37,6 @@ public:
     std::vector<Controller> _animatorControllers;
     std::vector<Controller> _animatorControllerClones;
     engine::Handle<engine::Animator> _animator;
-    // The clone's controller, taken when the component starts.
-    engine::Handle<engine::Animator> _animatorClone;
 
     void onSetUp() override;
     void onStart() override;
@@ -44,15 +46,30 @@ public:
     void setGKControlByHuman() { setLevel(kHumanLevel); }
     void setGKPreviousLevel() { setLevel(_previousLevel); }
 
+    // The AI at the remembered level, or the player at the human level; then the lateral
+    // movement's control event. The lateral movement's `IsAIControl` comes here.
+    void setAIControl(bool value);
+    bool isAIControl() const { return _isAIControl; }
+    // While replaying, the recorded pose alone moves the keeper: no dive decision, walk, slide,
+    // drift or placement. Levels and control may still change; leaving the replay returns to the
+    // control and level in force.
+    void setReplaying(bool replaying);
+    Mode mode() const;
+
     int level() const { return _level; }
     int previousLevel() const { return _previousLevel; }
 
 private:
     std::optional<LevelGK> getLevelGK(int level) const;
+    void applyLevel(const LevelGK& row, int level);
 
     std::vector<LevelGK> _levels;
+    // The clone's controller, taken when the component starts.
+    engine::Handle<engine::Animator> _animatorClone;
     int _level = 0;
     int _previousLevel = 0;
+    bool _isAIControl = false; // until the lateral movement's start hands the keeper to the AI
+    bool _replaying = false;
 };
 
 } // namespace game

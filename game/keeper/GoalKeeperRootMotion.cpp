@@ -2,17 +2,11 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/core/World.hpp"
-#include "game/keeper/GoalKeeperLevel.hpp"
 
 namespace game {
 
 void GoalKeeperRootMotion::onSetUp() {
     share = this;
-    GoalKeeperLevel::EventChangeLevel.add<&GoalKeeperRootMotion::OnChangeLevel>(this);
-}
-
-void GoalKeeperRootMotion::onDestroyed() {
-    GoalKeeperLevel::EventChangeLevel.remove<&GoalKeeperRootMotion::OnChangeLevel>(this);
 }
 
 void GoalKeeperRootMotion::onStart() {

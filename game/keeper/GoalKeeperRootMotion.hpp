@@ -14,19 +14,20 @@ namespace game {
 
 // Takes over the keeper's root motion: the clips' own displacement is never applied; instead
 // the keeper walks sideways at the current level's speed while the "move" parameter says so.
+// Until a level is applied it does not walk; while a replay plays, the keeper's mode disables it.
 class GoalKeeperRootMotion : public engine::Component {
 public:
     inline static engine::Handle<GoalKeeperRootMotion> share;
 
     float baseSpeed = 0.4f;
-    // Cleared by the replay while it plays.
+    // A scene may keep the keeper from walking.
     bool _shouldMove = true;
 
     void onSetUp() override;
     void onStart() override;
-    void onDestroyed() override;
     void onRootMotion() override;
 
+    // The keeper's mode applies a level's walking speed here.
     void OnChangeLevel(LevelGK newLevel, int level);
 
 private:

@@ -14,6 +14,9 @@ float aimYawDegrees(float x, float z) {
 }
 
 float forwardSpeed(float distance, float atSpeedMin, float atSpeedMax, float speedMin, float speedMax) {
+    // Equal bounds leave no range to run across: nearer balls are kicked harder, as with the
+    // usual bounds (the top speed at the smaller distance).
+    if (atSpeedMin == atSpeedMax) return distance <= atSpeedMax ? speedMax : speedMin;
     const float t = std::clamp((distance - atSpeedMin) / (atSpeedMax - atSpeedMin), 0.0f, 1.0f);
     return speedMin + (speedMax - speedMin) * t;
 }

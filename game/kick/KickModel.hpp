@@ -14,7 +14,8 @@ namespace KickModel {
 float aimYawDegrees(float x, float z);
 
 // The forward speed for a ball `distance` from the goal centre: `speedMin` at the distance
-// `atSpeedMin`, `speedMax` at `atSpeedMax`, linear between and held beyond.
+// `atSpeedMin`, `speedMax` at `atSpeedMax`, linear between and held beyond. With equal bounds, the
+// top speed up to that distance and the lowest beyond it.
 float forwardSpeed(float distance, float atSpeedMin, float atSpeedMax, float speedMin, float speedMax);
 
 // The sideways slope x / z toward a point given in the ball's own frame.

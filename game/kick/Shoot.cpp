@@ -82,18 +82,21 @@ void Shoot::calculateFactors() {
 void Shoot::onFrame() {
     if (!_isShooting) return;
     if (_enableTouch && !_isInTutorial) {
-        const engine::Input& input = world().input();
-        if (input.pointerDown()) {
-            mouseBegin(input.pointerPosition());
-        } else if (input.pointerHeld()) {
-            mouseMove(input.pointerPosition());
+        const bool ownSource = pointerSource_ && pointerOwner_;
+        const engine::PointerState pointer = (ownSource ? *pointerSource_ : world().input().player()).pointer();
+        if (pointer.down) {
+            mouseBegin(pointer.position);
+        } else if (pointer.held) {
+            mouseMove(pointer.position);
         }
     }
     if (_isShoot) holdForwardSpeed();
 }
 
 void Shoot::onAfterFrame() {
-    if (static_cast<float>(world().screen().height()) == screenHeight) return;
+    const engine::Screen& screen = world().screen();
+    if (static_cast<float>(screen.height()) == screenHeight && static_cast<float>(screen.width()) == screenWidth)
+        return;
     orientation = world().screen().orientation();
     calculateFactors();
 }
@@ -210,6 +213,16 @@ void Shoot::reset(float x, float z) {
     EventChangeSpeedZ.raise(_zVelocity);
 
     EventDidPrepareNewTurn.raise();
+}
+
+void Shoot::setPointerSource(const engine::PointerSource& source, const engine::Component& owner) {
+    pointerSource_ = &source;
+    pointerOwner_ = &owner;
+}
+
+void Shoot::usePlayerPointer() {
+    pointerSource_ = nullptr;
+    pointerOwner_ = nullptr;
 }
 
 void Shoot::disableTouch() {

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Camera;
+class PointerSource;
 class RigidBody;
 class SceneObject;
 class TrailRenderer;
@@ -69,6 +70,10 @@ public:
     virtual void reset();
     virtual void reset(float x, float z);
     void enableTouch() { _enableTouch = true; }
+    // What the kick reads as its pointer: `source`, for as long as the component `owner` that
+    // holds it lives; the player's pointer before, and again once the owner is destroyed.
+    void setPointerSource(const engine::PointerSource& source, const engine::Component& owner);
+    void usePlayerPointer();
     void disableTouch();
     void enableEffect();
 
@@ -115,6 +120,8 @@ private:
     float screenWidth = 0.0f;
     float screenHeight = 0.0f;
     engine::ScreenOrientation orientation = engine::ScreenOrientation::Portrait;
+    const engine::PointerSource* pointerSource_ = nullptr;
+    engine::Handle<const engine::Component> pointerOwner_;
 };
 
 } // namespace game

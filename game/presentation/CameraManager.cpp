@@ -20,14 +20,14 @@ void CameraManager::onSetUp() {
 
 void CameraManager::onStart() {
     updateCameraFOV();
-    _screenHeight = world().screen().height();
+    _screenSize = {world().screen().width(), world().screen().height()};
     moments::Shoot::EventShoot.add<&CameraManager::MoveCameraWhenShoot>(this);
 }
 
 void CameraManager::onAfterFrame() {
-    // A turned screen gets views placed and fitted for its new shape.
-    if (world().screen().height() == _screenHeight) return;
-    _screenHeight = world().screen().height();
+    // A turned or resized screen gets views placed and fitted for its new shape.
+    if (glm::ivec2(world().screen().width(), world().screen().height()) == _screenSize) return;
+    _screenSize = {world().screen().width(), world().screen().height()};
     reset();
 }
 

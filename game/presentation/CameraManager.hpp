@@ -7,6 +7,7 @@
 #include "game/moments/CameraManager.hpp"
 
 #include <functional>
+#include <glm/vec2.hpp>
 #include <vector>
 
 namespace engine {
@@ -53,7 +54,7 @@ private:
     void placeViews();
 
     bool _isCameraMoving = false;
-    int _screenHeight = 0;
+    glm::ivec2 _screenSize{0};
     engine::TweenHandle _tweenCamera;
 };
 

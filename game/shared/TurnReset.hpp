@@ -31,6 +31,8 @@ public:
     void add(T& component) {
         steps_.push_back({&component, [&component] { (component.*Method)(); }});
     }
+    // Adds `step` on behalf of `owner`, for a step that needs more than the owner itself.
+    void add(engine::Component& owner, std::function<void()> step) { steps_.push_back({&owner, std::move(step)}); }
     void clear() {
         ball_ = {};
         steps_.clear();

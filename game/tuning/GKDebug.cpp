@@ -28,7 +28,7 @@ void GKDebug::onDestroyed() {
 
 void GKDebug::onValueChange_PredictFactor(float val) {
     const float factor = static_cast<float>(static_cast<int>(std::clamp(val, 0.0f, 1.0f) * 19.0f + 1.0f));
-    GoalKeeper::share->_predictFactor = factor;
+    GoalKeeper::share->setPredictFactor(factor);
     if (_labelPredictFactor) _labelPredictFactor->setText(panelText(factor));
 }
 

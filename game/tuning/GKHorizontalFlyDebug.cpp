@@ -27,8 +27,7 @@ void GKHorizontalFlyDebug::OnToggle_BeGoalKeeper(bool val) {
 
 void GKHorizontalFlyDebug::onValueChange_GKDeltaDistance(float val) {
     const float distance = std::clamp(val, 0.0f, 1.0f) * 4.0f;
-    // Directly: the fly-distance event would move this slider again.
-    GoalKeeperHorizontalFly::share->_deltaDistance = distance;
+    GoalKeeperHorizontalFly::share->setFlyDistanceWithoutNotify(distance);
     if (_labelGKDeltaDistance) _labelGKDeltaDistance->setText(panelText(distance));
 }
 

@@ -1,160 +1,214 @@
 #include "headless/scenario/Scenario.hpp"
 
+#include "scenes/data/JsonFile.hpp"
+#include "scenes/data/MessageText.hpp"
+
 #include <algorithm>
-#include <fstream>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <set>
-#include <sstream>
 
 namespace scenes {
 
 namespace {
 
+using Json = nlohmann::json;
+
+// A screen side beyond what a window or a frame buffer can have.
+constexpr long long kMaxScreenPixels = 16384;
+// How far off the screen a pointer may be, in pixels.
+constexpr double kMaxPointerPixels = 1e6;
+constexpr long long kMaxTouches = 10;
+constexpr double kMaxFrameSeconds = 60.0;
+constexpr long long kMaxInt = std::numeric_limits<int>::max();
+
 struct Invalid {
     std::string message;
 };
 
-void requireKeys(const nlohmann::json& object, const std::set<std::string>& allowed, const std::string& where) {
+// A value as a message shows it: scalars as written, names quoted and cut, containers by kind.
+std::string describe(const Json& v) {
+    if (v.is_string()) return MessageText::quoted(v.get_ref<const std::string&>());
+    if (v.is_object()) return "an object";
+    if (v.is_array()) return "a list";
+    return v.dump();
+}
+
+[[noreturn]] void expected(const std::string& path, const std::string& what, const Json& v) {
+    throw Invalid{path + ": expected " + what + ", not " + describe(v)};
+}
+
+std::string where(const std::string& path) {
+    return path.empty() ? "the scenario" : path;
+}
+
+void requireKeys(const Json& object, const std::set<std::string>& allowed, const std::string& path) {
     for (const auto& [key, value] : object.items())
-        if (!allowed.count(key)) throw Invalid{"unknown key \"" + key + "\" in " + where};
+        if (!allowed.count(key)) throw Invalid{"unknown key " + MessageText::quoted(key) + " in " + where(path)};
 }
 
-template <class Check>
-const nlohmann::json& need(const nlohmann::json& object, const char* key, Check check, const char* what,
-                           const std::string& where) {
-    if (!object.contains(key)) throw Invalid{where + " needs \"" + key + "\""};
-    const auto& v = object.at(key);
-    if (!check(v)) throw Invalid{"\"" + std::string(key) + "\" in " + where + " must be " + what};
-    return v;
+const Json& member(const Json& object, const char* key, const std::string& path, const std::string& what) {
+    if (!object.contains(key)) throw Invalid{where(path) + " needs \"" + key + "\": " + what};
+    return object.at(key);
 }
 
-glm::ivec2 readSize(const nlohmann::json& v, const std::string& where) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer() ||
-        v[0].get<int>() <= 0 || v[1].get<int>() <= 0)
-        throw Invalid{where + " must be [width, height] in whole pixels above 0"};
-    return {v[0].get<int>(), v[1].get<int>()};
+// A whole number that fits the field: out of range is refused, never wrapped.
+long long wholeNumber(const Json& v, const std::string& path, long long low, long long high, const std::string& what) {
+    const std::string range = what + " from " + std::to_string(low) + " to " + std::to_string(high);
+    if (v.is_number_unsigned()) {
+        const std::uint64_t u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(high) || static_cast<long long>(u) < low) expected(path, range, v);
+        return static_cast<long long>(u);
+    }
+    if (!v.is_number_integer() || v.get<std::int64_t>() < low || v.get<std::int64_t>() > high) expected(path, range, v);
+    return v.get<std::int64_t>();
 }
 
-bool isPoint(const nlohmann::json& v) {
-    return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number();
+double number(const Json& v, const std::string& path, double low, double high, const std::string& what) {
+    if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < low || v.get<double>() > high)
+        expected(path, what, v);
+    return v.get<double>();
+}
+
+const std::string& text(const Json& v, const std::string& path, const std::string& what) {
+    if (!v.is_string()) expected(path, what, v);
+    return v.get_ref<const std::string&>();
+}
+
+// "Class.member" (or "Class" alone): identifiers joined by a dot, as the scene's classes have them.
+bool isMemberName(std::string_view name, bool classAlone) {
+    constexpr std::size_t kLongest = 128;
+    const auto identifier = [](std::string_view part) {
+        return !part.empty() && !std::isdigit(static_cast<unsigned char>(part[0])) &&
+               std::all_of(part.begin(), part.end(),
+                           [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+    };
+    const auto dot = name.find('.');
+    if (name.size() > kLongest) return false;
+    if (dot == std::string_view::npos) return classAlone && identifier(name);
+    return identifier(name.substr(0, dot)) && identifier(name.substr(dot + 1));
+}
+
+// Tunables: {"Class.field": value} or {"Class": {"field": value}}; whether a value suits its
+// field is checked against the scene.
+void checkTunables(const Json& v, const std::string& path) {
+    const std::string what = "an object of \"Class.field\": value or \"Class\": {\"field\": value}";
+    if (!v.is_object()) expected(path, what, v);
+    for (const auto& [name, value] : v.items()) {
+        if (!isMemberName(name, value.is_object())) expected(path, what, name);
+        if (value.is_object())
+            for (const auto& [field, inner] : value.items())
+                if (!isMemberName(name + "." + field, false)) expected(JsonFile::path(path, name), what, field);
+    }
+}
+
+void boolean(const Json& v, const std::string& path) {
+    if (!v.is_boolean()) expected(path, "true or false", v);
+}
+
+glm::ivec2 readSize(const Json& v, const std::string& path) {
+    const std::string what = "[width, height] in whole pixels from 1 to " + std::to_string(kMaxScreenPixels);
+    if (!v.is_array() || v.size() != 2) expected(path, what, v);
+    glm::ivec2 size;
+    for (std::size_t i = 0; i < 2; ++i)
+        size[static_cast<int>(i)] =
+            static_cast<int>(wholeNumber(v[i], JsonFile::path(path, i), 1, kMaxScreenPixels, "whole pixels"));
+    return size;
+}
+
+void checkPoint(const Json& v, const std::string& path) {
+    const std::string bound = std::to_string(static_cast<long long>(kMaxPointerPixels));
+    if (!v.is_array() || v.size() != 2) expected(path, "[x, y] in pixels", v);
+    for (std::size_t i = 0; i < 2; ++i)
+        number(v[i], JsonFile::path(path, i), -kMaxPointerPixels, kMaxPointerPixels,
+               "pixels from -" + bound + " to " + bound);
 }
 
 // Checks the shape of one script entry; what its names refer to is checked against the scene.
-void checkAction(const nlohmann::json& entry, const std::string& where) {
+void checkAction(const Json& entry, const std::string& path) {
     static const std::vector<std::pair<std::string, std::set<std::string>>> kinds{
         {"pointer", {"pointer", "at"}}, {"touches", {"touches"}},
         {"call", {"call", "args"}},     {"set", {"set"}},
         {"screen", {"screen"}},         {"pause", {"pause"}},
         {"click", {"click"}},           {"slider", {"slider", "value"}},
         {"toggle", {"toggle", "value"}}};
+    const auto at = [&](const char* key) { return JsonFile::path(path, key); };
     for (const auto& [kind, keys] : kinds) {
         if (!entry.contains(kind)) continue;
-        requireKeys(entry, keys, where);
+        requireKeys(entry, keys, path);
+        const Json& v = entry.at(kind);
         if (kind == "pointer") {
-            const auto& p = entry.at("pointer");
-            if (!p.is_string() || (p != "down" && p != "move" && p != "up"))
-                throw Invalid{"\"pointer\" in " + where + " must be \"down\", \"move\" or \"up\""};
-            if (p != "up") need(entry, "at", isPoint, "[x, y] in pixels", where);
+            if (!v.is_string() || (v != "down" && v != "move" && v != "up"))
+                expected(at("pointer"), "\"down\", \"move\" or \"up\"", v);
+            if (v != "up" || entry.contains("at")) checkPoint(member(entry, "at", path, "[x, y] in pixels"), at("at"));
         } else if (kind == "touches") {
-            need(
-                entry, "touches", [](auto& v) { return v.is_number_integer() && v.template get<int>() >= 0; },
-                "a whole number of touches", where);
+            wholeNumber(v, at("touches"), 0, kMaxTouches, "a whole number of touches");
         } else if (kind == "call") {
-            need(
-                entry, "call", [](auto& v) { return v.is_string(); }, "\"Class.operation\"", where);
+            if (!v.is_string() || !isMemberName(v.get_ref<const std::string&>(), false))
+                expected(at("call"), "\"Class.operation\"", v);
             if (entry.contains("args") && !entry.at("args").is_array())
-                throw Invalid{"\"args\" in " + where + " must be a list"};
+                expected(at("args"), "a list of arguments", entry.at("args"));
         } else if (kind == "set") {
-            need(
-                entry, "set", [](auto& v) { return v.is_object(); }, "an object of \"Class.field\": value", where);
+            checkTunables(v, at("set"));
         } else if (kind == "screen") {
-            readSize(entry.at("screen"), "\"screen\" in " + where);
+            readSize(v, at("screen"));
         } else if (kind == "pause") {
-            need(
-                entry, "pause", [](auto& v) { return v.is_boolean(); }, "true or false", where);
-        } else if (kind == "click") {
-            need(
-                entry, "click", [](auto& v) { return v.is_string(); }, "an object name", where);
-        } else if (kind == "slider") {
-            need(
-                entry, "slider", [](auto& v) { return v.is_string(); }, "an object name", where);
-            need(
-                entry, "value", [](auto& v) { return v.is_number(); }, "a number", where);
-        } else if (kind == "toggle") {
-            need(
-                entry, "toggle", [](auto& v) { return v.is_string(); }, "an object name", where);
-            need(
-                entry, "value", [](auto& v) { return v.is_boolean(); }, "true or false", where);
+            boolean(v, at("pause"));
+        } else {
+            text(v, at(kind.c_str()), "an object name");
+            if (kind == "slider")
+                number(member(entry, "value", path, "a number"), at("value"), -std::numeric_limits<float>::max(),
+                       std::numeric_limits<float>::max(), "a number");
+            if (kind == "toggle") boolean(member(entry, "value", path, "true or false"), at("value"));
         }
         return;
     }
-    throw Invalid{where + " has no action (pointer, touches, call, set, screen, pause, click, slider or toggle)"};
+    throw Invalid{path + " has no action (pointer, touches, call, set, screen, pause, click, slider or toggle)"};
 }
 
-// Line and column (from 1) of a byte offset, for parse errors.
-std::pair<int, int> lineAndColumn(const std::string& text, std::size_t offset) {
-    int line = 1;
-    int column = 1;
-    for (std::size_t i = 0; i < std::min(offset, text.size()); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
-}
-
-Scenario read(const nlohmann::json& root) {
-    if (!root.is_object()) throw Invalid{"a scenario is a JSON object"};
-    requireKeys(root, {"scene", "seed", "screen", "frame", "frames", "until", "store", "set", "script"},
-                "the scenario");
+Scenario read(const Json& root) {
+    if (!root.is_object()) throw Invalid{"a scenario is a JSON object, not " + describe(root)};
+    requireKeys(root, {"scene", "seed", "screen", "frame", "frames", "until", "store", "set", "script"}, "");
     Scenario s;
-    s.scene = need(
-                  root, "scene", [](auto& v) { return v.is_string(); }, "a scene name", "the scenario")
-                  .get<std::string>();
-    s.frames = need(
-                   root, "frames", [](auto& v) { return v.is_number_integer() && v.template get<int>() >= 0; },
-                   "a whole number of frames", "the scenario")
-                   .get<int>();
-    if (root.contains("seed")) {
-        if (!root["seed"].is_number_unsigned()) throw Invalid{"\"seed\" must be a whole number of 0 or more"};
-        s.seed = root["seed"].get<unsigned>();
-    }
-    if (root.contains("screen")) s.screen = readSize(root["screen"], "\"screen\"");
-    if (root.contains("frame")) {
-        if (!root["frame"].is_number() || root["frame"].get<double>() < 0.0)
-            throw Invalid{"\"frame\" must be the real seconds per frame, 0 or more"};
-        s.frame = root["frame"].get<double>();
-    }
-    if (root.contains("until")) {
-        if (!root["until"].is_string()) throw Invalid{"\"until\" must be an event name"};
-        s.until = root["until"].get<std::string>();
-    }
+    s.scene = text(member(root, "scene", "", "a scene name"), "scene", "a scene name");
+    s.frames = static_cast<int>(wholeNumber(member(root, "frames", "", "a whole number of frames"), "frames", 0,
+                                            kMaxInt, "a whole number of frames"));
+    if (root.contains("seed"))
+        s.seed = static_cast<unsigned>(
+            wholeNumber(root["seed"], "seed", 0, std::numeric_limits<std::uint32_t>::max(), "a whole number"));
+    if (root.contains("screen")) s.screen = readSize(root["screen"], "screen");
+    if (root.contains("frame"))
+        s.frame =
+            number(root["frame"], "frame", 0.0, kMaxFrameSeconds,
+                   "the real seconds a frame takes, from 0 to " + std::to_string(static_cast<int>(kMaxFrameSeconds)));
+    if (root.contains("until")) s.until = text(root["until"], "until", "an event name");
     if (root.contains("store")) {
-        const auto& store = root["store"];
-        if (!store.is_object()) throw Invalid{"\"store\" must be an object of key: whole number"};
+        const Json& store = root["store"];
+        if (!store.is_object()) expected("store", "an object of key: whole number", store);
         for (const auto& [key, value] : store.items())
-            if (!value.is_number_integer()) throw Invalid{"store value of \"" + key + "\" must be a whole number"};
+            wholeNumber(value, JsonFile::path("store", key), std::numeric_limits<int>::min(), kMaxInt,
+                        "a whole number");
         s.store = store;
     }
     if (root.contains("set")) {
-        if (!root["set"].is_object()) throw Invalid{"\"set\" must be an object of \"Class.field\": value"};
+        checkTunables(root["set"], "set");
         s.set = root["set"];
     }
     if (root.contains("script")) {
-        if (!root["script"].is_array()) throw Invalid{"\"script\" must be a list of entries"};
-        int index = 0;
-        for (const auto& entry : root["script"]) {
-            const std::string where = "script entry " + std::to_string(index++);
-            if (!entry.is_object()) throw Invalid{where + " must be an object"};
-            const auto& frame = need(
-                entry, "frame", [](auto& v) { return v.is_number_integer() && v.template get<int>() >= 0; },
-                "a frame number of 0 or more", where);
-            nlohmann::json action = entry;
+        const Json& script = root["script"];
+        if (!script.is_array()) expected("script", "a list of entries", script);
+        for (std::size_t i = 0; i < script.size(); ++i) {
+            const std::string path = JsonFile::path("script", i);
+            const Json& entry = script[i];
+            if (!entry.is_object()) expected(path, "an object", entry);
+            const auto frame = wholeNumber(member(entry, "frame", path, "a frame number"),
+                                           JsonFile::path(path, "frame"), 0, kMaxInt, "a frame number");
+            Json action = entry;
             action.erase("frame");
-            checkAction(action, where);
-            s.script.push_back({frame.get<int>(), std::move(action), s.script.size()});
+            checkAction(action, path);
+            s.script.push_back({static_cast<int>(frame), std::move(action), s.script.size()});
         }
         std::stable_sort(s.script.begin(), s.script.end(),
                          [](const ScriptEntry& a, const ScriptEntry& b) { return a.frame < b.frame; });
@@ -162,32 +216,24 @@ Scenario read(const nlohmann::json& root) {
     return s;
 }
 
-} // namespace
-
-std::variant<Scenario, ScenarioError> parseScenario(const std::string& text, const std::string& fileName) {
-    nlohmann::json root;
+std::variant<Scenario, ScenarioError> fromDocument(std::variant<Json, JsonFileError> document,
+                                                   const std::string& fileName) {
+    if (auto* error = std::get_if<JsonFileError>(&document)) return ScenarioError{error->message, error->unreadable};
     try {
-        root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        const auto [line, column] = lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0);
-        std::string what = e.what();
-        // nlohmann's message repeats the position in bytes; keep the part after it.
-        if (const auto at = what.find(": "); at != std::string::npos) what = what.substr(at + 2);
-        return ScenarioError{fileName + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + what};
-    }
-    try {
-        return read(root);
+        return read(std::get<Json>(document));
     } catch (const Invalid& e) {
         return ScenarioError{fileName + ": " + e.message};
     }
 }
 
+} // namespace
+
+std::variant<Scenario, ScenarioError> parseScenario(const std::string& text, const std::string& fileName) {
+    return fromDocument(JsonFile::parse(text, fileName), fileName);
+}
+
 std::variant<Scenario, ScenarioError> loadScenario(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return ScenarioError{"cannot read " + file.string(), true};
-    std::stringstream text;
-    text << in.rdbuf();
-    return parseScenario(text.str(), file.string());
+    return fromDocument(JsonFile::read(file), file.string());
 }
 
 } // namespace scenes

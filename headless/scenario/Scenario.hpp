@@ -35,11 +35,13 @@ struct ScenarioError {
     bool unreadable = false; // the file itself could not be read
 };
 
-// Reads a scenario. Errors name the file, and the line and column for malformed JSON; unknown
-// keys and ill-typed values are refused. Names of scenes, calls, objects and fields are checked
-// later against the scene itself.
+// Reads a scenario. Errors are one line naming the file, and the line and column for malformed
+// JSON or the path of the value at fault; unknown keys, ill-typed values and numbers out of their
+// field's range are refused, never wrapped or rounded. Names of scenes, calls, objects and fields
+// are checked later against the scene itself.
 std::variant<Scenario, ScenarioError> parseScenario(const std::string& text, const std::string& fileName);
-// Reads and parses a scenario file.
+// Reads and parses a scenario file, within the limits of a JsonFile (a regular file, its size, its
+// nesting).
 std::variant<Scenario, ScenarioError> loadScenario(const std::filesystem::path& file);
 
 } // namespace scenes

@@ -9,10 +9,13 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/UiLookup.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "game/keeper/GoalKeeper.hpp"
 #include "game/kick/Shoot.hpp"
+#include "game/wall/Wall.hpp"
 #include "headless/scenario/ScenarioOperations.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
+#include "scenes/data/MessageText.hpp"
 #include "scenes/data/Tunables.hpp"
 
 namespace scenes {
@@ -25,9 +28,12 @@ Line vec(glm::vec3 v) {
     return Line::array({v.x, v.y, v.z});
 }
 
+// Some object of that name, shown or not, with one of these widgets (none: any object).
+template <class... Widget>
 bool hasObject(const engine::World& world, const std::string& name) {
     for (const auto& o : world.objects())
-        if (o->name() == name) return true;
+        if (o->name() == name && (sizeof...(Widget) == 0 || ((o->getComponent<Widget>() != nullptr) || ...)))
+            return true;
     return false;
 }
 
@@ -42,7 +48,7 @@ std::optional<std::string> ScenarioSession::prepare() {
     auto& scenes = world_.service<engine::SceneManager>();
     SceneCatalog::registerAll(scenes);
     const auto index = scenes.indexOf(scenario_.scene);
-    if (!index) return "unknown scene \"" + scenario_.scene + "\"";
+    if (!index) return "unknown scene " + MessageText::quoted(scenario_.scene);
 
     world_.random().seed(scenario_.seed);
     world_.screen().setSize(scenario_.screen.x, scenario_.screen.y);
@@ -58,7 +64,7 @@ std::optional<std::string> ScenarioSession::prepare() {
         // Tracing starts here, so the scene's set-up and start belong to the trace of frame 0.
         if (!error) trace_ = std::make_unique<GameTrace>(world_, writer_);
         if (trace_ && scenario_.until && !trace_->reports(*scenario_.until)) {
-            error = "unknown event \"" + *scenario_.until + "\" in \"until\"";
+            error = "unknown event " + MessageText::quoted(*scenario_.until) + " in \"until\"";
             trace_.reset();
         }
     });
@@ -89,14 +95,22 @@ std::optional<std::string> ScenarioSession::checkAgainstScene() {
         }
         for (const char* kind : {"click", "slider", "toggle"}) {
             if (a.contains(kind) && !hasObject(world_, a[kind].get<std::string>()))
-                return path + "." + kind + ": unknown object " + a[kind].dump();
+                return path + "." + kind + ": unknown object " + MessageText::quoted(a[kind].get<std::string>());
         }
+        // A widget action on the wrong kind of widget would only find nothing at run time.
+        if (a.contains("click") && !hasObject<engine::Button, engine::Toggle>(world_, a["click"].get<std::string>()))
+            return path + ".click: " + MessageText::quoted(a["click"].get<std::string>()) + " is neither a button nor a toggle";
+        if (a.contains("slider") && !hasObject<engine::Slider>(world_, a["slider"].get<std::string>()))
+            return path + ".slider: " + MessageText::quoted(a["slider"].get<std::string>()) + " is not a slider";
+        if (a.contains("toggle") && !hasObject<engine::Toggle>(world_, a["toggle"].get<std::string>()))
+            return path + ".toggle: " + MessageText::quoted(a["toggle"].get<std::string>()) + " is not a toggle";
     }
     return std::nullopt;
 }
 
 void ScenarioSession::apply(const nlohmann::json& a) {
     engine::Input& input = world_.input();
+    auto& ui = world_.service<engine::UiSystem>();
     if (a.contains("pointer")) {
         const std::string kind = a["pointer"];
         if (kind == "up") {
@@ -121,25 +135,26 @@ void ScenarioSession::apply(const nlohmann::json& a) {
     } else if (a.contains("pause")) {
         world_.setPaused(a["pause"].get<bool>());
     } else if (a.contains("click")) {
+        // Widget entries act at the frame's input step, like a tap in the window.
         const std::string name = a["click"];
         if (auto* button = engine::findWidget<engine::Button>(world_, name)) {
-            button->click();
+            ui.post(*button, [](engine::Button& b) { b.click(); });
         } else if (auto* toggle = engine::findWidget<engine::Toggle>(world_, name)) {
-            toggle->click();
+            ui.post(*toggle, [](engine::Toggle& t) { t.click(); });
         } else {
             engine::Log::warning("Scenario click found no shown button or toggle named " + name);
         }
     } else if (a.contains("slider")) {
         const std::string name = a["slider"];
         if (auto* slider = engine::findWidget<engine::Slider>(world_, name)) {
-            slider->setValue(a["value"].get<float>());
+            ui.post(*slider, [value = a["value"].get<float>()](engine::Slider& s) { s.setValue(value); });
         } else {
             engine::Log::warning("Scenario found no shown slider named " + name);
         }
     } else if (a.contains("toggle")) {
         const std::string name = a["toggle"];
         if (auto* toggle = engine::findWidget<engine::Toggle>(world_, name)) {
-            toggle->setIsOn(a["value"].get<bool>());
+            ui.post(*toggle, [value = a["value"].get<bool>()](engine::Toggle& t) { t.setIsOn(value); });
         } else {
             engine::Log::warning("Scenario found no shown toggle named " + name);
         }
@@ -179,6 +194,12 @@ void ScenarioSession::writeEnd() {
     if (game::GoalKeeper* keeper = game::GoalKeeper::share.get()) {
         end["keeper"] = Line{{"position", vec(keeper->sceneObject().position())},
                              {"state", std::string(keeper->animator()->currentStateName())}};
+    }
+    if (game::Wall* wall = game::Wall::share.get(); wall && wall->IsWall() && !wall->_bodies.empty()) {
+        Line players = Line::array();
+        for (const glm::vec3& p : wall->playerPositions())
+            players.push_back(vec(p));
+        end["wall"] = players;
     }
     end["timeScale"] = world_.time().timeScale();
     Line store = Line::object();

@@ -67,9 +67,12 @@ public:
     }
     // `watch` subscribes a sink that takes the event's full name.
     void addEvent(const std::string& name, std::function<Unwatch(const std::string&, TraceSink)> watch) {
-        events_.push_back({qualified(name), [full = qualified(name), watch = std::move(watch)](TraceSink sink) {
-                               return watch(full, std::move(sink));
-                           }});
+        addTraced(qualified(name), std::move(watch));
+    }
+    // A trace line under its own name, not the class's: news of the class that is no callback of
+    // the game's (the wall placed: "wall").
+    void addLine(const std::string& name, std::function<Unwatch(const std::string&, TraceSink)> watch) {
+        addTraced(name, std::move(watch));
     }
     void addOperation(const std::string& name, std::vector<Signature> signatures, Run run) {
         operations_.push_back({qualified(name), std::move(signatures), std::move(run)});
@@ -77,6 +80,10 @@ public:
 
 private:
     std::string qualified(const std::string& name) const { return className_ + "." + name; }
+    void addTraced(std::string full, std::function<Unwatch(const std::string&, TraceSink)> watch) {
+        events_.push_back(
+            {full, [full, watch = std::move(watch)](TraceSink sink) { return watch(full, std::move(sink)); }});
+    }
 
     std::string className_;
     engine::Handle<engine::Component> owner_;

@@ -32,9 +32,12 @@ public:
     explicit Describe(std::string className) requires std::derived_from<T, engine::WorldService>
         : description_(std::move(className), nullptr) {}
 
+    // A field takes any value of its type (decimals within ±ValueSpec::kLargestTunable), or what
+    // `spec` allows.
     template <class V>
-    Describe& field(const std::string& name, V T::*member) requires std::derived_from<T, engine::Component> {
-        description_.addField(name, &(instance_->*member), ValueSpec::of<V>());
+    Describe& field(const std::string& name, V T::*member,
+                    std::optional<ValueSpec> spec = std::nullopt) requires std::derived_from<T, engine::Component> {
+        description_.addField(name, &(instance_->*member), spec.value_or(ValueSpec::of<V>()));
         return *this;
     }
 
@@ -52,10 +55,13 @@ public:
     }
     template <class... Args, class ToFields>
     Describe& event(const std::string& name, engine::Event<Args...>& event, ToFields toFields) {
-        description_.addEvent(name, [&event, toFields](const std::string& full, ClassDescription::TraceSink sink) {
-            const auto token = event.subscribe([full, toFields, sink](Args... args) { sink(full, toFields(args...)); });
-            return ClassDescription::Unwatch([&event, token] { event.unsubscribe(token); });
-        });
+        description_.addEvent(name, watching(event, toFields));
+        return *this;
+    }
+    // A callback traced as a line named `name` alone, without the class (see ClassDescription::addLine).
+    template <class... Args, class ToFields>
+    Describe& line(const std::string& name, engine::Event<Args...>& event, ToFields toFields) {
+        description_.addLine(name, watching(event, toFields));
         return *this;
     }
 
@@ -87,6 +93,14 @@ public:
     operator const ClassDescription&() const { return description_; }
 
 private:
+    template <class... Args, class ToFields>
+    static auto watching(engine::Event<Args...>& event, ToFields toFields) {
+        return [&event, toFields](const std::string& full, ClassDescription::TraceSink sink) {
+            const auto token = event.subscribe([full, toFields, sink](Args... args) { sink(full, toFields(args...)); });
+            return ClassDescription::Unwatch([&event, token] { event.unsubscribe(token); });
+        };
+    }
+
     T* instance_ = nullptr;
     ClassDescription description_;
 };

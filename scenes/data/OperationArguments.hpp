@@ -16,7 +16,7 @@ public:
     float decimal(std::size_t i) const { return list_.at(i).get<float>(); }
     int whole(std::size_t i) const { return list_.at(i).get<int>(); }
     bool flag(std::size_t i) const { return list_.at(i).get<bool>(); }
-    std::string text(std::size_t i) const { return list_.at(i).get<std::string>(); }
+    std::string name(std::size_t i) const { return list_.at(i).get<std::string>(); }
 
 private:
     const nlohmann::json& list_;

@@ -1,9 +1,7 @@
 #include "scenes/data/SceneData.hpp"
 
 #include "engine/core/World.hpp"
-
-#include <fstream>
-#include <sstream>
+#include "scenes/data/JsonFile.hpp"
 
 namespace scenes {
 
@@ -12,12 +10,9 @@ std::variant<SceneData, std::string> readSceneData(engine::World& world, std::st
     if (!file)
         return "scene data " + std::string(resourcePath) + ".json was not found under " +
                world.resources().root().string();
-    std::ifstream in(*file);
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
-    if (root.is_discarded()) return file->string() + ": not valid JSON";
-    return SceneData{std::move(root), *file};
+    auto read = JsonFile::read(*file);
+    if (auto* error = std::get_if<JsonFileError>(&read)) return error->message;
+    return SceneData{std::get<nlohmann::json>(std::move(read)), *file};
 }
 
 } // namespace scenes

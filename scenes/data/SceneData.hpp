@@ -18,7 +18,8 @@ struct SceneData {
     std::filesystem::path file; // for messages that name the file
 };
 
-// The parsed file, or an error naming the file (missing, or not valid JSON).
+// The parsed file, or an error naming the file: missing, not a regular file, larger than
+// JsonFile::kMaxBytes, not valid JSON, or beyond its limits of nesting and number range.
 std::variant<SceneData, std::string> readSceneData(engine::World& world, std::string_view resourcePath);
 
 } // namespace scenes

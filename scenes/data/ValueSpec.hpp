@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -11,18 +12,17 @@
 namespace scenes {
 
 // What a value from outside must be before it reaches a field or an operation: a number within
-// ±limit, a whole number in a range, true/false, or one of a list of names. A value that passes converts to the field's
-// or argument's type without loss of range and without wrap-around.
+// ±limit, a whole number in a range, true/false, or one of a list of names. A value that passes
+// converts to the field's or argument's type without loss of range and without wrap-around.
 class ValueSpec {
 public:
     static ValueSpec decimal(double limit) { return ValueSpec(Kind::Decimal, limit, 0, 0); }
+    // A decimal in [min, max].
+    static ValueSpec between(double min, double max) { return ValueSpec(Kind::Decimal, min, max); }
     static ValueSpec whole(std::int64_t min, std::int64_t max) { return ValueSpec(Kind::Whole, 0.0, min, max); }
     static ValueSpec flag() { return ValueSpec(Kind::Flag, 0.0, 0, 0); }
-    static ValueSpec name(std::vector<std::string> names) {
-        ValueSpec spec(Kind::Name, 0.0, 0, 0);
-        spec.names_ = std::move(names);
-        return spec;
-    }
+    // A string spelled exactly as one of `names`; `what` says in messages what they are ("a country name").
+    static ValueSpec oneOf(std::vector<std::string> names, std::string what);
     // The whole range of a field's type.
     template <class T>
     static ValueSpec of() {
@@ -32,7 +32,9 @@ public:
             return whole(std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
         } else {
             static_assert(std::is_same_v<T, float>, "fields are float, whole numbers or bool");
-            return decimal(std::numeric_limits<float>::max());
+            // No quantity of the game (metres, seconds, speeds, factors) comes near this, and
+            // within it the physics stays finite.
+            return decimal(kLargestTunable);
         }
     }
 
@@ -40,18 +42,25 @@ public:
     std::optional<std::string> check(const nlohmann::json& value) const;
     // What fits, as messages say it: "a whole number 0–13".
     std::string expected() const;
+    // The values at the edges of what fits, and zero or false between them.
+    std::vector<nlohmann::json> edges() const;
+
+    static constexpr double kLargestTunable = 1e4;
 
 private:
     enum class Kind { Decimal, Whole, Flag, Name };
     ValueSpec(Kind kind, double limit, std::int64_t min, std::int64_t max)
-        : kind_(kind), limit_(limit), min_(min), max_(max) {}
+        : kind_(kind), low_(-limit), high_(limit), min_(min), max_(max) {}
+    ValueSpec(Kind kind, double low, double high) : kind_(kind), low_(low), high_(high), min_(0), max_(0) {}
     bool fits(const nlohmann::json& value) const;
 
     Kind kind_;
-    double limit_;     // decimals
+    double low_; // decimals
+    double high_;
     std::int64_t min_; // whole numbers
     std::int64_t max_;
-    std::vector<std::string> names_;
+    std::shared_ptr<const std::vector<std::string>> names_; // names
+    std::string what_;
 };
 
 // A value as messages quote it: its JSON text on one line, cut short when long.

@@ -22,7 +22,8 @@ engine::SceneObject& addPost(engine::World& world, const char* name, glm::vec3 c
                              engine::ColliderAxis axis, game::Area reports,
                              const std::shared_ptr<engine::Material>& paint) {
     auto& post = world.createObject(name);
-    post.setTag("Goal");
+    // The frame stops a kick like any obstacle; the posts still report their touches.
+    post.setTag("Obstacle");
     post.setPosition(center);
     auto& collider = post.addComponent<engine::CylinderCollider>();
     collider.setRadius(G::kPostRadius);

@@ -12,6 +12,7 @@
 #include "game/presentation/SwitchCamera.hpp"
 #include "game/shared/TurnReset.hpp"
 #include "game/sound/SoundManager.hpp"
+#include "game/wall/Wall.hpp"
 #include "scenes/data/Describe.hpp"
 #include "scenes/data/Descriptions.hpp"
 #include "scenes/data/SceneConfig.hpp"
@@ -23,6 +24,7 @@
 #include "scenes/parts/KeeperRigBuilder.hpp"
 #include "scenes/parts/PitchBuilder.hpp"
 #include "scenes/parts/SoundBuilder.hpp"
+#include "scenes/parts/WallBuilder.hpp"
 
 namespace scenes {
 
@@ -89,7 +91,8 @@ void describe(Descriptions& d, game::SlowMotion& slowMotion) {
     using game::SlowMotion;
     d.add(Describe<SlowMotion>(slowMotion, "SlowMotion")
               .field("_slowMotionRange", &SlowMotion::_slowMotionRange)
-              .field("_slowMotionTimeScale", &SlowMotion::_slowMotionTimeScale)
+              // At 0 no physics step would run to raise the clock again.
+              .field("_slowMotionTimeScale", &SlowMotion::_slowMotionTimeScale, ValueSpec::between(0.001, 100.0))
               .field("_slowMotionTime", &SlowMotion::_slowMotionTime)
               .field("_slowMotionAfterCount", &SlowMotion::_slowMotionAfterCount)
               .operation("pause", [](SlowMotion& s) { s.pause(); })
@@ -102,7 +105,7 @@ ValueSpec soundNames() {
     std::vector<std::string> names;
     for (int i = 0; i < game::kSoundNameCount; ++i)
         names.emplace_back(game::soundName(static_cast<game::SOUND_NAME>(i)));
-    return ValueSpec::name(std::move(names));
+    return ValueSpec::oneOf(std::move(names), "a SOUND_NAME member name");
 }
 
 void describe(Descriptions& d, game::SoundManager& sound) {
@@ -117,7 +120,7 @@ void describe(Descriptions& d, game::SoundManager& sound) {
               .operation("IsBGMusicOn", {{ValueSpec::flag()}},
                          [](SoundManager& s, const OperationArguments& a) { s.IsBGMusicOn(a.flag(0)); })
               .operation("playSoundBackGround", {{soundNames()}}, [](SoundManager& s, const OperationArguments& a) {
-                  s.playSoundBackGround(*game::soundFromName(a.text(0)));
+                  s.playSoundBackGround(*game::soundFromName(a.name(0)));
               }));
 }
 
@@ -138,6 +141,7 @@ void buildSwipeScene(engine::World& world) {
     buildKeeperPanels(world);
     auto& slowMotion = world.createObject("SlowMotion").addComponent<game::SlowMotion>();
     const SoundParts sound = buildSound(world, game::SOUND_NAME::BG_Crowd);
+    game::Wall& wall = buildWall(world, goal);
 
     auto& turn = world.service<game::TurnReset>();
     turn.clear();
@@ -148,6 +152,8 @@ void buildSwipeScene(engine::World& world) {
     turn.add<&game::GoalKeeperHorizontalFly::reset>(*keeper.fly);
     turn.add<&game::GoalKeeper::reset>(*keeper.keeper);
     turn.add<&game::GoalDetermine::reset>(*goal.judge);
+    // Off until a free kick switches it on; then it stands anew in front of every ball.
+    turn.add(wall, [&wall, &shoot = *ball.shoot] { wall.setWall(shoot.ballObject()->position()); });
     turn.add<&game::CameraManager::reset>(*cameras.rig);
     describe(world.service<Descriptions>(), *ball.shoot, *goal.judge, cameras);
     describe(world.service<Descriptions>(), slowMotion);

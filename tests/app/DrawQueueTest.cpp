@@ -53,4 +53,20 @@ TEST_F(DrawQueueTest, AnExplicitRenderQueueWinsAndUnknownShadersDrawAsDiffuse) {
     EXPECT_EQ(items[1].renderer, &overlay);
 }
 
+TEST_F(DrawQueueTest, EachMaterialDrawsItsOwnSubMesh) {
+    auto& object = world.createObject("player");
+    const std::vector<glm::vec3> corners{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    const auto mesh =
+        engine::Mesh::fromArrays(corners, std::vector<glm::vec3>(4, glm::vec3(0, 0, 1)),
+                                 std::vector<glm::vec2>(4, glm::vec2(0.0f)), {0, 1, 2, 1, 3, 2}, {{0, 3}, {3, 3}});
+    auto decal = std::make_shared<engine::Material>("Transparent/Diffuse");
+    auto uniform = std::make_shared<engine::Material>("Diffuse");
+    auto& renderer = object.addComponent<engine::MeshRenderer>(mesh, std::vector{decal, uniform});
+    const auto items = app::DrawQueue::build({&renderer}, {0.0f, 0.0f, -5.0f});
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].material, uniform.get()) << "the opaque uniform first";
+    EXPECT_EQ(items[0].part.firstIndex, 3u);
+    EXPECT_EQ(items[1].part.firstIndex, 0u);
+}
+
 } // namespace

@@ -1,17 +1,27 @@
 #include "app/desktop/UiDrawer.hpp"
 
+#include "app/desktop/UiStyle.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Dropdown.hpp"
 #include "engine/ui/Slider.hpp"
-#include "engine/ui/Toggle.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <optional>
 
 namespace {
 
-// Dear ImGui without a window or GPU: the drawer's interaction logic runs as in the game, the
-// draw lists are built and thrown away.
+// Where vertices of one colour lie in a drawn frame (ImGui units, origin top left).
+struct Extent {
+    ImVec2 min{1e9f, 1e9f};
+    ImVec2 max{-1e9f, -1e9f};
+    int first = -1; // index of the first such vertex in drawing order
+    ImVec2 centre() const { return {0.5f * (min.x + max.x), 0.5f * (min.y + max.y)}; }
+};
+
+// Dear ImGui without a window or GPU: the drawer builds its draw lists as in the game, and the
+// test reads them back.
 class UiDrawerTest : public ::testing::Test {
 protected:
     UiDrawerTest() {
@@ -25,6 +35,8 @@ protected:
         int height = 0;
         io.Fonts->AddFontDefault();
         io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+        // Without the soft fringe, filled shapes keep the exact outline they were given.
+        ImGui::GetStyle().AntiAliasedFill = false;
         world.screen().setSize(640, 960);
         panel = &world.createObject("Panel");
     }
@@ -38,19 +50,29 @@ protected:
         return w;
     }
 
-    // One frame of the game loop with the pointer at a model pixel (origin bottom left).
-    void frame(glm::vec2 at, bool down) {
-        ImGuiIO& io = ImGui::GetIO();
-        io.MousePos = {at.x, 960.0f - at.y};
-        io.MouseDown[0] = down;
+    // A game frame, then the UI drawn as the window draws it.
+    void frame() {
+        world.frame(1.0f / 60.0f);
         ImGui::NewFrame();
         drawer.draw(world);
         ImGui::Render();
-        world.frame(1.0f / 60.0f);
     }
-    void tap(glm::vec2 at) {
-        frame(at, true);
-        frame(at, false);
+    std::optional<Extent> extentOf(ImU32 colour) const {
+        Extent e;
+        int index = 0;
+        const ImDrawData* data = ImGui::GetDrawData();
+        for (int l = 0; l < data->CmdListsCount; ++l) {
+            for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer) {
+                if (v.col == colour) {
+                    if (e.first < 0) e.first = index;
+                    e.min = {std::min(e.min.x, v.pos.x), std::min(e.min.y, v.pos.y)};
+                    e.max = {std::max(e.max.x, v.pos.x), std::max(e.max.y, v.pos.y)};
+                }
+                ++index;
+            }
+        }
+        if (e.first < 0) return std::nullopt;
+        return e;
     }
 
     engine::World world;
@@ -58,82 +80,72 @@ protected:
     app::UiDrawer drawer;
 };
 
-TEST_F(UiDrawerTest, AButtonNearTheTopIsPressedHeldAndClickedWhereItIsDrawn) {
-    // Centred 90 % up the screen: at y 864 from the bottom, 96 from the top.
-    auto& button = widget<engine::Button>({0.5f, 0.9f}, {200.0f, 80.0f}, "Kick off");
-    int clicks = 0;
-    int held = 0;
-    button.onClick.subscribe([&] { ++clicks; });
-    button.onHeld.subscribe([&] { ++held; });
-    frame({320.0f, 100.0f}, false);
-
-    tap({320.0f, 96.0f}); // where it would be if the y axis were not turned over
-    EXPECT_EQ(clicks, 0);
-
-    frame({320.0f, 864.0f}, true);
-    frame({330.0f, 870.0f}, true);
-    frame({330.0f, 870.0f}, true);
-    EXPECT_TRUE(button.isHeld());
-    EXPECT_GE(held, 2);
-    frame({330.0f, 870.0f}, false);
-    EXPECT_FALSE(button.isHeld());
-    EXPECT_EQ(clicks, 1);
-}
-
-TEST_F(UiDrawerTest, SlidingOffAButtonLetsGoWithoutAClick) {
-    auto& button = widget<engine::Button>({0.5f, 0.5f}, {200.0f, 80.0f}, "Menu");
-    int clicks = 0;
-    button.onClick.subscribe([&] { ++clicks; });
-    frame({0.0f, 0.0f}, false);
-    frame({320.0f, 480.0f}, true);
-    EXPECT_TRUE(button.isHeld());
-    frame({320.0f, 700.0f}, true);
-    EXPECT_FALSE(button.isHeld());
-    frame({320.0f, 480.0f}, true);
-    frame({320.0f, 480.0f}, false);
-    EXPECT_EQ(clicks, 0);
-}
-
-TEST_F(UiDrawerTest, AButtonThatIsNotInteractableOrWhosePanelIsHiddenIgnoresTaps) {
-    auto& button = widget<engine::Button>({0.5f, 0.5f}, {200.0f, 80.0f}, "Locked");
-    int clicks = 0;
-    button.onClick.subscribe([&] { ++clicks; });
-    button.setInteractable(false);
-    frame({0.0f, 0.0f}, false);
-    tap({320.0f, 480.0f});
-    EXPECT_EQ(clicks, 0);
-
-    button.setInteractable(true);
-    panel->setActive(false);
-    tap({320.0f, 480.0f});
-    EXPECT_EQ(clicks, 0);
-    panel->setActive(true);
-    tap({320.0f, 480.0f});
-    EXPECT_EQ(clicks, 1);
-}
-
-TEST_F(UiDrawerTest, DraggingASliderSetsItsValueAndATapFlipsAToggle) {
-    // 400 wide with a round knob 40 across: the knob's centre travels from x 140 to 500.
-    auto& slider = widget<engine::Slider>({0.5f, 0.5f}, {400.0f, 40.0f}, 10.0f, 20.0f, 10.0f);
-    auto& toggle = widget<engine::Toggle>({0.5f, 0.25f}, {60.0f, 60.0f});
-    std::vector<float> values;
-    slider.onValueChanged.subscribe([&](float v) { values.push_back(v); });
-    frame({0.0f, 0.0f}, false);
-
-    frame({140.0f, 480.0f}, true);
-    frame({230.0f, 485.0f}, true);
-    frame({410.0f, 600.0f}, true); // off the bar vertically: the drag still holds it
-    frame({410.0f, 600.0f}, false);
-    EXPECT_NEAR(slider.value(), 17.5f, 1e-3f);
-    ASSERT_EQ(values.size(), 2u);
-    EXPECT_NEAR(values[0], 12.5f, 1e-3f);
-    frame({900.0f, 480.0f}, false); // hovering after the drag changes nothing
-    EXPECT_NEAR(slider.value(), 17.5f, 1e-3f);
-
-    tap({320.0f, 240.0f});
-    EXPECT_TRUE(toggle.isOn());
-    tap({320.0f, 240.0f});
-    EXPECT_FALSE(toggle.isOn());
-}
-
 } // namespace
+
+TEST_F(UiDrawerTest, WidgetsAreDrawnOnTheRectanglesTheModelHitsTurnedOverForImGui) {
+    // Centred 90 % up the screen: y 824 to 904 from the bottom, so 56 to 136 from the top.
+    auto& button = widget<engine::Button>({0.5f, 0.9f}, {200.0f, 80.0f}, "Kick off");
+    auto& slider = widget<engine::Slider>({0.5f, 0.25f}, {400.0f, 40.0f}, 0.0f, 1.0f, 0.25f);
+    for (const float pixelsPerPoint : {1.0f, 2.0f}) {
+        ImGui::GetIO().DisplayFramebufferScale = {pixelsPerPoint, pixelsPerPoint};
+        frame();
+        const auto face = extentOf(app::UiStyle::kButton);
+        ASSERT_TRUE(face.has_value());
+        EXPECT_FLOAT_EQ(face->min.x, 220.0f / pixelsPerPoint);
+        EXPECT_FLOAT_EQ(face->max.x, 420.0f / pixelsPerPoint);
+        EXPECT_FLOAT_EQ(face->min.y, 56.0f / pixelsPerPoint);
+        EXPECT_FLOAT_EQ(face->max.y, 136.0f / pixelsPerPoint);
+        const engine::ScreenRect rect = button.screenRect();
+        EXPECT_EQ(rect.min, glm::vec2(220.0f, 824.0f)) << "the rectangle the hit test uses";
+
+        // The knob sits where a press would put the value: a quarter along its travel.
+        const auto knob = extentOf(app::UiStyle::kKnob);
+        ASSERT_TRUE(knob.has_value());
+        const glm::vec2 centre = slider.knobCentre();
+        EXPECT_NEAR(centre.x, 140.0f + 0.25f * 360.0f, 1e-3f);
+        EXPECT_NEAR(knob->centre().x, centre.x / pixelsPerPoint, 0.5f);
+        EXPECT_NEAR(knob->centre().y, (960.0f - centre.y) / pixelsPerPoint, 0.5f);
+        EXPECT_FLOAT_EQ(slider.fractionAt(centre.x), 0.25f);
+    }
+}
+
+TEST_F(UiDrawerTest, TheHighlightShowsTheWidgetThePressWouldGoTo) {
+    auto& under = widget<engine::Button>({0.5f, 0.5f}, {200.0f, 80.0f}, "Under");
+    widget<engine::Button>({0.5f, 0.5f}, {100.0f, 40.0f}, "Over");
+    world.input().movePointer({400.0f, 480.0f}); // on the lower button only
+    frame();
+    auto hovered = extentOf(app::UiStyle::kButtonHovered);
+    ASSERT_TRUE(hovered.has_value());
+    EXPECT_FLOAT_EQ(hovered->max.x - hovered->min.x, 200.0f);
+
+    world.input().movePointer({320.0f, 480.0f}); // where the upper one lies over it
+    frame();
+    hovered = extentOf(app::UiStyle::kButtonHovered);
+    ASSERT_TRUE(hovered.has_value());
+    EXPECT_FLOAT_EQ(hovered->max.x - hovered->min.x, 100.0f);
+
+    world.input().pressPointer({400.0f, 480.0f});
+    frame();
+    EXPECT_TRUE(under.isHeld());
+    const auto held = extentOf(app::UiStyle::kButtonHeld);
+    ASSERT_TRUE(held.has_value());
+    EXPECT_FLOAT_EQ(held->max.x - held->min.x, 200.0f);
+}
+
+TEST_F(UiDrawerTest, AnOpenListIsDrawnOverTheWidgetsAfterItOnItsRows) {
+    auto& list = widget<engine::Dropdown>({0.5f, 0.5f}, {200.0f, 40.0f}, std::vector<std::string>{"Left", "Right"});
+    widget<engine::Button>({0.5f, 0.45f}, {200.0f, 40.0f}, "Later");
+    world.input().pressPointer({320.0f, 480.0f});
+    world.input().releasePointer();
+    frame();
+    ASSERT_TRUE(list.isOpen());
+    // The chosen row in the accent colour, on the model's first row under the box.
+    const auto chosen = extentOf(app::UiStyle::kAccent);
+    ASSERT_TRUE(chosen.has_value());
+    const engine::ScreenRect row = list.optionRect(0);
+    EXPECT_FLOAT_EQ(chosen->min.y, 960.0f - row.max().y);
+    EXPECT_FLOAT_EQ(chosen->max.y, 960.0f - row.min.y);
+    const auto button = extentOf(app::UiStyle::kButton); // the later button, and the other row
+    ASSERT_TRUE(button.has_value());
+    EXPECT_LT(button->first, chosen->first) << "the later button is drawn first, under the list";
+}

@@ -104,3 +104,24 @@ TEST(Mesh, InconsistentArraysAreRefusedWithAnError) {
     EXPECT_EQ(triangle->bounds().min(), glm::vec3(0.0f));
     EXPECT_EQ(triangle->bounds().max(), glm::vec3(1.0f, 1.0f, 0.0f));
 }
+
+TEST(Mesh, SubMeshesSplitTheTrianglesAndMaterialsBeyondThemDrawTheLast) {
+    engine::LogCapture log;
+    const std::vector<glm::vec3> corners{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    const std::vector<glm::vec3> normals(4, glm::vec3(0, 0, 1));
+    const std::vector<glm::vec2> uvs(4, glm::vec2(0.0f));
+    const std::vector<std::uint32_t> two{0, 1, 2, 1, 3, 2};
+    const auto whole = Mesh::fromArrays(corners, normals, uvs, two);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->subMeshFor(0).indexCount, 6u);
+    EXPECT_EQ(whole->subMeshFor(2).indexCount, 6u) << "every material draws a one-part mesh whole";
+
+    const auto split = Mesh::fromArrays(corners, normals, uvs, two, {{0, 3}, {3, 3}});
+    ASSERT_NE(split, nullptr);
+    EXPECT_EQ(split->subMeshFor(1).firstIndex, 3u);
+    EXPECT_EQ(split->subMeshFor(5).firstIndex, 3u);
+
+    EXPECT_EQ(Mesh::fromArrays(corners, normals, uvs, two, {{3, 6}}), nullptr) << "past the end";
+    EXPECT_EQ(Mesh::fromArrays(corners, normals, uvs, two, {{1, 3}}), nullptr) << "not whole triangles";
+    EXPECT_EQ(log.lines().size(), 2u);
+}

@@ -49,9 +49,9 @@ TEST_F(Keeper, TargetOffsetsMapToDirectionDistanceAndHeight) {
     };
     for (const Case& c : cases) {
         aimAt(c.dx, c.y);
-        EXPECT_NEAR(keeper()._direction, c.direction, 1e-5f) << c.dx;
-        EXPECT_NEAR(keeper()._distance, c.distance, 1e-5f) << c.dx;
-        EXPECT_NEAR(keeper()._height, c.height, 1e-5f) << c.y;
+        EXPECT_NEAR(keeper().direction(), c.direction, 1e-5f) << c.dx;
+        EXPECT_NEAR(keeper().distance(), c.distance, 1e-5f) << c.dx;
+        EXPECT_NEAR(keeper().height(), c.height, 1e-5f) << c.y;
     }
 }
 
@@ -98,11 +98,11 @@ TEST_F(Keeper, DivesOnlyWhenTheBallComesOnWithinTheDiveWindow) {
         arm({0.0f, 1.0f, -c.depth}, {0.0f, 0.0f, c.velocityZ}, {1.5f, 1.0f, 0.0f});
         keeper().evaluateTarget();
         keeper().checkJump();
-        EXPECT_EQ(keeper()._isJumped, c.dives) << c.what;
+        EXPECT_EQ(keeper().isJumped(), c.dives) << c.what;
         EXPECT_EQ(animator().currentStateName(), c.dives ? "save" : "idle") << c.what;
     }
-    EXPECT_NEAR(keeper()._startTime, (w - 0.5f * w) * keeper()._predictFactor, 1e-4f);
-    EXPECT_NEAR(animator().currentNormalizedTime(), keeper()._startTime, 1e-5f) << "the dive starts part-way in";
+    EXPECT_NEAR(keeper().startTime(), (w - 0.5f * w) * keeper()._predictFactor, 1e-4f);
+    EXPECT_NEAR(animator().currentNormalizedTime(), keeper().startTime(), 1e-5f) << "the dive starts part-way in";
 
     // A ball exactly one window away starts the dive from its beginning.
     newTurn(0.0f, -16.0f);
@@ -110,8 +110,8 @@ TEST_F(Keeper, DivesOnlyWhenTheBallComesOnWithinTheDiveWindow) {
     keeper().evaluateTarget();
     ball().setPosition({0.0f, 1.0f, -window()});
     keeper().checkJump();
-    EXPECT_TRUE(keeper()._isJumped);
-    EXPECT_EQ(keeper()._startTime, 0.0f);
+    EXPECT_TRUE(keeper().isJumped());
+    EXPECT_EQ(keeper().startTime(), 0.0f);
 }
 
 TEST_F(Keeper, ABallCloseToTheKeeperIsCaughtInFrontAndAWiderOneDivedFor) {
@@ -147,12 +147,11 @@ TEST_F(Keeper, HandsReachByTheSideOfTheTarget) {
     EXPECT_EQ(animator().getIkPositionWeight(engine::IkGoal::LeftHand), 0.0f) << "no reach at 2.5 m or higher";
 
     aimAt(1.0f, 1.0f);
-    keeper()._isTouchedTheBall = 0;
+    keeper().freezeDiveHeight();
     keeper().onIkPass(0);
     EXPECT_EQ(animator().getIkPositionWeight(engine::IkGoal::LeftHand), 0.0f) << "no reach after a touch";
 
-    keeper()._isTouchedTheBall = 1;
-    animator().play("idle");
+    keeper().reset(); // back to idle, the touch forgotten
     keeper().onIkPass(0);
     EXPECT_EQ(animator().getIkPositionWeight(engine::IkGoal::LeftHand), 0.0f) << "no reach outside a save";
 }
@@ -164,7 +163,7 @@ TEST_F(Keeper, ParametersFollowTheBallOnlyBeforeTheGoalLineAndHeightOnlyUntilATo
     EXPECT_FLOAT_EQ(cloneAnimator().getFloat("distance"), 1.0f) << "the clone hears the same";
     EXPECT_FLOAT_EQ(animator().getFloat("height"), 1.0f);
 
-    keeper()._isTouchedTheBall = 0;
+    keeper().freezeDiveHeight();
     target().setPosition({1.4f, 0.3f, 0.0f});
     keeper().onPhysicsStep();
     EXPECT_FLOAT_EQ(animator().getFloat("distance"), 0.5f);
@@ -173,7 +172,7 @@ TEST_F(Keeper, ParametersFollowTheBallOnlyBeforeTheGoalLineAndHeightOnlyUntilATo
     ball().setPosition({0.0f, 1.0f, 0.0f});
     target().setPosition({0.4f, 0.3f, 0.0f});
     keeper().onPhysicsStep();
-    EXPECT_FLOAT_EQ(keeper()._distance, 0.0f) << "the target is still evaluated";
+    EXPECT_FLOAT_EQ(keeper().distance(), 0.0f) << "the target is still evaluated";
     EXPECT_FLOAT_EQ(animator().getFloat("distance"), 0.5f) << "but nothing is pushed once the ball is at z >= 0";
 }
 
@@ -182,18 +181,18 @@ TEST_F(Keeper, EveryBallContactInALiveShotIsAnnouncedAndAnyContactStopsTheReach)
     keeper().onCollision(ballContact());
     keeper().onCollision(ballContact());
     EXPECT_EQ(count("GoalKeeper.EventBallHitGK"), 2u);
-    EXPECT_EQ(keeper()._isTouchedTheBall, 0);
+    EXPECT_TRUE(keeper().ballTouched());
 
     keeper().eventShootFinish(false, game::Area::None);
     keeper().reset();
-    EXPECT_EQ(keeper()._isTouchedTheBall, 1);
+    EXPECT_FALSE(keeper().ballTouched());
     keeper().onCollision(ballContact());
     EXPECT_EQ(count("GoalKeeper.EventBallHitGK"), 2u) << "after the verdict nothing is announced";
-    EXPECT_EQ(keeper()._isTouchedTheBall, 0);
+    EXPECT_TRUE(keeper().ballTouched());
 
     keeper().reset();
     world().find("PoleLeft")->getComponent<game::Pole>()->onCollision(ballContact());
-    EXPECT_EQ(keeper()._isTouchedTheBall, 0) << "a post contact counts as a touch";
+    EXPECT_TRUE(keeper().ballTouched()) << "a post contact counts as a touch";
 }
 
 TEST_F(Keeper, TheClonesDiveLastsAsLongAsTheKeepersAndItsPointsGiveItsReach) {
@@ -209,9 +208,9 @@ TEST_F(Keeper, TheClonesDiveLastsAsLongAsTheKeepersAndItsPointsGiveItsReach) {
     }
     frames(2);
     const float cloneX = clone().sceneObject().position().x;
-    EXPECT_FLOAT_EQ(clone().nearDistanceLeft, std::abs(clone()._pointLeft->position().x - cloneX));
-    EXPECT_GT(clone().nearDistanceLeft, 2.0f) << "a far dive to the left ends with the left glove far out";
-    EXPECT_LT(clone().nearDistanceRight, clone().nearDistanceLeft) << "the trailing glove stays nearer";
+    EXPECT_FLOAT_EQ(clone().nearDistanceLeft(), std::abs(clone()._pointLeft->position().x - cloneX));
+    EXPECT_GT(clone().nearDistanceLeft(), 2.0f) << "a far dive to the left ends with the left glove far out";
+    EXPECT_LT(clone().nearDistanceRight(), clone().nearDistanceLeft()) << "the trailing glove stays nearer";
 }
 
 TEST_F(Keeper, AfterADiveTheKeeperGetsUpAndIsBackOnItsSpot) {

@@ -1,6 +1,7 @@
 #include "KeeperFixture.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -8,14 +9,26 @@ class Fly : public KeeperFixture {
 protected:
     Fly() { newTurn(0.0f, -16.0f); }
 
-    // The clone's side reach and the keeper's direction, as the fly computation reads them.
-    void reach(float left, float right, float direction) {
-        clone().nearDistanceLeft = left;
-        clone().nearDistanceRight = right;
-        keeper()._direction = direction;
+    // The clone's side reach: its two points this far out, measured as every physics step does.
+    void reach(float left, float right) {
+        const glm::vec3 c = clone().sceneObject().position();
+        clone()._pointLeft->setPosition(c + glm::vec3(left, 0.0f, 0.0f));
+        clone()._pointRight->setPosition(c - glm::vec3(right, 0.0f, 0.0f));
+        clone().onPhysicsStep();
     }
-    void targetAt(float dx) { target().setPosition(keeperPosition() + glm::vec3(dx, 1.0f, 0.5f)); }
+    // The target marker dx to the side of the keeper, with the keeper's side of it evaluated.
+    void targetAt(float dx) {
+        target().setPosition(keeperPosition() + glm::vec3(dx, 1.0f, 0.5f));
+        keeper().evaluateTarget();
+    }
     int move() { return animator().getInteger("move"); }
+    // The slide of a dive from here: the body's x once the save state's curve is complete.
+    float slideEnd() {
+        fly().eventShoot();
+        animator().play("save", 1.1f);
+        fly().onFrame();
+        return keeperPosition().x;
+    }
 };
 
 } // namespace
@@ -27,77 +40,78 @@ TEST_F(Fly, TheFlyDistanceIsAnnouncedAsAQuarter) {
 }
 
 TEST_F(Fly, TheSlideCoversWhatTheHandsReachLeavesUpToTheFlyDistance) {
-    fly()._deltaDistance = 0.5f;
+    fly().setFlyDistance(0.5f);
     struct Case {
         float dx;
         float deltaX, sign;
         int move; // the AI walks toward a target beyond near + 0.3 x fly distance
     };
-    const float kx = keeperPosition().x;
     for (const Case& c : {Case{2.0f, 0.5f, 1.0f, -1}, Case{0.3f, -0.5f, 1.0f, 0}, Case{0.96f, 0.16f, 1.0f, -1},
                           Case{0.94f, 0.14f, 1.0f, 0}, Case{-2.0f, 0.5f, -1.0f, 1}, Case{0.0f, -0.8f, 1.0f, 0}}) {
-        reach(0.8f, 0.8f, 1.0f);
+        keeper().reset();
+        const float kx = keeperPosition().x;
+        reach(0.8f, 0.8f);
         targetAt(c.dx);
         fly().calculateFlyingDistance();
-        EXPECT_NEAR(fly().deltaX, c.deltaX, 1e-5f) << c.dx;
-        EXPECT_EQ(fly()._sign, c.sign) << c.dx;
         EXPECT_EQ(move(), c.move) << c.dx;
-        EXPECT_FLOAT_EQ(fly().beginX, kx);
-        EXPECT_NEAR(fly().endX, kx + c.deltaX * c.sign, 1e-5f);
-        EXPECT_NEAR(fly()._postSaveMoveSpeed, 2.0f * c.deltaX, 1e-5f);
+        EXPECT_NEAR(fly()._postSaveMoveSpeed, 2.0f * c.deltaX, 1e-5f) << c.dx;
+        EXPECT_NEAR(slideEnd(), kx + c.deltaX * c.sign, 1e-5f) << c.dx;
     }
 
-    // Only a direction of exactly 0 takes the right-hand reach.
-    for (auto [direction, near] : {std::pair{0.0f, 0.3f}, {0.5f, 0.8f}, {1.0f, 0.8f}}) {
-        reach(0.8f, 0.3f, direction);
-        targetAt(-0.1f);
+    // Only a target far enough toward -x to give a direction of exactly 0 takes the right-hand
+    // reach; just short of it, or straight ahead (0.5), the left-hand one.
+    for (auto [dx, near] : {std::pair{-0.5f, 0.3f}, {-0.39f, 0.8f}, {0.0f, 0.8f}}) {
+        keeper().reset();
+        reach(0.8f, 0.3f);
+        targetAt(dx);
         fly().calculateFlyingDistance();
-        EXPECT_NEAR(fly().deltaX, 0.1f - near, 1e-5f) << direction;
+        EXPECT_NEAR(fly()._postSaveMoveSpeed, 2.0f * (std::abs(dx) - near), 1e-5f) << dx;
     }
 }
 
 TEST_F(Fly, TheBodySlidesAlongTheCurveDuringTheDiveButNotInACatch) {
-    fly()._isShoot = true;
-    fly().beginX = 0.0f;
-    fly().endX = 1.0f;
+    const float kx = keeperPosition().x;
+    fly().eventShoot();
+    animator().play("save center", 0.5f);
+    fly().onFrame();
+    EXPECT_FLOAT_EQ(keeperPosition().x, kx) << "a catch in front slides nothing";
+
+    // A dive that slides one metre toward +x.
+    reach(0.8f, 0.8f);
+    fly().setFlyDistance(1.0f);
+    targetAt(2.0f);
+    fly().calculateFlyingDistance();
     for (float time : {0.1f, 0.5f, 0.9f, 1.1f}) {
         animator().play("save", time);
         fly().onFrame();
-        EXPECT_NEAR(keeperPosition().x, std::clamp(fly()._curve.evaluate(time), 0.0f, 1.0f), 1e-5f) << time;
-        EXPECT_TRUE(fly().isSaving);
+        EXPECT_NEAR(keeperPosition().x, kx + std::clamp(fly()._curve.evaluate(time), 0.0f, 1.0f), 1e-5f) << time;
     }
-    EXPECT_FLOAT_EQ(keeperPosition().x, 1.0f) << "the curve completes the slide";
-
-    fly().reset();
-    fly()._isShoot = true;
-    fly().previousIsSaving = false;
-    fly().isSaving = false;
-    const float x = keeperPosition().x;
-    animator().play("save center", 0.5f);
-    fly().onFrame();
-    EXPECT_FLOAT_EQ(keeperPosition().x, x);
-    EXPECT_FALSE(fly().isSaving);
+    EXPECT_NEAR(keeperPosition().x, kx + 1.0f, 1e-5f) << "the curve completes the slide";
 }
 
 TEST_F(Fly, AfterTheDiveTheBodyDriftsOnPastTheVerdictUntilItsTimeIsUp) {
-    fly()._isShoot = true;
-    fly().beginX = 0.0f;
-    fly().endX = 0.0f;
-    animator().play("save", 0.5f);
-    fly().onFrame();
-    fly()._postSaveMoveSpeed = 1.5f;
-    fly()._sign = -1.0f;
-    animator().play("get up");
+    // A slide of 0.75 toward -x, close enough that the AI does not walk: the drift runs at 1.5.
+    reach(0.5f, 0.5f);
+    fly().setFlyDistance(3.0f);
+    targetAt(-1.25f);
+    fly().calculateFlyingDistance();
+    ASSERT_FLOAT_EQ(fly()._postSaveMoveSpeed, 1.5f);
+    ASSERT_EQ(move(), 0);
+    const auto dive = [this] {
+        fly().eventShoot();
+        animator().play("save", 0.5f);
+        fly().onFrame();
+        animator().play("get up");
+    };
+    dive();
     const float start = keeperPosition().x;
     frames(30);
-    EXPECT_TRUE(fly().justFinishSaving);
     EXPECT_NEAR(keeperPosition().x - start, -1.5f * 0.5f, 1e-3f);
 
     fly().finishShoot(false, game::Area::None);
     frames(20);
     EXPECT_NEAR(keeperPosition().x - start, -1.5f * 50.0f / 60.0f, 1e-3f) << "the verdict does not stop the drift";
     frames(20);
-    EXPECT_FALSE(fly().justFinishSaving);
     // One second of drift, its last frame included (sixty frames of 1/60 s may fall a hair short).
     const float drift = start - keeperPosition().x;
     EXPECT_TRUE(drift > 1.5f - 1e-3f && drift < 1.5f + 1.5f / 60.0f + 1e-3f) << drift;
@@ -105,12 +119,31 @@ TEST_F(Fly, AfterTheDiveTheBodyDriftsOnPastTheVerdictUntilItsTimeIsUp) {
     EXPECT_FLOAT_EQ(start - keeperPosition().x, drift) << "and then no more";
 
     // A reset ends a drift at once.
-    fly()._isShoot = true;
-    fly().justFinishSaving = true;
+    dive();
+    const float slid = keeperPosition().x;
+    frames(1);
+    ASSERT_LT(keeperPosition().x, slid) << "drifting again";
     fly().reset();
     const float held = keeperPosition().x;
     frames(5);
     EXPECT_FLOAT_EQ(keeperPosition().x, held);
+}
+
+TEST_F(Fly, TheDriftStartsWhenTheDiveGivesWayToTheRecoveryNotToAStandingState) {
+    reach(0.5f, 0.5f);
+    fly().setFlyDistance(3.0f);
+    targetAt(-1.25f);
+    fly().calculateFlyingDistance();
+    fly().eventShoot();
+    for (const char* next : {"idle", "move left", "save center"}) {
+        animator().play("save", 0.5f);
+        fly().onFrame();
+        const float x = keeperPosition().x;
+        animator().play(next);
+        fly().onFrame();
+        const bool drifts = keeperPosition().x != x;
+        EXPECT_EQ(drifts, std::string_view(next) == "save center") << next;
+    }
 }
 
 TEST_F(Fly, SwitchingControlSwapsTheLevelAndAnnouncesIt) {

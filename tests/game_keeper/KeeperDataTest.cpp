@@ -80,7 +80,7 @@ TEST_F(KeeperDataFile, ProblemsNameTheFileAndTheEntry) {
     }
 
     std::ofstream(folder.path() / "config/keeper.json") << "{ \"curves\": ";
-    EXPECT_EQ(std::get<std::string>(scenes::KeeperData::load(world, "config/keeper")), file + ": not valid JSON");
+    EXPECT_EQ(std::get<std::string>(scenes::KeeperData::load(world, "config/keeper")).rfind(file + ":1:13: ", 0), 0u);
     std::filesystem::remove(folder.path() / "config/keeper.json");
     EXPECT_NE(std::get<std::string>(scenes::KeeperData::load(world, "config/keeper"))
                   .find("config/keeper.json was not found"),

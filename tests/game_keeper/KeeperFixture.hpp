@@ -15,6 +15,7 @@
 #include "game/shared/TurnReset.hpp"
 #include "headless/scenario/ScenarioSession.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -63,16 +64,22 @@ protected:
     }
 
     // Kicks through a point of the goal mouth and plays to the verdict: true for a goal.
-    std::optional<bool> shootAt(glm::vec2 aimPoint, int limit = 400) {
+    // `beforeEachFrame` runs before every frame of the kick.
+    std::optional<bool> shootAt(glm::vec2 aimPoint, int limit = 400,
+                                const std::function<void()>& beforeEachFrame = nullptr) {
+        const auto frame = [&] {
+            if (beforeEachFrame) beforeEachFrame();
+            frames(1);
+        };
         const game::SwipePlan swipe = game::SwipePlan::toward(shoot(), aimPoint);
         const std::size_t before = count("GoalDetermine.EventFinishShoot");
         world().input().pressPointer(swipe.press);
-        frames(1);
+        frame();
         world().input().movePointer(swipe.release);
-        frames(1);
+        frame();
         world().input().releasePointer();
         for (int i = 0; i < limit && count("GoalDetermine.EventFinishShoot") == before; ++i)
-            frames(1);
+            frame();
         const auto verdicts = lines("GoalDetermine.EventFinishShoot");
         if (verdicts.size() == before) return std::nullopt;
         return verdicts.back()["isGoal"].get<bool>();

@@ -88,7 +88,7 @@ TEST_F(Levels, TheKeeperWalksAtItsLevelsSpeed) {
     animator().setInteger("move", 1);
     const float before = keeperPosition().x;
     frames(30);
-    EXPECT_FLOAT_EQ(keeperPosition().x, before) << "the replay holds the keeper";
+    EXPECT_FLOAT_EQ(keeperPosition().x, before) << "a scene may keep the keeper from walking";
 }
 
 TEST_F(NoLevelYet, BeforeAnyLevelTheKeeperCannotWalk) {

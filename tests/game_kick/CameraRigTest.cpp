@@ -57,6 +57,22 @@ TEST_F(SwipeFixture, AKickMovesTheMainCameraOnceOverThreeSecondsWhileItWatchesTh
     EXPECT_FALSE(game::CameraManager::share->isCameraMoving());
 }
 
+TEST_F(SwipeFixture, AResetDuringTheKickMoveStopsItAndPlacesTheViewForTheNewTurn) {
+    placeBall(0.0f, -15.0f);
+    engine::SceneObject& main = *world().find("MainCamera");
+    kickAt({0.0f, 1.0f});
+    frames(60); // a third of the way
+    ASSERT_TRUE(game::CameraManager::share->isCameraMoving());
+    placeBall(-8.0f, -18.0f);
+    const glm::vec3 placed = main.position();
+    EXPECT_FALSE(game::CameraManager::share->isCameraMoving());
+    frames(200);
+    expectNear(main.position(), placed, 1e-4f, "the old move no longer pulls the camera");
+    kickAt({0.0f, 1.0f});
+    frames(1);
+    EXPECT_TRUE(game::CameraManager::share->isCameraMoving()) << "the next turn's kick moves it again";
+}
+
 TEST_F(SwipeFixture, SwitchingToTheBackViewSwapsWhichCameraIsActive) {
     game::SwitchCamera& views = *game::SwitchCamera::share;
     views.IsFront(false);

@@ -3,7 +3,9 @@
 #include "engine/core/Conventions.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collision.hpp"
+#include "engine/render/TrailRenderer.hpp"
 
+#include <cmath>
 #include <glm/geometric.hpp>
 
 namespace {
@@ -89,6 +91,12 @@ TEST_F(Kick, FingerMovementBendsTheBallUntilTheControlLimit) {
     const float gravityPerFrame = 9.81f / 60.0f;
     EXPECT_NEAR(drop - gravityPerFrame, 40.0f * shoot().factorDown, 0.05f);
 
+    // Lifting it raises the ball by factorUp per pixel.
+    const float vyLow = aimVelocity().y;
+    world().input().movePointer(goal + glm::vec2(40.0f, 0.0f));
+    frames(1);
+    EXPECT_NEAR(aimVelocity().y - vyLow + gravityPerFrame, 40.0f * shoot().factorUp, 0.05f);
+
     // Once the ball reaches z = -limit it no longer answers the finger, though still in flight.
     shoot()._ballControlLimit = 6.0f;
     while (shoot().ballObject()->position().z < -6.0f)
@@ -157,14 +165,88 @@ TEST_F(Kick, ResetRaisesItsCallbacksInOrderAndAimsAtTheGoalCentre) {
     EXPECT_FLOAT_EQ(shoot()._zVelocity, 18.0f);
 }
 
-TEST_F(Kick, ARotationRecomputesTheFactorsAndResetsTheCamera) {
-    engine::LogCapture log;
-    const std::size_t resets = count("CameraManager.EventReset");
-    world().screen().setSize(960, 640);
+TEST_F(Kick, AnyChangeOfTheScreenRecomputesTheFactorsAndResetsTheCamera) {
+    struct Case {
+        glm::ivec2 size;
+        const char* log;
+        float fov;
+    };
+    // The second case changes only the width: a landscape window of the same height.
+    const Case cases[] = {
+        {{960, 640}, "Orientation : LandscapeLeft\t Screen height = 640\t Screen width = 960", 30.0f},
+        {{1400, 640}, "Screen height = 640\t Screen width = 1400", 30.0f},
+        {{1400, 2000}, "Orientation : Portrait\t Screen height = 2000\t Screen width = 1400", 40.0f},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        const std::size_t resets = count("CameraManager.EventReset");
+        world().screen().setSize(c.size.x, c.size.y);
+        frames(1);
+        const auto w = static_cast<float>(c.size.x);
+        const auto h = static_cast<float>(c.size.y);
+        EXPECT_TRUE(log.contains(engine::LogLevel::Info, c.log)) << c.size.x << "x" << c.size.y;
+        EXPECT_FLOAT_EQ(shoot().factorUp, 16.320002f / h);
+        EXPECT_FLOAT_EQ(shoot().factorLeftRight, 0.0235f * 640.0f / w);
+        EXPECT_FLOAT_EQ(shoot().minDistance, h * 100.0f / 960.0f);
+        EXPECT_EQ(count("CameraManager.EventReset"), resets + 1) << c.size.x << "x" << c.size.y;
+        EXPECT_FLOAT_EQ(camera().fieldOfView, c.fov) << c.size.x << "x" << c.size.y;
+    }
+    engine::LogCapture quiet;
+    frames(2);
+    EXPECT_FALSE(quiet.contains(engine::LogLevel::Info, "Orientation")) << "an unchanged screen changes nothing";
+}
+
+TEST_F(Kick, EqualDistanceBoundsGiveTheNearestEndsSpeedNeverNaN) {
+    shoot()._distanceMinZ = shoot()._distanceMaxZ; // both 15
+    const std::pair<float, float> cases[] = {{-14.0f, 30.0f}, {-15.0f, 30.0f}, {-16.0f, 18.0f}};
+    for (const auto& [z, speed] : cases) {
+        shoot().reset(0.0f, z);
+        EXPECT_FLOAT_EQ(shoot()._zVelocity, speed) << z;
+        EXPECT_FLOAT_EQ(session->trace().linesOf("Shoot.EventChangeSpeedZ").back()["value"].get<float>(), speed);
+    }
+    const glm::vec3 p = ball().position();
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+}
+
+TEST_F(Kick, TouchIsDisabledAtTheEndOfTheFrameNotAtOnce) {
+    ASSERT_TRUE(shoot()._enableTouch);
+    shoot().disableTouch();
+    EXPECT_TRUE(shoot()._enableTouch) << "still on until the frame ends";
+    // A press in that same frame is still taken.
+    const glm::vec2 b = ballPixel();
+    world().input().pressPointer(b);
     frames(1);
-    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Orientation : LandscapeLeft\t Screen height = 640"));
-    EXPECT_FLOAT_EQ(shoot().factorUp, 16.320002f / 640.0f);
-    EXPECT_FLOAT_EQ(shoot().minDistance, 640.0f * 100.0f / 960.0f);
-    EXPECT_EQ(count("CameraManager.EventReset"), resets + 1);
-    EXPECT_FLOAT_EQ(camera().fieldOfView, 30.0f);
+    EXPECT_FALSE(shoot()._enableTouch);
+    world().input().movePointer(b + glm::vec2(0.0f, 300.0f));
+    frames(1);
+    EXPECT_FALSE(shoot().isShoot()) << "no kick once touch is off";
+    shoot().enableTouch();
+    EXPECT_TRUE(shoot()._enableTouch) << "on again at once";
+}
+
+TEST_F(Kick, TheTrailStaysOffForATenthOfASecondAfterEveryReset) {
+    const auto& trail = *shoot()._effect;
+    frames(10); // past the fixture's own reset
+    ASSERT_FLOAT_EQ(trail.time, 1.0f);
+    shoot().reset(0.0f, -12.0f);
+    EXPECT_FLOAT_EQ(trail.time, 0.0f);
+    frames(5); // 0.083 s
+    EXPECT_FLOAT_EQ(trail.time, 0.0f);
+    frames(2); // 0.117 s
+    EXPECT_FLOAT_EQ(trail.time, 1.0f);
+}
+
+TEST_F(Kick, TheShadowFollowsTheBallOnTheGround) {
+    const glm::vec2 goal = pixelOf({1.0f, 1.5f, 2.0f});
+    drag(goal - glm::vec2(0.0f, 300.0f), {goal});
+    const engine::SceneObject& shadow = *shoot()._ballShadow;
+    // The shadow moves every physics step, before the step moves the ball: at most one step behind.
+    for (int i = 0; i < 20; ++i) {
+        frames(1);
+        const glm::vec3 b = ball().position();
+        const float lag = glm::length(ball().velocity()) * world().time().fixedDeltaTime() + 1e-3f;
+        EXPECT_NEAR(shadow.position().x, b.x, lag);
+        EXPECT_NEAR(shadow.position().z, b.z, lag);
+        EXPECT_FLOAT_EQ(shadow.position().y, 0.015f);
+    }
 }

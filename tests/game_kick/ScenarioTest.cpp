@@ -48,8 +48,8 @@ TEST(Scenario, MalformedFilesAreRefusedWithWhereAndWhat) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"scene":"swipe","frames":1,"speed":2})", "unknown key \"speed\""},
         {R"({"scene":"swipe"})", "needs \"frames\""},
-        {R"({"scene":"swipe","frames":1,"screen":[640]})", "\"screen\""},
-        {R"({"scene":"swipe","frames":1,"script":[{"frame":0,"pointer":"tap","at":[1,2]}]})", "\"pointer\""},
+        {R"({"scene":"swipe","frames":1,"screen":[640]})", "screen: expected [width, height]"},
+        {R"({"scene":"swipe","frames":1,"script":[{"frame":0,"pointer":"tap","at":[1,2]}]})", "script[0].pointer"},
         {R"({"scene":"swipe","frames":1,"script":[{"frame":0,"jump":true}]})", "has no action"},
         {R"({"scene":"swipe","frames":1,"script":[{"frame":0,"pointer":"down"}]})", "\"at\""},
     };
@@ -112,7 +112,7 @@ TEST(Scenario, EveryCallAndSetIsCheckedForTypeAndRangeBeforeAnythingRuns) {
         {withScript(R"({"frame":2,"call":"GoalDetermine.reset"},{"frame":1,"call":"SwitchCamera.IsFront","args":[0]})"),
          "script[1].args[0]"},
         {withScript(R"({"frame":1,"set":{"Shoot._speedMin":"fast"}})"),
-         "script[0].set[\"Shoot._speedMin\"]: expected a number within ±3.40282e+38, got \"fast\""},
+         "script[0].set[\"Shoot._speedMin\"]: expected a number within ±10000, got \"fast\""},
         {withScript(R"({"frame":1,"set":{"Shoot":{"_enableTouch":1}}})"),
          "script[0].set.Shoot._enableTouch: expected true or false, got 1"},
         {withScript(R"({"frame":1,"set":{"Shoot.nothing":1}})"), "script[0].set[\"Shoot.nothing\"]: unknown field"},
@@ -120,7 +120,7 @@ TEST(Scenario, EveryCallAndSetIsCheckedForTypeAndRangeBeforeAnythingRuns) {
          "expected a whole number -2147483648–2147483647, got 4294967297"},
         {withScript(R"({"frame":1,"set":{"CameraManager._FOVportrait":40.5}})"), "got 40.5"},
         {R"({"scene":"swipe","frames":1,"set":{"Shoot._speedMax":1e39}})",
-         "set[\"Shoot._speedMax\"]: expected a number within ±3.40282e+38, got 1e+39"},
+         "set[\"Shoot._speedMax\"]: 1e39 is beyond the range of a float"},
         {R"({"scene":"swipe","frames":1,"set":{"CameraManager":{"_FOVlandscape":-2147483649}}})",
          "set.CameraManager._FOVlandscape: expected a whole number"},
         {R"({"scene":"swipe","frames":1,"set":{"Shoot":{"_isInTutorial":null}}})", "expected true or false, got null"},

@@ -56,7 +56,7 @@ TEST(SceneConfig, AppliesFieldsAndNamesTheFileAndFieldOfEveryProblem) {
         {"config/unknown", "Tuned.sped: unknown field \"Tuned.sped\""},
         {"config/type", "Tuned.speed: expected a number"},
         {"config/late", "Tuned.count: expected a whole number -2147483648–2147483647, got 2147483648"},
-        {"config/broken", "not valid JSON"},
+        {"config/broken", "broken.json:1:11: syntax error"},
         {"config/missing", "config/missing.json was not found"}};
     for (const auto& [path, expected] : cases) {
         const auto error = scenes::applySceneConfig(t.world, path);
@@ -78,7 +78,7 @@ TEST(SceneConfig, FieldsTakeTheirTypesWholeRangeAndNothingPastIt) {
         {R"({"Tuned.count": 18446744073709551615})", "got 18446744073709551615"},
         {R"({"Tuned.count": 1.5})", "got 1.5"},
         {R"({"Tuned.count": true})", "got true"},
-        {R"({"Tuned.speed": 3.5e38})", "expected a number within ±3.40282e+38, got 3.5e+38"},
+        {R"({"Tuned.speed": 10000.5})", "expected a number within ±10000, got 10000.5"},
         {R"({"Tuned.speed": -3.5e38})", "got -3.5e+38"},
         {R"({"Tuned.speed": [1]})", "got [1]"},
         {R"({"Tuned.enabledFlag": 0})", "expected true or false, got 0"},
@@ -97,8 +97,8 @@ TEST(SceneConfig, FieldsTakeTheirTypesWholeRangeAndNothingPastIt) {
     EXPECT_FLOAT_EQ(t.tuned.speed, 1.0f);
 
     const std::pair<const char*, float> accepted[] = {
-        {R"({"Tuned.count": 2147483647, "Tuned.speed": 3.4028234e38})", 3.4028234e38f},
-        {R"({"Tuned.count": -2147483648, "Tuned.speed": -3.4028234e38})", -3.4028234e38f},
+        {R"({"Tuned.count": 2147483647, "Tuned.speed": 10000})", 10000.0f},
+        {R"({"Tuned.count": -2147483648, "Tuned.speed": -10000})", -10000.0f},
         {R"({"Tuned.count": 0, "Tuned.speed": 7})", 7.0f},
     };
     for (const auto& [text, speed] : accepted) {

@@ -90,8 +90,9 @@ TEST(PresentationScenario, SlowMotionAndSoundOperationsRunFromAScript) {
 TEST(PresentationScenario, BadCallsAreRefusedBeforeTheRun) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"call":"SoundManager.playSoundBackGround","args":["BG_Moon"]})",
-         "script[0].args[0]: expected one of \"Shoot\", "},
-        {R"({"call":"SoundManager.playSoundBackGround","args":[11]})", "script[0].args[0]: expected one of"},
+         "script[0].args[0]: expected a SOUND_NAME member name, got \"BG_Moon\""},
+        {R"({"call":"SoundManager.playSoundBackGround","args":[11]})",
+         "script[0].args[0]: expected a SOUND_NAME member name, got 11"},
         {R"({"call":"SoundManager.playSoundBackGround"})", "takes 1 argument, got 0"},
         {R"({"call":"SoundManager.IsSFXOn","args":["off"]})", "script[0].args[0]: expected true or false"},
         {R"({"call":"SlowMotion.pause","args":[1]})", "takes no arguments, got 1"},

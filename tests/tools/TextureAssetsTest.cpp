@@ -81,8 +81,9 @@ TEST(TextureAssets, EveryTextureLoadsAtItsSize) {
         const Picture p = load(path);
         const bool ball = path == "Ball/ball";
         const bool number = path.starts_with("Numbers/");
+        const bool uniform = path.starts_with("Uniform/");
         EXPECT_EQ(p.width, ball ? 512 : number ? 128 : 256);
-        EXPECT_EQ(p.height, ball ? 256 : number ? 128 : 256);
+        EXPECT_EQ(p.height, ball ? 256 : number ? 128 : uniform ? 320 : 256);
         if (number || path.starts_with("GoalIcon/")) {
             EXPECT_EQ(p.channels, 4) << "needs alpha";
         }
@@ -112,6 +113,12 @@ TEST(TextureAssets, UniformsWearTheirTeamsColours) {
         const Picture p = load(std::string("Uniform/UniformFootball_") + s.country);
         EXPECT_TRUE(near(meanColour(p, 30, 130, 226, 230), s.r, s.g, s.b));
     }
+    // Under the shirt: shorts in the secondary colour, socks in the primary, then skin and boots.
+    const Picture brazil = load("Uniform/UniformFootball_Brazil");
+    EXPECT_TRUE(near(meanColour(brazil, 8, 264, 56, 312), 0.0f, 0.61f, 0.23f)) << "shorts";
+    EXPECT_TRUE(near(meanColour(brazil, 72, 264, 120, 312), 1.0f, 0.86f, 0.0f)) << "socks";
+    EXPECT_TRUE(near(meanColour(brazil, 136, 264, 184, 312), 0.79f, 0.6f, 0.47f)) << "skin";
+    EXPECT_TRUE(near(meanColour(brazil, 200, 264, 248, 312), 0.08f, 0.08f, 0.08f)) << "boots";
     const Rgba white{1.0f, 1.0f, 1.0f, 1.0f};
     // Argentina: sky-blue and white stripes run down, so a row switches colour and a column does not.
     const Picture argentina = load("Uniform/UniformFootball_Argentina");

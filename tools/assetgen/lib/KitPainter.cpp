@@ -4,6 +4,8 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace assetgen {
@@ -25,7 +27,7 @@ bool alternate(float coordinate) {
 }
 
 glm::vec3 fabric(const Kit& kit, glm::vec2 p) {
-    const float s = static_cast<float>(KitPainter::size);
+    const float s = static_cast<float>(KitPainter::width);
     switch (kit.pattern) {
     case KitPattern::Plain:
         return kit.primary;
@@ -56,8 +58,18 @@ bool inCrest(glm::vec2 p, float grow) {
     return q.y < 4.0f || std::abs(q.x) < halfWidth * (1.0f - (q.y - 4.0f) / (14.0f + grow));
 }
 
+const glm::vec3 skin = hex(0xc99a78);
+const glm::vec3 boots = hex(0x141414);
+
+// The strip under the shirt, a quarter of its width each: shorts, socks, skin, boots.
+glm::vec3 swatch(const Kit& kit, float x) {
+    const std::array<glm::vec3, 4> colours{kit.secondary, kit.primary, skin, boots};
+    const auto index = static_cast<std::size_t>(std::clamp(x / (KitPainter::width / 4.0f), 0.0f, 3.0f));
+    return colours[index];
+}
+
 glm::vec3 shirt(const Kit& kit, glm::vec2 p) {
-    const float s = static_cast<float>(KitPainter::size);
+    const float s = static_cast<float>(KitPainter::width);
     // A V-neck edged in trim, with the inside of the collar showing in the trim colour too.
     const float neckDepth = 44.0f - std::abs(p.x - s / 2.0f) * 1.3f;
     if (p.y < neckDepth - 9.0f) return kit.trim * 0.75f;
@@ -112,8 +124,13 @@ const std::vector<Kit>& KitPainter::kits() {
 }
 
 Image KitPainter::paint(const Kit& kit) {
-    Image image(size, size);
-    image.paint([&](glm::vec2 p) { return glm::vec4(glm::min(shirt(kit, p), glm::vec3(1.0f)), 1.0f); }, 3);
+    Image image(width, height);
+    image.paint(
+        [&](glm::vec2 p) {
+            const glm::vec3 c = p.y < shirtHeight ? shirt(kit, p) : swatch(kit, p.x);
+            return glm::vec4(glm::min(c, glm::vec3(1.0f)), 1.0f);
+        },
+        3);
     return image;
 }
 

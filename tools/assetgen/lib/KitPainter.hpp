@@ -28,11 +28,17 @@ struct Kit {
     glm::vec3 trim; // collar, hem and crest border
 };
 
-// The wall players' shirts. The texture is the shirt's fabric: the collar at the top centre, the
-// hem along the bottom and a crest on the upper left, the team's pattern everywhere else.
+// The wall players' whole kit in one texture, since each player is drawn with one uniform. The
+// top square is the shirt's fabric: the collar at the top centre, the hem along the bottom and a
+// crest on the upper left, the team's pattern everywhere else. Below it a strip of four flat
+// swatches, left to right: shorts (the secondary colour), socks (the primary), skin and boots.
+// The wall's figures (scenes/parts/WallBuilder) map their pieces onto this layout.
 class KitPainter {
 public:
-    static constexpr int size = 256;
+    static constexpr int width = 256;
+    static constexpr int shirtHeight = 256;
+    static constexpr int swatchHeight = 64;
+    static constexpr int height = shirtHeight + swatchHeight;
 
     // One kit per `Country` member except None, in the enumeration's order.
     static const std::vector<Kit>& kits();

@@ -1,0 +1,44 @@
+#include "ScenarioTestRun.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace testsupport {
+
+namespace {
+
+std::optional<std::string> nonFinite(const scenes::TraceWriter::Line& value, const std::string& path) {
+    if (value.is_number_float() && !std::isfinite(value.get<double>())) return path;
+    if (value.is_structured())
+        for (const auto& [key, child] : value.items())
+            if (auto found = nonFinite(child, path + "/" + key)) return found;
+    return std::nullopt;
+}
+
+} // namespace
+
+ScenarioOutcome runScenarioText(const std::string& text, int frameCap) {
+    auto parsed = scenes::parseScenario(text, "s.json");
+    if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) return {error->message, {}};
+    scenes::Scenario scenario = std::get<scenes::Scenario>(std::move(parsed));
+    scenario.frames = std::min(scenario.frames, frameCap);
+    scenes::ScenarioSession session(std::move(scenario));
+    if (auto error = session.prepare()) return {*error, {}};
+    session.run();
+    return {std::nullopt, session.trace().lines()};
+}
+
+bool isOneLine(const std::string& message) {
+    constexpr std::size_t kLongest = 1200;
+    return !message.empty() && message.size() <= kLongest && std::none_of(message.begin(), message.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    });
+}
+
+std::optional<std::string> firstNonFinite(const std::vector<scenes::TraceWriter::Line>& trace) {
+    for (std::size_t i = 0; i < trace.size(); ++i)
+        if (auto path = nonFinite(trace[i], "")) return "line " + std::to_string(i) + ": " + *path;
+    return std::nullopt;
+}
+
+} // namespace testsupport
