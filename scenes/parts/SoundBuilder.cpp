@@ -16,9 +16,9 @@ game::SoundSettings& buildSettingsPanel(engine::World& world) {
     auto& panel = world.createObject("SoundSettingsPanel");
     panel.setTag("Panel");
     const auto right = engine::TextAlignment::MiddleRight;
-    addLabel(world, panel, "MusicCaption", kTopCentre, {-40, -12}, {100, 28}, "Music", right);
+    addLabel(world, panel, "MusicCaption", kTopCentre, {-48, -12}, {100, 28}, "Music", right);
     auto& music = addWidget<engine::Toggle>(world, panel, "MusicToggle", kTopCentre, {30, -12}, {40, 28}, true);
-    addLabel(world, panel, "SFXCaption", kTopCentre, {-40, -44}, {100, 28}, "Effects", right);
+    addLabel(world, panel, "SFXCaption", kTopCentre, {-48, -44}, {100, 28}, "Effects", right);
     auto& effects = addWidget<engine::Toggle>(world, panel, "SFXToggle", kTopCentre, {30, -44}, {40, 28}, true);
 
     auto& settings = panel.addComponent<game::SoundSettings>();
