@@ -69,23 +69,17 @@ void SoundManager::onPause(bool paused) {
     paused ? turnOffSoundTemporary() : recoverSoundState();
 }
 
-engine::SceneObject* SoundManager::lookUp(Registry& registry, SOUND_NAME type) {
+engine::SceneObject* SoundManager::live(const Registry& registry, SOUND_NAME type) {
     const auto entry = registry.find(type);
     if (entry == registry.end()) return nullptr;
     engine::SceneObject* player = entry->second.get();
-    if (player && !player->isDestroyed()) return player;
-    registry.erase(entry);
-    return nullptr;
+    return player && !player->isDestroyed() ? player : nullptr;
 }
 
-engine::SceneObject* SoundManager::effectPlayer(SOUND_NAME type) const {
-    const auto entry = soundSFX.find(type);
-    return entry != soundSFX.end() && entry->second && !entry->second->isDestroyed() ? entry->second.get() : nullptr;
-}
-
-engine::SceneObject* SoundManager::themePlayer(SOUND_NAME type) const {
-    const auto entry = soundBG.find(type);
-    return entry != soundBG.end() && entry->second && !entry->second->isDestroyed() ? entry->second.get() : nullptr;
+engine::SceneObject* SoundManager::lookUp(Registry& registry, SOUND_NAME type) {
+    engine::SceneObject* player = live(registry, type);
+    if (!player) registry.erase(type);
+    return player;
 }
 
 engine::AudioSource* SoundManager::sourceOf(engine::SceneObject* player) {

@@ -51,12 +51,13 @@ public:
 
     SOUND_NAME currentTheme() const { return currentThemeSound; }
     // The live player of an identifier in either registry, or null.
-    engine::SceneObject* effectPlayer(SOUND_NAME type) const;
-    engine::SceneObject* themePlayer(SOUND_NAME type) const;
+    engine::SceneObject* effectPlayer(SOUND_NAME type) const { return live(soundSFX, type); }
+    engine::SceneObject* themePlayer(SOUND_NAME type) const { return live(soundBG, type); }
 
 private:
     using Registry = std::map<SOUND_NAME, engine::Handle<engine::SceneObject>>;
 
+    static engine::SceneObject* live(const Registry& registry, SOUND_NAME type);
     // The entry's object if it still exists; a stale entry is dropped.
     static engine::SceneObject* lookUp(Registry& registry, SOUND_NAME type);
     engine::SceneObject& createPlayer(Registry& registry, SOUND_NAME type);
