@@ -168,6 +168,13 @@ nlohmann::ordered_json strikerTallyJson(const StrikerBalance::Tally& t) {
     return {{"shots", t.shots()}, {"goals", t.goals}, {"saves", t.saves}, {"misses", t.misses}, {"blocks", t.blocks}};
 }
 
+nlohmann::ordered_json decimals(const std::vector<float>& values) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (float v : values)
+        list.push_back(metres(v));
+    return list;
+}
+
 std::string strikerJson(const StrikerBalance::Settings& settings, const StrikerBalance::Report& report) {
     nlohmann::ordered_json spots = nlohmann::ordered_json::array();
     for (const auto& s : settings.spots)
@@ -188,15 +195,19 @@ std::string strikerJson(const StrikerBalance::Settings& settings, const StrikerB
         line["zones"] = zones;
         rows.push_back(line);
     }
-    const nlohmann::ordered_json root{
-        {"settings", {{"seed", settings.seed}, {"spots", spots}, {"shotsPerSpot", settings.shotsPerSpot}}},
-        {"rows", rows},
-        {"bodies",
-         {{"shots", report.bodies.shots},
-          {"insideWallPlayer", report.bodies.throughWall},
-          {"insideKeeper", report.bodies.throughKeeper},
-          {"closestToWallPlayer", metres(report.bodies.closestWall)},
-          {"closestToKeeper", metres(report.bodies.closestKeeper)}}}};
+    const nlohmann::ordered_json root{{"settings",
+                                       {{"seed", settings.seed},
+                                        {"spots", spots},
+                                        {"shotsPerSpot", settings.shotsPerSpot},
+                                        {"curveLevels", decimals(settings.curveLevels)},
+                                        {"difficulties", decimals(settings.difficulties)}}},
+                                      {"rows", rows},
+                                      {"bodies",
+                                       {{"shots", report.bodies.shots},
+                                        {"insideWallPlayer", report.bodies.throughWall},
+                                        {"insideKeeper", report.bodies.throughKeeper},
+                                        {"closestToWallPlayer", metres(report.bodies.closestWall)},
+                                        {"closestToKeeper", metres(report.bodies.closestKeeper)}}}};
     return root.dump(2) + "\n";
 }
 
