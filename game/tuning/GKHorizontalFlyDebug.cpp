@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/TextLabel.hpp"
 #include "game/keeper/GoalKeeperHorizontalFly.hpp"
+#include "game/striker/ShootAI.hpp"
 #include "game/tuning/PanelText.hpp"
 
 #include <algorithm>
@@ -37,6 +38,10 @@ void GKHorizontalFlyDebug::OnClick_GKMoveLeft() {
 
 void GKHorizontalFlyDebug::OnClick_GKMoveRight() {
     GoalKeeperHorizontalFly::share->MoveGKToRight();
+}
+
+void GKHorizontalFlyDebug::OnClick_Shoot() {
+    if (ShootAI* striker = ShootAI::shareAI.get()) striker->shoot();
 }
 
 void GKHorizontalFlyDebug::OnChangeFlyDistance(float val) {

@@ -31,6 +31,8 @@ public:
     void onValueChange_GKDeltaDistance(float val);
     void OnClick_GKMoveLeft();
     void OnClick_GKMoveRight();
+    // The computer kicks from the ball's spot with the striker's own side, curve and difficulty.
+    void OnClick_Shoot();
     void OnChangeFlyDistance(float val);
     void OnChangeIsAIControl(bool val);
 };

@@ -20,15 +20,18 @@ namespace scenes {
 //                          .operation("reset", [](game::Shoot& s) { s.reset(); }));
 //
 // A component's fields are those of the given instance and its operations run on its class's
-// singleton (`T::share`); a world service's operations run on the world's service.
+// singleton (`T::share`, or what `singleton` returns for a class that keeps its own under another
+// name); a world service's operations run on the world's service.
 template <class T>
 class Describe {
 public:
     using Signature = ClassDescription::Signature;
     using TraceFields = ClassDescription::TraceFields;
+    using Singleton = T* (*)();
 
-    Describe(T& component, std::string className) requires std::derived_from<T, engine::Component>
-        : instance_(&component), description_(std::move(className), &component) {}
+    Describe(T& component, std::string className,
+             Singleton singleton = nullptr) requires std::derived_from<T, engine::Component>
+        : instance_(&component), singleton_(singleton), description_(std::move(className), &component) {}
     explicit Describe(std::string className) requires std::derived_from<T, engine::WorldService>
         : description_(std::move(className), nullptr) {}
 
@@ -75,10 +78,10 @@ public:
     Describe& operation(const std::string& name, std::initializer_list<Signature> signatures, Act act) {
         description_.addOperation(
             name, signatures,
-            [className = description_.className(), act](engine::World& world,
-                                                        const OperationArguments& args) -> std::optional<std::string> {
+            [className = description_.className(), singleton = singleton_,
+             act](engine::World& world, const OperationArguments& args) -> std::optional<std::string> {
                 if constexpr (std::derived_from<T, engine::Component>) {
-                    T* target = T::share.get();
+                    T* target = singletonOf(singleton);
                     if (!target) return "the scene has no " + className;
                     if (!target->isStarted()) return className + " has not started yet";
                     act(*target, args);
@@ -93,6 +96,15 @@ public:
     operator const ClassDescription&() const { return description_; }
 
 private:
+    static T* singletonOf(Singleton singleton) {
+        if (singleton) return singleton();
+        if constexpr (requires {
+                          { T::share.get() } -> std::convertible_to<T*>;
+                      })
+            return T::share.get();
+        return nullptr;
+    }
+
     template <class... Args, class ToFields>
     static auto watching(engine::Event<Args...>& event, ToFields toFields) {
         return [&event, toFields](const std::string& full, ClassDescription::TraceSink sink) {
@@ -102,6 +114,7 @@ private:
     }
 
     T* instance_ = nullptr;
+    Singleton singleton_ = nullptr;
     ClassDescription description_;
 };
 

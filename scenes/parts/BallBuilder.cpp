@@ -7,13 +7,51 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "game/judging/BallTarget.hpp"
-#include "game/kick/Shoot.hpp"
+#include "game/striker/MyMultiSelection.hpp"
+#include "game/striker/ShootAI.hpp"
+#include "scenes/data/Describe.hpp"
+#include "scenes/data/Descriptions.hpp"
 #include "scenes/parts/SceneMaterials.hpp"
+
+#include <array>
+#include <string>
 
 namespace scenes {
 
 namespace {
+
 constexpr float kBallRadius = 0.11f;
+
+// The sides of a computer kick by name, in the enumeration's order.
+constexpr std::array<const char*, 3> kDirectionNames{"Left", "Right", "Both"};
+
+game::Direction directionNamed(const std::string& name) {
+    for (std::size_t i = 0; i < kDirectionNames.size(); ++i)
+        if (name == kDirectionNames[i]) return static_cast<game::Direction>(i);
+    return game::Direction::Both;
+}
+
+void describe(Descriptions& d, game::ShootAI& striker) {
+    using game::ShootAI;
+    const ValueSpec level = ValueSpec::between(0.0, 1.0);
+    const ValueSpec side =
+        ValueSpec::oneOf({kDirectionNames.begin(), kDirectionNames.end()}, "a side, \"Left\", \"Right\" or \"Both\"");
+    d.add(Describe<ShootAI>(striker, "ShootAI", [] { return ShootAI::shareAI.get(); })
+              .field("_curveLevel", &ShootAI::_curveLevel, level)
+              .field("_difficulty", &ShootAI::_difficulty, level)
+              .event("EventChangeCurveRange", ShootAI::EventChangeCurveRange)
+              .operation("shoot", {{}, {side, level, level}},
+                         [](ShootAI& s, const OperationArguments& a) {
+                             if (a.size() == 0) {
+                                 s.shoot();
+                             } else {
+                                 s.shoot(directionNamed(a.name(0)), a.decimal(1), a.decimal(2));
+                             }
+                         })
+              .operation("willBeShootByUser", {{ValueSpec::flag()}},
+                         [](ShootAI& s, const OperationArguments& a) { s.willBeShootByUser = a.flag(0); }));
+}
+
 } // namespace
 
 BallParts buildBall(engine::World& world) {
@@ -52,12 +90,18 @@ BallParts buildBall(engine::World& world) {
     target._ballTargetPrevious = &previous;
     target._endPoint = &endPoint;
 
-    auto& shoot = ball.addComponent<game::Shoot>();
+    auto& shoot = ball.addComponent<game::ShootAI>();
     shoot._ball = &body;
     shoot._ballTarget = &targetObject;
     shoot._ballShadow = &shadow;
     shoot._effect = &trail;
-    return {&shoot, &target};
+    // From 16.5 m the bend toward the end point's side may use 40 % of the room, rising to all of
+    // it at 32 m, where a curling shot has the length to come back inside the post.
+    shoot._animationCurve.add(0.0f, 0.4f);
+    shoot._animationCurve.add(1.0f, 1.0f);
+    ball.addComponent<game::MyMultiSelection>();
+    describe(world.service<Descriptions>(), shoot);
+    return {&shoot, &shoot, &target};
 }
 
 } // namespace scenes

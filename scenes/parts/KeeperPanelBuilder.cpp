@@ -75,6 +75,7 @@ game::GKHorizontalFlyDebug& buildControlPanel(engine::World& world) {
     // The walk stops in the first frame without a touch, so the buttons act every frame they are held.
     moveLeft.onHeld.add<&game::GKHorizontalFlyDebug::OnClick_GKMoveLeft>(&control);
     moveRight.onHeld.add<&game::GKHorizontalFlyDebug::OnClick_GKMoveRight>(&control);
+    shoot.onClick.add<&game::GKHorizontalFlyDebug::OnClick_Shoot>(&control);
     return control;
 }
 

@@ -24,6 +24,7 @@
 #include "scenes/parts/KeeperRigBuilder.hpp"
 #include "scenes/parts/PitchBuilder.hpp"
 #include "scenes/parts/SoundBuilder.hpp"
+#include "scenes/parts/StrikerPanelBuilder.hpp"
 #include "scenes/parts/WallBuilder.hpp"
 
 namespace scenes {
@@ -141,6 +142,7 @@ void buildSwipeScene(engine::World& world) {
     buildKeeperPanels(world);
     auto& slowMotion = world.createObject("SlowMotion").addComponent<game::SlowMotion>();
     const SoundParts sound = buildSound(world, game::SOUND_NAME::BG_Crowd);
+    buildStrikerPanel(world, *ball.striker);
     game::Wall& wall = buildWall(world, goal);
 
     auto& turn = world.service<game::TurnReset>();
