@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "headless/balance/KeeperBalance.hpp"
+#include "headless/balance/StrikerBalance.hpp"
 #include "scenes/data/MessageText.hpp"
 
 #include <cmath>
@@ -18,6 +19,7 @@ namespace app {
 namespace {
 
 using scenes::KeeperBalance;
+using scenes::StrikerBalance;
 
 constexpr int kFirstLevel = 0;
 constexpr int kLastLevel = 12; // 13 is the player's own level
@@ -107,9 +109,134 @@ std::string csv(const std::vector<KeeperBalance::Row>& rows) {
     return out.str();
 }
 
+// One zone's or one setting's outcomes: goals/saves/misses/blocks.
+std::string cell(const StrikerBalance::Tally& t) {
+    return std::to_string(t.goals) + "/" + std::to_string(t.saves) + "/" + std::to_string(t.misses) + "/" +
+           std::to_string(t.blocks);
+}
+
+std::string strikerTable(const StrikerBalance::Settings& settings, const StrikerBalance::Report& report) {
+    std::ostringstream out;
+    out << "Striker balance: " << settings.shotsPerSetting() << " computer shots a setting from "
+        << settings.spots.size() << " ball spots (" << settings.shotsPerSpot << " seeds each from " << settings.seed
+        << "); by the zone each path ends in, as goals/saves/misses/blocks\n";
+    char line[200];
+    std::snprintf(line, sizeof line, "%4s %5s %5s %4s %6s %6s %6s %6s %6s  %-11s %-11s %-11s %-11s\n", "wall", "level",
+                  "curve", "diff", "goals", "saves", "misses", "blocks", "scored", "centre", "side", "top", "corner");
+    out << line;
+    for (const StrikerBalance::Row& row : report.rows) {
+        std::snprintf(line, sizeof line, "%4s %5d %5.1f %4.1f %6d %6d %6d %6d %5d%% ", row.wall ? "up" : "down",
+                      row.level, static_cast<double>(row.curveLevel), static_cast<double>(row.difficulty),
+                      row.all.goals, row.all.saves, row.all.misses, row.all.blocks,
+                      percent(row.all.goals, row.all.shots()));
+        out << line;
+        for (const StrikerBalance::Tally& zone : row.zones) {
+            std::snprintf(line, sizeof line, " %-11s", cell(zone).c_str());
+            out << line;
+        }
+        out << '\n';
+    }
+
+    // The same by wall and keeper level, over every curve level and difficulty.
+    out << "\nBy wall and keeper level, over all curve levels and difficulties\n";
+    std::snprintf(line, sizeof line, "%4s %5s %6s %6s %6s %6s %6s %6s\n", "wall", "level", "shots", "goals", "saves",
+                  "misses", "blocks", "scored");
+    out << line;
+    for (std::size_t i = 0; i < report.rows.size();) {
+        StrikerBalance::Tally sum;
+        const StrikerBalance::Row& first = report.rows[i];
+        for (; i < report.rows.size() && report.rows[i].wall == first.wall && report.rows[i].level == first.level; ++i)
+            sum.add(report.rows[i].all);
+        std::snprintf(line, sizeof line, "%4s %5d %6d %6d %6d %6d %6d %5d%%\n", first.wall ? "up" : "down", first.level,
+                      sum.shots(), sum.goals, sum.saves, sum.misses, sum.blocks, percent(sum.goals, sum.shots()));
+        out << line;
+    }
+
+    const StrikerBalance::BodyCheck& bodies = report.bodies;
+    std::snprintf(line, sizeof line,
+                  "\nThrough a body, of %d shots: %d with the ball's centre inside a wall player (nearest it came to "
+                  "one's surface: %.3f m), %d inside the keeper (%.3f m)\n",
+                  bodies.shots, bodies.throughWall, static_cast<double>(bodies.closestWall), bodies.throughKeeper,
+                  static_cast<double>(bodies.closestKeeper));
+    out << line;
+    for (const std::string& fault : bodies.faults)
+        out << "  " << fault << '\n';
+    return out.str();
+}
+
+nlohmann::ordered_json strikerTallyJson(const StrikerBalance::Tally& t) {
+    return {{"shots", t.shots()}, {"goals", t.goals}, {"saves", t.saves}, {"misses", t.misses}, {"blocks", t.blocks}};
+}
+
+nlohmann::ordered_json decimals(const std::vector<float>& values) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (float v : values)
+        list.push_back(metres(v));
+    return list;
+}
+
+std::string strikerJson(const StrikerBalance::Settings& settings, const StrikerBalance::Report& report) {
+    nlohmann::ordered_json spots = nlohmann::ordered_json::array();
+    for (const auto& s : settings.spots)
+        spots.push_back({metres(s.x), metres(s.y)});
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (const StrikerBalance::Row& row : report.rows) {
+        nlohmann::ordered_json line{{"wall", row.wall},
+                                    {"level", row.level},
+                                    {"curveLevel", metres(row.curveLevel)},
+                                    {"difficulty", metres(row.difficulty)}};
+        line.update(strikerTallyJson(row.all));
+        nlohmann::ordered_json zones = nlohmann::ordered_json::object();
+        for (int z = 0; z < KeeperBalance::ZoneCount; ++z) {
+            const auto zone = static_cast<KeeperBalance::Zone>(z);
+            zones[std::string(KeeperBalance::zoneName(zone))] =
+                strikerTallyJson(row.zones[static_cast<std::size_t>(z)]);
+        }
+        line["zones"] = zones;
+        rows.push_back(line);
+    }
+    const nlohmann::ordered_json root{{"settings",
+                                       {{"seed", settings.seed},
+                                        {"spots", spots},
+                                        {"shotsPerSpot", settings.shotsPerSpot},
+                                        {"curveLevels", decimals(settings.curveLevels)},
+                                        {"difficulties", decimals(settings.difficulties)}}},
+                                      {"rows", rows},
+                                      {"bodies",
+                                       {{"shots", report.bodies.shots},
+                                        {"insideWallPlayer", report.bodies.throughWall},
+                                        {"insideKeeper", report.bodies.throughKeeper},
+                                        {"closestToWallPlayer", metres(report.bodies.closestWall)},
+                                        {"closestToKeeper", metres(report.bodies.closestKeeper)}}}};
+    return root.dump(2) + "\n";
+}
+
+std::string strikerCsv(const StrikerBalance::Report& report) {
+    std::ostringstream out;
+    out << "wall,level,curve_level,difficulty,shots,goals,saves,misses,blocks";
+    for (int z = 0; z < KeeperBalance::ZoneCount; ++z) {
+        std::string name(KeeperBalance::zoneName(static_cast<KeeperBalance::Zone>(z)));
+        for (char& c : name)
+            if (c == ' ') c = '_';
+        for (const char* field : {"shots", "goals", "saves", "misses", "blocks"})
+            out << ',' << name << '_' << field;
+    }
+    out << '\n';
+    for (const StrikerBalance::Row& row : report.rows) {
+        out << (row.wall ? "up" : "down") << ',' << row.level << ',' << metres(row.curveLevel) << ','
+            << metres(row.difficulty) << ',' << row.all.shots() << ',' << row.all.goals << ',' << row.all.saves << ','
+            << row.all.misses << ',' << row.all.blocks;
+        for (const StrikerBalance::Tally& zone : row.zones)
+            out << ',' << zone.shots() << ',' << zone.goals << ',' << zone.saves << ',' << zone.misses << ','
+                << zone.blocks;
+        out << '\n';
+    }
+    return out.str();
+}
+
 } // namespace
 
-int runBalanceCommand(const std::string& outFile) {
+int runBalanceCommand(const std::string& outFile, bool striker) {
     std::ofstream file;
     if (!outFile.empty()) {
         file.open(outFile);
@@ -128,12 +255,26 @@ int runBalanceCommand(const std::string& outFile) {
     std::vector<int> levels;
     for (int level = kFirstLevel; level <= kLastLevel; ++level)
         levels.push_back(level);
-    const KeeperBalance::Grid grid = KeeperBalance::standardGrid();
-    const std::vector<KeeperBalance::Row> rows = KeeperBalance::run(grid, levels);
+    std::string text;
+    std::string written;
+    if (striker) {
+        const StrikerBalance::Settings settings = StrikerBalance::standardSettings();
+        const StrikerBalance::Report report = StrikerBalance::run(settings, levels);
+        text = strikerTable(settings, report);
+        if (file.is_open())
+            written = std::filesystem::path(outFile).extension() == ".json" ? strikerJson(settings, report)
+                                                                            : strikerCsv(report);
+    } else {
+        const KeeperBalance::Grid grid = KeeperBalance::standardGrid();
+        const std::vector<KeeperBalance::Row> rows = KeeperBalance::run(grid, levels);
+        text = table(grid, rows);
+        if (file.is_open())
+            written = std::filesystem::path(outFile).extension() == ".json" ? json(grid, rows) : csv(rows);
+    }
     engine::Log::setStandardErrorEnabled(true);
     engine::Log::removeSink(sink);
 
-    std::cout << table(grid, rows) << std::flush;
+    std::cout << text << std::flush;
     for (const std::string& problem : problems)
         std::cerr << "setpiece balance: the game logged: " << scenes::MessageText::oneLine(problem) << '\n';
     if (!std::cout) {
@@ -141,8 +282,7 @@ int runBalanceCommand(const std::string& outFile) {
         return 1;
     }
     if (file.is_open()) {
-        const bool asJson = std::filesystem::path(outFile).extension() == ".json";
-        file << (asJson ? json(grid, rows) : csv(rows));
+        file << written;
         // Only a closed file has surely taken every byte (a full disk shows at the last flush).
         file.close();
         if (!file) {

@@ -4,11 +4,13 @@
 
 namespace app {
 
-// `setpiece balance [--out FILE]`: plays the keeper's balance grid headless against every keeper
-// level from 0 to 12 and prints goals, saves and misses per level, with the saves by zone of the
-// goal. With an output file the table is also written there: JSON for a ".json" name, CSV
-// otherwise. Returns 0 after a run and 1 when the table cannot be written completely, to the file
-// or to standard output.
-int runBalanceCommand(const std::string& outFile);
+// `setpiece balance [--striker] [--out FILE]`: plays the keeper's balance grid headless against
+// every keeper level from 0 to 12 and prints goals, saves and misses per level, with the saves by
+// zone of the goal; with `striker`, the computer striker's balance instead: seeded computer kicks
+// by keeper level, curve level and difficulty, with the wall down and up, their goals, saves,
+// misses and wall blocks by zone, and whether any ball went through a body. With an output file
+// the table is also written there: JSON for a ".json" name, CSV otherwise. Returns 0 after a run
+// and 1 when the table cannot be written completely, to the file or to standard output.
+int runBalanceCommand(const std::string& outFile, bool striker);
 
 } // namespace app

@@ -72,6 +72,10 @@ int main(int argc, char** argv) {
     auto* balance =
         cli.add_subcommand("balance", "Play the keeper's balance grid headless: goals, saves and misses per level");
     balance->add_option("--out", balanceOut, "Also write the table to FILE (JSON for .json, CSV otherwise)");
+    bool strikerBalance = false;
+    balance->add_flag("--striker", strikerBalance,
+                      "The computer striker's balance instead: its kicks by keeper level, curve level, difficulty "
+                      "and wall");
 
     try {
         cli.parse(argc, argv);
@@ -83,7 +87,7 @@ int main(int argc, char** argv) {
         return app::kExitRefused;
     }
     if (*run) return app::runScenarioCommand(scenarioFile, traceFile);
-    if (*balance) return app::runBalanceCommand(balanceOut);
+    if (*balance) return app::runBalanceCommand(balanceOut, strikerBalance);
 
     const auto windowSize = parseSize(size);
     if (!windowSize) {

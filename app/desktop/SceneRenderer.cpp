@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/InterpolatedPlacements.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderService.hpp"
 
@@ -55,14 +56,15 @@ void SceneRenderer::drawView(engine::World& world, const engine::Camera& camera,
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     auto& render = world.service<engine::RenderService>();
+    const auto& placements = world.service<engine::InterpolatedPlacements>();
     const std::vector<DrawItem> items = DrawQueue::build(render.renderers(), eye);
     // Trails go after the surfaces that do not blend, before those that do.
     auto firstBlending = std::find_if(items.begin(), items.end(), [](const DrawItem& i) { return i.look->blends(); });
     for (auto it = items.begin(); it != firstBlending; ++it)
-        drawSurface(*it, clipFromWorld, eye);
-    trails_.draw(render.trails(), clipFromWorld, eye);
+        drawSurface(*it, placements, clipFromWorld, eye);
+    trails_.draw(render.trails(), placements, clipFromWorld, eye);
     for (auto it = firstBlending; it != items.end(); ++it)
-        drawSurface(*it, clipFromWorld, eye);
+        drawSurface(*it, placements, clipFromWorld, eye);
 }
 
 void SceneRenderer::applyLook(const SurfaceLook& look) {
@@ -96,14 +98,15 @@ void SceneRenderer::applyLook(const SurfaceLook& look) {
     }
 }
 
-void SceneRenderer::drawSurface(const DrawItem& item, const glm::mat4& clipFromWorld, const glm::vec3& eye) {
+void SceneRenderer::drawSurface(const DrawItem& item, const engine::InterpolatedPlacements& placements,
+                                const glm::mat4& clipFromWorld, const glm::vec3& eye) {
     const engine::Material& material = *item.material;
     if (!SurfaceLook::isKnown(material.shader())) warnUnknownShader(material.shader());
     applyLook(*item.look);
     ShaderProgram& program = surfaces_.programFor(*item.look);
     program.use();
 
-    const glm::mat4 model = item.renderer->sceneObject().localToWorld();
+    const glm::mat4 model = placements.localToWorld(item.renderer->sceneObject());
     glFrontFace(GlFrame::frontFace(model));
     program.set("uModel", model);
     program.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Camera;
+class InterpolatedPlacements;
 class World;
 } // namespace engine
 
@@ -22,6 +23,8 @@ struct DrawItem;
 
 // Draws the world's render model: for every active camera in scene order the sky (first camera
 // only), every visible renderer's passes in draw-queue order and the trails, lit by one sun.
+// What the physics steps move is drawn between its last two steps' placements, so that it moves
+// every frame however slow the game clock runs.
 class SceneRenderer {
 public:
     // Null, with the reason logged, when a shader does not build.
@@ -33,7 +36,8 @@ public:
 private:
     explicit SceneRenderer(int samples) : target_(samples) {}
     void drawView(engine::World& world, const engine::Camera& camera, bool first);
-    void drawSurface(const DrawItem& item, const glm::mat4& clipFromWorld, const glm::vec3& eye);
+    void drawSurface(const DrawItem& item, const engine::InterpolatedPlacements& placements,
+                     const glm::mat4& clipFromWorld, const glm::vec3& eye);
     void applyLook(const SurfaceLook& look);
     void warnUnknownShader(const std::string& shader);
 

@@ -2,6 +2,7 @@
 
 #include "app/desktop/ShaderSources.hpp"
 #include "engine/core/Conventions.hpp"
+#include "engine/render/InterpolatedPlacements.hpp"
 #include "engine/render/TrailRenderer.hpp"
 
 #include <cstdint>
@@ -36,14 +37,22 @@ bool TrailPass::build() {
 }
 
 std::vector<TrailPass::Vertex> TrailPass::ribbon(const engine::TrailRenderer& trail, const glm::vec3& eye) {
-    const std::size_t count = trail.pointCount();
+    std::vector<glm::vec3> points;
+    points.reserve(trail.pointCount());
+    for (std::size_t i = 0; i < trail.pointCount(); ++i)
+        points.push_back(trail.point(i).position);
+    return ribbon(trail, points, eye);
+}
+
+std::vector<TrailPass::Vertex> TrailPass::ribbon(const engine::TrailRenderer& trail,
+                                                 const std::vector<glm::vec3>& points, const glm::vec3& eye) {
+    const std::size_t count = points.size();
     std::vector<Vertex> strip;
     if (count < 2) return strip;
     strip.reserve(2 * count);
     for (std::size_t i = 0; i < count; ++i) {
-        const glm::vec3 at = trail.point(i).position;
-        const glm::vec3 along =
-            trail.point(std::min(i + 1, count - 1)).position - trail.point(i > 0 ? i - 1 : 0).position;
+        const glm::vec3 at = points[i];
+        const glm::vec3 along = points[std::min(i + 1, count - 1)] - points[i > 0 ? i - 1 : 0];
         glm::vec3 side = engine::normalizedOrZero(glm::cross(along, eye - at));
         // Fraction 0 is the newest point; points are listed oldest first.
         const float age = 1.0f - static_cast<float>(i) / static_cast<float>(count - 1);
@@ -56,7 +65,8 @@ std::vector<TrailPass::Vertex> TrailPass::ribbon(const engine::TrailRenderer& tr
     return strip;
 }
 
-void TrailPass::draw(const std::vector<engine::TrailRenderer*>& trails, const glm::mat4& clipFromWorld,
+void TrailPass::draw(const std::vector<engine::TrailRenderer*>& trails,
+                     const engine::InterpolatedPlacements& placements, const glm::mat4& clipFromWorld,
                      const glm::vec3& eye) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -68,7 +78,7 @@ void TrailPass::draw(const std::vector<engine::TrailRenderer*>& trails, const gl
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     for (const engine::TrailRenderer* trail : trails) {
-        const std::vector<Vertex> strip = ribbon(*trail, eye);
+        const std::vector<Vertex> strip = ribbon(*trail, placements.trailPoints(*trail), eye);
         if (strip.empty()) continue;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(strip.size() * sizeof(Vertex)), strip.data(),
                      GL_STREAM_DRAW);

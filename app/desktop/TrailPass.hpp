@@ -6,8 +6,9 @@
 #include <vector>
 
 namespace engine {
+class InterpolatedPlacements;
 class TrailRenderer;
-}
+} // namespace engine
 
 namespace app {
 
@@ -23,10 +24,15 @@ public:
 
     ~TrailPass();
     bool build();
-    void draw(const std::vector<engine::TrailRenderer*>& trails, const glm::mat4& clipFromWorld, const glm::vec3& eye);
+    // Each trail as drawn: up to where its object is drawn.
+    void draw(const std::vector<engine::TrailRenderer*>& trails, const engine::InterpolatedPlacements& placements,
+              const glm::mat4& clipFromWorld, const glm::vec3& eye);
 
-    // The ribbon of one trail as a triangle strip; empty for fewer than two points.
+    // The ribbon of one trail (all its points, or those given, oldest first) as a triangle strip;
+    // empty for fewer than two points.
     static std::vector<Vertex> ribbon(const engine::TrailRenderer& trail, const glm::vec3& eye);
+    static std::vector<Vertex> ribbon(const engine::TrailRenderer& trail, const std::vector<glm::vec3>& points,
+                                      const glm::vec3& eye);
 
 private:
     std::unique_ptr<ShaderProgram> program_;

@@ -13,6 +13,8 @@ public:
     double time() const { return time_; }
     double realTime() const { return realTime_; }
     int frameCount() const { return frameCount_; }
+    // Game time at the end of the last physics step; game time runs up to a step ahead of it.
+    double physicsTime() const { return physicsTime_; }
 
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale);

@@ -98,6 +98,8 @@ void World::startPending() {
 
 void World::runPhysicsStep() {
     time_.inPhysicsStep_ = true;
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i].service->beforePhysicsStep();
     forEachRunning([](Component& c) { c.onPhysicsStep(); });
     for (std::size_t i = 0; i < services_.size(); ++i)
         services_[i].service->physicsStep(time_.fixedDeltaTime());

@@ -12,6 +12,8 @@ public:
     // Frame step 1, once the input is sampled and before anything starts: what came in since the
     // last frame is handed on here (the user interface's queued actions, its captured presses).
     virtual void inputStep() {}
+    // Frame step 3, once per physics step, before the components' onPhysicsStep.
+    virtual void beforePhysicsStep() {}
     // Frame step 3, once per physics step, after the components' onPhysicsStep.
     virtual void physicsStep(float /*step*/) {}
     // Frame step 5, with the frame's game-time step.

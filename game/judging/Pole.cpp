@@ -4,6 +4,7 @@
 #include "engine/physics/Collision.hpp"
 #include "game/judging/GoalDetermine.hpp"
 #include "game/keeper/GoalKeeper.hpp"
+#include "game/sound/SoundManager.hpp"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void Pole::onCollision(const engine::Collision& collision) {
     if (!other || !other->compareTag("Ball")) return;
     GoalDetermine::share->hitPole(_myPole,
                                   collision.contactCount > 0 ? collision.contacts[0].point : other->position());
+    if (SoundManager* sound = SoundManager::share.get()) sound->playSoundSFX(SOUND_NAME::Ball_Hit_Bar);
     if (GoalKeeper* keeper = GoalKeeper::share.get()) keeper->freezeDiveHeight();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace game {
 
@@ -22,5 +24,11 @@ enum class SOUND_NAME : int32_t {
     BG_Menu1,
     None
 };
+
+constexpr int kSoundNameCount = 15; // including None
+
+// The member's name ("Crowd_Goal"); "None" for a value outside the list.
+std::string_view soundName(SOUND_NAME sound);
+std::optional<SOUND_NAME> soundFromName(std::string_view name);
 
 } // namespace game

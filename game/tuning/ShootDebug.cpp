@@ -1,8 +1,11 @@
 #include "game/tuning/ShootDebug.hpp"
 
+#include "engine/core/SceneObject.hpp"
+#include "engine/physics/Collision.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/TextLabel.hpp"
 #include "game/kick/Shoot.hpp"
+#include "game/sound/SoundManager.hpp"
 #include "game/tuning/PanelText.hpp"
 
 #include <algorithm>
@@ -29,6 +32,7 @@ void ShootDebug::onStart() {
     moments::Shoot::EventChangeBallZ.add<&ShootDebug::OnChangeBallZ>(this);
     moments::Shoot::EventChangeBallX.add<&ShootDebug::OnChangeBallX>(this);
     moments::Shoot::EventChangeBallLimit.add<&ShootDebug::OnChangeBallControlLimit>(this);
+    moments::Shoot::EventOnCollisionEnter.add<&ShootDebug::OnBallCollision>(this);
     if (_sliderBallZ) _sliderBallZ->setValue(0.5f);
     if (_sliderBallX) _sliderBallX->setValue(0.5f);
 }
@@ -38,6 +42,7 @@ void ShootDebug::onDestroyed() {
     moments::Shoot::EventChangeBallZ.remove<&ShootDebug::OnChangeBallZ>(this);
     moments::Shoot::EventChangeBallX.remove<&ShootDebug::OnChangeBallX>(this);
     moments::Shoot::EventChangeBallLimit.remove<&ShootDebug::OnChangeBallControlLimit>(this);
+    moments::Shoot::EventOnCollisionEnter.remove<&ShootDebug::OnBallCollision>(this);
 }
 
 std::string ShootDebug::metres(float value) {
@@ -97,6 +102,18 @@ void ShootDebug::OnChange_SliderBallControlLimit(float val) {
 
 void ShootDebug::showControlLimit() {
     _labelBallControlLimit->setText(panelText(Shoot::share->_ballControlLimit));
+}
+
+void ShootDebug::OnBallCollision(const engine::Collision& collision) {
+    SoundManager* sound = SoundManager::share.get();
+    const engine::SceneObject* other = collision.object.get();
+    if (!sound || !other) return;
+    // A keeper touch ("Player") or the frame ("Obstacle") sounds elsewhere, if at all.
+    if (other->compareTag("Wall")) {
+        sound->playSoundSFX(SOUND_NAME::Ball_Hit_Player_Wall);
+    } else if (other->compareTag("Net")) {
+        sound->playSoundSFX(SOUND_NAME::Ball_Hit_Net);
+    }
 }
 
 } // namespace game

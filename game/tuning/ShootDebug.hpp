@@ -8,6 +8,7 @@
 namespace engine {
 class Slider;
 class TextLabel;
+struct Collision;
 } // namespace engine
 
 namespace game {
@@ -15,7 +16,8 @@ namespace game {
 // The kick's tuning panel: the forward launch speed, the ball's start spot (distance and side)
 // and the in-flight control limit, each a slider (0 to 1) with its label. The kick's change
 // moments move the sliders; the sliders write the kick back. The spot sliders only store the
-// spot: the ball goes there at the next new turn on the same spot.
+// spot: the ball goes there at the next new turn on the same spot. It also plays the ball's hits
+// on a wall player and on the net.
 //
 // Build it before the ball: the kick raises its moments during its own start.
 class ShootDebug : public engine::Component {
@@ -40,6 +42,8 @@ public:
     void OnChange_SliderBallX(float val);
     void OnChangeBallControlLimit(float val);
     void OnChange_SliderBallControlLimit(float val);
+    // The wall and net hit sounds, through the scene's sound manager when it has one.
+    void OnBallCollision(const engine::Collision& collision);
 
     // Metres as the panel shows them: at least two whole digits, two decimals, then "m" (24 gives
     // "24.00m", -3 "-03.00m").

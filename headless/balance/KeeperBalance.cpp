@@ -7,6 +7,7 @@
 #include "game/kick/SwipePlan.hpp"
 #include "game/moments/GoalDetermine.hpp"
 #include "game/moments/GoalKeeper.hpp"
+#include "game/presentation/SlowMotion.hpp"
 #include "game/shared/TurnReset.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
 #include "scenes/parts/GoalGeometry.hpp"
@@ -87,6 +88,8 @@ KeeperBalance::Row playLevel(const KeeperBalance::Grid& grid, int level) {
     scenes.activateNow(SceneCatalog::kSwipe);
     world.frame(kFrame); // the scene's first frame: the panels pick their level at its end
     game::GoalKeeperLevel::share->setLevel(level);
+    // The grid measures the keeper, not the show: slowed kicks would play on a finer clock.
+    game::SlowMotion::share->_mode = "Never";
 
     KeeperBalance::Row row;
     row.level = level;

@@ -7,6 +7,7 @@
 #include "game/keeper/GoalKeeper.hpp"
 #include "game/keeper/GoalKeeperHorizontalFly.hpp"
 #include "game/presentation/CameraManager.hpp"
+#include "game/presentation/SlowMotion.hpp"
 #include "game/shared/TurnReset.hpp"
 #include "game/striker/ShootAI.hpp"
 #include "scenes/data/Describe.hpp"
@@ -15,6 +16,8 @@
 #include "scenes/parts/KickPanelBuilder.hpp"
 #include "scenes/parts/PitchBuilder.hpp"
 #include "scenes/parts/SceneBarBuilder.hpp"
+#include "scenes/parts/SlowMotionBuilder.hpp"
+#include "scenes/parts/SoundBuilder.hpp"
 #include "scenes/parts/StrikerPanelBuilder.hpp"
 #include "scenes/parts/TurnFlowBuilder.hpp"
 #include "scenes/parts/WallBuilder.hpp"
@@ -34,6 +37,7 @@ void fillTurnReset(engine::World& world, const PlayScene& scene) {
     turn.setBall(*scene.ball.shoot, [&shoot = *scene.ball.shoot](std::optional<glm::vec2> spot) {
         spot ? shoot.reset(spot->x, spot->y) : shoot.reset();
     });
+    turn.add<&game::SlowMotion::reset>(*scene.slowMotion);
     turn.add<&game::GoalKeeperHorizontalFly::reset>(*scene.keeper.fly);
     turn.add<&game::GoalKeeper::reset>(*scene.keeper.keeper);
     turn.add<&game::GoalDetermine::reset>(*scene.goal.judge);
@@ -66,6 +70,8 @@ PlayScene buildPlayScene(engine::World& world, const PlaySceneSetting& setting) 
     scene.keeper.keeper->_poleLeft = scene.goal.poleLeft;
     scene.keeper.keeper->_poleRight = scene.goal.poleRight;
     scene.keeperPanels = buildKeeperPanels(world, setting.playerKeeps);
+    scene.slowMotion = &buildSlowMotion(world);
+    buildSound(world, game::SOUND_NAME::BG_Crowd);
     if (setting.computerKicks) scene.ball.striker->willBeShootByUser = false;
     buildStrikerPanel(world, *scene.ball.striker);
     scene.wall = &buildWall(world, scene.goal);

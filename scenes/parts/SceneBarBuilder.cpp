@@ -22,8 +22,6 @@ constexpr std::array<PlayScene, 3> kPlayScenes{{{SceneCatalog::kSwipeName, "You 
                                                 {SceneCatalog::kComputerKicksName, "CPU kicks"},
                                                 {SceneCatalog::kPlayerKeepsName, "You keep"}}};
 
-constexpr glm::vec2 kTopCentre{0.5f, 1.0f};
-
 } // namespace
 
 void buildSceneBar(engine::World& world, std::string_view currentScene) {
@@ -35,7 +33,7 @@ void buildSceneBar(engine::World& world, std::string_view currentScene) {
         if (scene.name == currentScene) continue;
         const std::string objectName = "SceneButton-" + std::string(scene.name);
         auto& button =
-            addWidget<engine::Button>(world, bar, objectName.c_str(), kTopCentre, {x, -12}, {100, 40}, scene.label);
+            addWidget<engine::Button>(world, bar, objectName.c_str(), kTopCentre, {x, -80}, {100, 36}, scene.label);
         button.onClick.subscribe([loader = engine::Handle<game::LoadScene>(loader), name = std::string(scene.name)] {
             if (loader) loader->LoadSceneName(name);
         });

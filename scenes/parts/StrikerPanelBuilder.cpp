@@ -47,20 +47,20 @@ game::ShootAIDebug& buildStrikerPanel(engine::World& world, const game::ShootAI&
     auto& byUser = addWidget<engine::Toggle>(world, panel, "ShootAIByUserToggle", kTopLeft, {112, -236}, {28, 26},
                                              striker.willBeShootByUser);
 
-    addLabel(world, panel, "ShootAIYMiddleCaption", kTopRight, {-222, -120}, {60, 26}, "Mid", left);
-    auto& middleLabel = addLabel(world, panel, "ShootAIYMiddleLabel", kTopRight, {-12, -120}, {56, 26},
+    addLabel(world, panel, "ShootAIYMiddleCaption", kTopRight, {-242, -120}, {60, 26}, "Mid", left);
+    auto& middleLabel = addLabel(world, panel, "ShootAIYMiddleLabel", kTopRight, {-12, -120}, {74, 26},
                                  game::panelText(striker.yMiddle), right);
-    auto& middle = addWidget<engine::Slider>(world, panel, "ShootAIYMiddleSlider", kTopRight, {-72, -122}, {140, 22},
+    auto& middle = addWidget<engine::Slider>(world, panel, "ShootAIYMiddleSlider", kTopRight, {-90, -122}, {140, 22},
                                              0.0f, 1.0f, middleSlider(striker.yMiddle));
-    addLabel(world, panel, "ShootAIYEndCaption", kTopRight, {-222, -152}, {60, 26}, "End", left);
-    auto& endLabel = addLabel(world, panel, "ShootAIYEndLabel", kTopRight, {-12, -152}, {56, 26},
+    addLabel(world, panel, "ShootAIYEndCaption", kTopRight, {-242, -152}, {60, 26}, "End", left);
+    auto& endLabel = addLabel(world, panel, "ShootAIYEndLabel", kTopRight, {-12, -152}, {74, 26},
                               game::panelText(striker.yEnd), right);
-    auto& end = addWidget<engine::Slider>(world, panel, "ShootAIYEndSlider", kTopRight, {-72, -154}, {140, 22}, 0.0f,
+    auto& end = addWidget<engine::Slider>(world, panel, "ShootAIYEndSlider", kTopRight, {-90, -154}, {140, 22}, 0.0f,
                                           1.0f, endSlider(striker.yEnd));
-    addLabel(world, panel, "ShootAICurveRangeCaption", kTopRight, {-222, -184}, {60, 26}, "Bend", left);
-    auto& bendLabel = addLabel(world, panel, "ShootAICurveLabel", kTopRight, {-12, -184}, {56, 26}, "", right);
+    addLabel(world, panel, "ShootAICurveRangeCaption", kTopRight, {-242, -184}, {60, 26}, "Bend", left);
+    auto& bendLabel = addLabel(world, panel, "ShootAICurveLabel", kTopRight, {-12, -184}, {74, 26}, "", right);
     // Shows each path's bend; nothing listens to it.
-    auto& bend = addWidget<engine::Slider>(world, panel, "ShootAICurveRangeSlider", kTopRight, {-72, -186}, {140, 22},
+    auto& bend = addWidget<engine::Slider>(world, panel, "ShootAICurveRangeSlider", kTopRight, {-90, -186}, {140, 22},
                                            0.0f, 1.0f, 0.5f);
     auto& testShot = addWidget<engine::Button>(world, panel, "ShootAITestShotButton", kBottomLeft, {16, 100}, {140, 50},
                                                "Test shot");

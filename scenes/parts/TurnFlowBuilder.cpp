@@ -17,8 +17,6 @@ namespace scenes {
 
 namespace {
 
-constexpr glm::vec2 kBottomCentre{0.5f, 0.0f};
-
 void describe(Descriptions& d, game::DemoShoot& turn, game::AutoResetAfterShootFinish& next) {
     using game::DemoShoot;
     d.add(Describe<DemoShoot>(turn, "DemoShoot")

@@ -228,7 +228,7 @@ TEST_F(UiPointer, QueuedActionsRunAtTheInputStepOfTheNextFrame) {
     auto& hidden = widget<Slider>({0.1f, 0.2f}, {60.0f, 60.0f});
     for (Slider* s : {&gone, &hidden}) {
         s->onValueChanged.subscribe([&](float) { journal.push_back("gone or hidden"); });
-        ui().post(*s, [](Slider& slider) { slider.setValue(1.0f); });
+        ui().post(*s, [](Slider& posted) { posted.setValue(1.0f); });
     }
     world.destroy(gone.sceneObject());
     hidden.sceneObject().setActive(false);

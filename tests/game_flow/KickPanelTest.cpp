@@ -1,9 +1,11 @@
 #include "FlowFixture.hpp"
 
+#include "engine/physics/Collision.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/TextLabel.hpp"
 #include "game/tuning/ShootDebug.hpp"
 
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -103,4 +105,29 @@ TEST_F(KickPanel, WithoutASpeedSliderOrLabelTheSpeedIsSkipped) {
     panel().OnChange_SlideSpeedZ(0.5f);
     EXPECT_FLOAT_EQ(striker()._zVelocity, 24.0f);
     EXPECT_EQ(text("ShootSpeedLabel"), shown) << "the unbound label is left alone";
+}
+
+TEST_F(KickPanel, TheBallsHitsOnAWallPlayerAndOnTheNetSoundAndNoOtherHits) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"Wall", "Sound/ball_hit_player_wall"},
+        {"Net", "Sound/ball_hit_net"},
+        {"Player", std::nullopt},
+        {"Obstacle", std::nullopt},
+        {"Untagged", std::nullopt},
+    };
+    engine::SceneObject& other = world().createObject("Other");
+    for (const auto& [tag, sound] : cases) {
+        other.setTag(tag);
+        engine::Collision hit;
+        hit.object = &other;
+        const std::size_t before = count("sound");
+        striker().onCollision(hit);
+        const auto sounds = lines("sound");
+        if (sound) {
+            ASSERT_EQ(sounds.size(), before + 1) << tag;
+            EXPECT_EQ(sounds.back()["name"], *sound) << tag;
+        } else {
+            EXPECT_EQ(sounds.size(), before) << tag;
+        }
+    }
 }

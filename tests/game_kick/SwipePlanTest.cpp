@@ -1,6 +1,7 @@
 #include "SwipeFixture.hpp"
 
 #include "game/kick/KickModel.hpp"
+#include "game/presentation/SlowMotion.hpp"
 
 #include <optional>
 
@@ -8,6 +9,9 @@ namespace {
 
 class SwipePlanning : public SwipeFixture {
 protected:
+    // Sixteen kicks in a row: the slowed ones would not reach the line in the frames given.
+    SwipePlanning() { game::SlowMotion::share->_mode = "Never"; }
+
     // Kicks through `goalPoint` with the planned swipe; where the ball crossed the goal line.
     std::optional<glm::vec2> crossingOf(glm::vec2 spot, glm::vec2 goalPoint) {
         placeBall(spot.x, spot.y);

@@ -3,6 +3,7 @@
 #include "engine/core/World.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "game/keeper/GoalKeeperHorizontalFly.hpp"
+#include "game/presentation/SlowMotion.hpp"
 #include "game/shared/TurnReset.hpp"
 #include "game/striker/ShootAI.hpp"
 #include "headless/scenario/ScenarioSession.hpp"
@@ -23,6 +24,8 @@ protected:
         const auto error = session->prepare();
         EXPECT_FALSE(error.has_value()) << *error;
         frames(1);
+        // These tests follow shots kick after kick; slowed ones would fly on another clock.
+        game::SlowMotion::share->_mode = "Never";
     }
 
     engine::World& world() { return session->world(); }

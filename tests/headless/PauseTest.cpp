@@ -111,7 +111,15 @@ TEST(Pause, AScenariosVerdictComesLaterByExactlyThePausedFrames) {
                           std::to_string(kPauseAt + kPaused) + ", \"pause\": false},");
 
     const auto straight = testsupport::runScenarioText(kick);
-    const auto paused = testsupport::runScenarioText(pausedKick);
+    auto paused = testsupport::runScenarioText(pausedKick);
+    // The sound manager tells of the pause and the resume, and mutes and restores the sound.
+    const auto frameOf = [](const scenes::TraceWriter::Line& line) { return line["frame"].get<int>(); };
+    const std::size_t ownLines = std::erase_if(paused.trace, [&](const scenes::TraceWriter::Line& line) {
+        const bool atPause = frameOf(line) == kPauseAt || frameOf(line) == kPauseAt + kPaused;
+        return atPause && ((line["event"] == "log" && line["text"].get<std::string>().starts_with("Pause : ")) ||
+                           line["event"] == "SoundManager.EventRecheckAllSound");
+    });
+    EXPECT_EQ(ownLines, 6u) << "a line and two re-checks each for the pause and the resume";
     ASSERT_FALSE(straight.refusal);
     ASSERT_FALSE(paused.refusal) << *paused.refusal;
     const auto verdict = [](const testsupport::ScenarioOutcome& run) {

@@ -80,11 +80,16 @@ double rms(std::span<const float> x) {
                      double(x.size()));
 }
 
-// Share of a Hann-windowed block's energy (DC excluded) that lies between lowHz and highHz.
-double bandShare(std::span<const float> x, double rate, double lowHz, double highHz) {
+struct Bin {
+    double hz;
+    double power;
+};
+
+// The power spectrum of a Hann-windowed block, DC excluded.
+std::vector<Bin> spectrum(std::span<const float> x, double rate) {
     const std::size_t n = x.size();
     const double mean = std::accumulate(x.begin(), x.end(), 0.0) / double(n);
-    double inBand = 0.0, total = 0.0;
+    std::vector<Bin> bins;
     for (std::size_t k = 1; k < n / 2; ++k) {
         double re = 0.0, im = 0.0;
         const double w = 2.0 * std::numbers::pi * double(k) / double(n);
@@ -94,12 +99,41 @@ double bandShare(std::span<const float> x, double rate, double lowHz, double hig
             re += s * std::cos(w * double(i));
             im -= s * std::sin(w * double(i));
         }
-        const double power = re * re + im * im;
-        const double hz = double(k) * rate / double(n);
-        total += power;
-        if (hz >= lowHz && hz <= highHz) inBand += power;
+        bins.push_back({double(k) * rate / double(n), re * re + im * im});
+    }
+    return bins;
+}
+
+// Share of a block's energy that lies between lowHz and highHz.
+double bandShare(std::span<const float> x, double rate, double lowHz, double highHz) {
+    double inBand = 0.0, total = 0.0;
+    for (const Bin& b : spectrum(x, rate)) {
+        total += b.power;
+        if (b.hz >= lowHz && b.hz <= highHz) inBand += b.power;
     }
     return total > 0.0 ? inBand / total : 0.0;
+}
+
+// Where a block's energy sits on average: its brightness.
+double centroidHz(std::span<const float> x, double rate) {
+    double weighted = 0.0, total = 0.0;
+    for (const Bin& b : spectrum(x, rate)) {
+        total += b.power;
+        weighted += b.power * b.hz;
+    }
+    return total > 0.0 ? weighted / total : 0.0;
+}
+
+double seconds(const Wav& wav) {
+    return double(wav.samples.size()) / wav.sampleRate;
+}
+
+// The loudest 50 ms of a clip, as RMS.
+double loudest(const Wav& wav) {
+    double most = 0.0;
+    for (double t = 0.0; t + 0.05 <= seconds(wav); t += 0.05)
+        most = std::max(most, rms(window(wav, t, 0.05)));
+    return most;
 }
 
 TEST(SoundAssets, EveryClipIsAudibleMono16BitPcmAt44100Hz) {
@@ -185,11 +219,51 @@ TEST(SoundAssets, WhistleTrillsAtThePeaRate) {
     EXPECT_GE(bandShare(loudness, 44100.0 / block, 20.0, 40.0), 0.6);
 }
 
-TEST(SoundAssets, GoalCheerSwellsAndTheGroanDiesAway) {
+TEST(SoundAssets, TheKickIsAShortThumpWithACrackOnItsAttack) {
+    const Wav kick = load("Sound/shoot");
+    EXPECT_GE(bandShare(window(kick, 0.0, 512.0 / 44100.0), 44100.0, 1000.0, 8000.0), 0.15) << "the boot's crack";
+    EXPECT_LT(rms(window(kick, 0.15, 0.1)), 0.15 * rms(window(kick, 0.0, 0.05))) << "dead within a fifth of a second";
+    // A body blow in the wall is the same thump without the crack.
+    const Wav wall = load("Sound/ball_hit_player_wall");
+    EXPECT_LT(bandShare(window(wall, 0.0, 512.0 / 44100.0), 44100.0, 1000.0, 8000.0), 0.05);
+}
+
+TEST(SoundAssets, TheCatchIsASlapOfGloves) {
+    const Wav slap = load("Sound/goalkeeper_catch");
+    EXPECT_GT(centroidHz(window(slap, 0.0, 2048.0 / 44100.0), 44100.0), 700.0);
+    EXPECT_LT(rms(window(slap, 0.3, 0.1)), 0.1 * rms(window(slap, 0.0, 0.05)));
+}
+
+TEST(SoundAssets, ThePostClangsAndRingsOnWithAMetalsOvertones) {
+    const Wav post = load("Sound/ball_hit_bar");
+    // A free bar's second mode sits 2.756 times above its first (620 Hz), not on a harmonic.
+    const auto strike = window(post, 0.05, 4096.0 / 44100.0);
+    EXPECT_GE(bandShare(strike, 44100.0, 1650.0, 1770.0), 0.05);
+    EXPECT_LT(bandShare(strike, 44100.0, 1180.0, 1300.0), 0.01) << "no second harmonic";
+    EXPECT_GT(rms(window(post, 1.0, 0.2)), 0.15 * rms(window(post, 0.0, 0.1))) << "still ringing after a second";
+}
+
+TEST(SoundAssets, TheNetSwishesDownward) {
+    const Wav net = load("Sound/ball_hit_net");
+    const auto early = window(net, 0.05, 2048.0 / 44100.0);
+    EXPECT_GE(bandShare(early, 44100.0, 1000.0, 10000.0), 0.8) << "a hiss, not a tone or a thud";
+    EXPECT_GT(centroidHz(early, 44100.0), 1.3 * centroidHz(window(net, 0.4, 2048.0 / 44100.0), 44100.0));
+}
+
+TEST(SoundAssets, TheGoalCheerErruptsAndSwellsTheGroanIsDarkerAndSinks) {
     const Wav cheer = load("Sound/crowd_goal");
-    EXPECT_GT(rms(window(cheer, 1.3, 0.5)), 1.8 * rms(window(cheer, 0.0, 0.3)));
+    const double top = loudest(cheer);
+    EXPECT_GT(rms(window(cheer, 0.2, 0.2)), 0.5 * top) << "the crowd jumps up at once";
+    EXPECT_GT(rms(window(cheer, 1.3, 0.5)), 1.3 * rms(window(cheer, 0.0, 0.2))) << "and swells on";
+    EXPECT_LT(rms(window(cheer, seconds(cheer) - 0.3, 0.3)), 0.5 * top) << "then settles";
+
     const Wav groan = load("Sound/crowd_out");
-    EXPECT_LT(rms(window(groan, groan.samples.size() / 44100.0 - 0.3, 0.3)), 0.5 * rms(window(groan, 0.3, 0.5)));
+    EXPECT_LT(rms(window(groan, seconds(groan) - 0.3, 0.3)), 0.5 * rms(window(groan, 0.3, 0.5)));
+    const double block = 4096.0 / 44100.0;
+    EXPECT_LT(centroidHz(window(groan, 0.5, block), 44100.0), 0.75 * centroidHz(window(cheer, 1.5, block), 44100.0))
+        << "an \"ooh\" is darker than an \"ah\"";
+    EXPECT_LT(centroidHz(window(groan, 1.6, block), 44100.0), 0.93 * centroidHz(window(groan, 0.3, block), 44100.0))
+        << "the groan sinks";
 }
 
 } // namespace

@@ -47,8 +47,9 @@ Clip voice(double seconds, const CrowdVoicing& v, Noise& noise) {
         if (i % retuneEvery == 0) {
             // Talkers drift between vowels; shouters hold theirs.
             const double shift = 1.0 + (v.chatterHz > 0.0 ? 0.25 : 0.06) * std::clamp(drift, -2.0, 2.0);
-            f1.tune(v.formant1Hz * size * shift, 4.0);
-            f2.tune(v.formant2Hz * size / shift, 6.0);
+            // A gliding crowd's vowel glides with its pitch: a groan darkens as it sinks.
+            f1.tune(v.formant1Hz * size * shift * glide, 4.0);
+            f2.tune(v.formant2Hz * size / shift * glide, 6.0);
         }
         const float source = glottis.next(pitch * glide * (1.0 + 0.012 * vibrato.next()));
         const double talk = loudness.next();

@@ -78,9 +78,9 @@ const std::vector<SoundLibrary::Entry>& SoundLibrary::catalogue() {
 }
 
 Clip SoundLibrary::shoot() {
-    // A boot on a pumped ball: a deep, fast-falling thump with a short leather snap.
+    // A boot on a pumped ball: a deep, fast-falling thump under the crack of leather on leather.
     Clip clip = Instruments::thud(0.4, 190.0, 60.0, 0.07, 0.4f, 11);
-    clip.mix(filteredBurst(0.06, FilterType::Bandpass, 900.0, 1.2, 0.0005, 0.008, 12), 0.0, 2.5f);
+    clip.mix(filteredBurst(0.06, FilterType::Bandpass, 2200.0, 0.8, 0.0003, 0.005, 12), 0.0, 6.0f);
     return finished(clip);
 }
 
@@ -88,7 +88,7 @@ Clip SoundLibrary::goalkeeperCatch() {
     // Palms slap the ball, the fingers close a moment later, then the gloves squeeze the leather.
     Clip clip = filteredBurst(0.45, FilterType::Bandpass, 1400.0, 0.8, 0.0008, 0.018, 21);
     clip.mix(filteredBurst(0.3, FilterType::Bandpass, 1100.0, 0.9, 0.0008, 0.012, 22), 0.028, 0.45f);
-    clip.mix(Instruments::thud(0.4, 150.0, 85.0, 0.04, 0.0f, 23), 0.0, 0.7f);
+    clip.mix(Instruments::thud(0.4, 150.0, 85.0, 0.04, 0.0f, 23), 0.0, 0.2f);
     Noise noise(24);
     Biquad rustle(FilterType::Bandpass, 3000.0, 1.0);
     const Envelope squeeze({{0.05, 0.0}, {0.1, 0.12}, {0.3, 0.0}});
@@ -117,7 +117,7 @@ Clip SoundLibrary::whistle() {
 }
 
 Clip SoundLibrary::crowdGoal() {
-    // The crowd jumps up shouting "ah", the roar swells to its top and then slowly settles.
+    // The crowd jumps up shouting "ah" at once, the roar swells on to its top and slowly settles.
     CrowdVoicing v;
     v.voices = 40;
     v.lowPitchHz = 180.0;
@@ -127,7 +127,7 @@ Clip SoundLibrary::crowdGoal() {
     v.pitchGlide = 1.08;
     v.roar = 0.6f;
     Clip clip = CrowdSynth::render(4.5, v, 41);
-    const Envelope swell({{0.0, 0.15}, {0.3, 0.45}, {1.4, 1.0}, {3.0, 0.85}, {4.5, 0.0}});
+    const Envelope swell({{0.0, 0.2}, {0.15, 0.75}, {0.5, 0.8}, {1.4, 1.0}, {3.0, 0.85}, {4.5, 0.0}});
     clip.shape([&](double t) { return swell.at(t); });
     return finished(clip);
 }
@@ -165,11 +165,11 @@ Clip SoundLibrary::ballHitBar() {
     // rate, a pair of them slightly detuned so the ring beats.
     const double ratios[] = {1.0, 2.756, 5.404, 8.933};
     const double levels[] = {1.0, 0.65, 0.4, 0.25};
-    const double taus[] = {0.45, 0.3, 0.2, 0.12};
+    const double taus[] = {0.9, 0.5, 0.3, 0.15};
     Oscillator modes[4];
     Oscillator beat;
     Clip clip = Clip::render(2.2, [&](double t) {
-        double s = 0.5 * beat.next(621.5) * Envelope::strike(t, 0.001, 0.45);
+        double s = 0.5 * beat.next(621.5) * Envelope::strike(t, 0.001, 0.9);
         for (int i = 0; i < 4; ++i)
             s += levels[i] * modes[i].next(620.0 * ratios[i]) * Envelope::strike(t, 0.001, taus[i]);
         return static_cast<float>(s);

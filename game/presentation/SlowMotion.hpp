@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+// Slows some kicks as the ball arrives: every n-th kick ("Sometimes") or every kick ("Always")
+// drops the game's time scale once the ball comes near the goal centre, for a span of real
+// time. Also pauses and resumes the game clock. Sits at the goal centre, which it measures from.
+class SlowMotion : public engine::Component {
+public:
+    inline static engine::Handle<SlowMotion> share;
+
+    bool _slowMotion = false;
+    float _slowMotionRange = 3.0f;
+    float _slowMotionTimeScale = 0.1f;
+    float _slowMotionTime = 6.0f; // real seconds
+    float _slowMotionTimeCount = 0.0f;
+    bool _slowMotionActive = false;
+    int32_t _count = 0;
+    std::string _mode = "Sometimes";
+    int32_t _slowMotionAfterCount = 4; // 0: every kick
+    float _currentTimeScale = 1.0f;
+
+    void onSetUp() override;
+    void onStart() override;
+    void onPhysicsStep() override;
+
+    void reset();
+    void pause();
+    void unPause();
+    void onChanged_SlowMotion() {}
+
+private:
+    void onShoot();
+    float stepTimeScale();
+};
+
+} // namespace game

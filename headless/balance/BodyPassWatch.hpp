@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+
+#include <array>
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Collider;
+class SceneObject;
+} // namespace engine
+
+namespace scenes {
+
+// Watches, at every physics step, the ball's path since the last step against the bodies it must
+// not go through: the colliders of the wall players ("Wall") and of the keeper's bones
+// ("Player"). A ball whose centre is inside one of them anywhere along that path went through it
+// or was overrun by it; a ball that crossed a body between two steps is caught the same way.
+class BodyPassWatch : public engine::Component {
+public:
+    enum Body { WallPlayer, Keeper, BodyCount };
+
+    engine::Handle<engine::SceneObject> _ball;
+
+    void onStart() override;
+    void onPhysicsStep() override;
+
+    // Forgets the ball's last position: it was put on a new spot, it did not fly there.
+    void restart();
+
+    // How often the ball's centre came inside a body of each kind (one count per stay inside).
+    int entries(Body body) const { return entries_[body]; }
+    // The nearest the ball's centre came to a body's surface (m; negative: inside).
+    float closest(Body body) const { return closest_[body]; }
+    // Where the first few entries happened.
+    const std::vector<std::string>& faults() const { return faults_; }
+
+private:
+    struct Watched {
+        engine::Handle<engine::Collider> collider;
+        Body body;
+    };
+    std::vector<Watched> bodies_;
+    glm::vec3 previous_{0.0f};
+    bool hasPrevious_ = false;
+    std::array<bool, BodyCount> inside_{};
+    std::array<int, BodyCount> entries_{};
+    std::array<float, BodyCount> closest_{1e9f, 1e9f};
+    std::vector<std::string> faults_;
+};
+
+} // namespace scenes

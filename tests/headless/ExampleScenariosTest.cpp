@@ -1,0 +1,39 @@
+#include "ScenarioTestRun.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+std::string exampleText(const std::string& name) {
+    std::ifstream in(std::string(SETPIECE_SOURCE_DIR) + "/examples/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::size_t linesOf(const testsupport::ScenarioOutcome& outcome, const std::string& event) {
+    std::size_t n = 0;
+    for (const auto& line : outcome.trace)
+        if (line["event"] == event) ++n;
+    return n;
+}
+
+} // namespace
+
+// The examples the README points to play as it says: each kick is judged once, and the free kick
+// is the computer's, curled past a wall placed for its spot.
+TEST(ExampleScenarios, EachExampleIsAcceptedAndEndsInOneVerdict) {
+    for (const char* name : {"kick.json", "wall.json", "free-kick.json"}) {
+        const auto outcome = testsupport::runScenarioText(exampleText(name));
+        ASSERT_FALSE(outcome.refusal) << name << ": " << *outcome.refusal;
+        EXPECT_EQ(linesOf(outcome, "GoalDetermine.EventFinishShoot"), 1u) << name;
+        EXPECT_FALSE(testsupport::firstNonFinite(outcome.trace)) << name;
+    }
+    const auto freeKick = testsupport::runScenarioText(exampleText("free-kick.json"));
+    ASSERT_EQ(linesOf(freeKick, "wall"), 1u);
+    EXPECT_EQ(linesOf(freeKick, "ShootAI.EventChangeCurveRange"), 1u) << "a computer kick, on a generated path";
+    EXPECT_TRUE(freeKick.trace.back().contains("wall")) << "the wall still stands at the end";
+}
