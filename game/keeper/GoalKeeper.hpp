@@ -133,6 +133,9 @@ public:
     static constexpr float kBodyRebound = 0.35f;
 
 private:
+    glm::vec3 towardGoal() const;
+    glm::vec3 noFasterThanItCame(glm::vec3 velocity) const;
+
     float _direction = 0.5f;
     float _distance = 0.0f;
     float _height = 0.0f;
@@ -150,9 +153,6 @@ private:
     int _isTouchedTheBall = 1;           // 1 until the ball touches the keeper or a post
     double _touchTime = 0.0;             // game time of that touch
     std::optional<glm::vec3> _reachHeld; // where the hands last reached for the ball in this kick
-    glm::vec3 towardGoal() const;
-    glm::vec3 noFasterThanItCame(glm::vec3 velocity) const;
-
     // The ball's velocity before the physics step under way.
     glm::vec3 _ballVelocityBeforeStep{0.0f};
     engine::Handle<engine::SceneObject> _cachedTrans;

@@ -70,16 +70,16 @@ void GoalKeeperHorizontalFly::setFlyDistance(float distance) {
     EventChangeFlyDistance.raise(distance * 0.25f);
 }
 
-float GoalKeeperHorizontalFly::nearReach() const {
+float GoalKeeperHorizontalFly::nearReach(bool left) const {
     const GoalKeeperClone& clone = *GoalKeeperClone::share;
-    return _goalKeeper->direction() == 0.0f ? clone.nearDistanceRight() : clone.nearDistanceLeft();
+    return left ? clone.nearDistanceLeft() : clone.nearDistanceRight();
 }
 
 void GoalKeeperHorizontalFly::calculateFlyingDistance() {
     const float tx = _goalKeeper->_ballTarget->position().x;
     const float kx = _cachedTrans->position().x;
     _sign = tx - kx >= 0.0f ? 1.0f : -1.0f;
-    const float near = nearReach();
+    const float near = nearReach(_goalKeeper->direction() != 0.0f);
     const float d = std::abs(tx - kx);
     const float reach = near + _deltaDistance;
     if (IsAIControl()) {
@@ -98,7 +98,7 @@ void GoalKeeperHorizontalFly::aimSlide() {
     const float tx = _goalKeeper->_ballTarget->position().x;
     // The side is the dive's: a target that drifts across the keeper's start is not chased.
     const float d = std::max(0.0f, (tx - beginX) * _sign);
-    const float near = nearReach();
+    const float near = nearReach(_sign > 0.0f);
     // Only toward the ball: where the dive's reach is longer than needed the arms bend in. A body
     // sliding away widens the dive ("distance" is measured from where the body is), which wants
     // a longer slide away, and so on.

@@ -18,8 +18,9 @@ class GoalKeeper;
 
 // Everything sideways: the AI keeper walks toward the ball's target while the ball flies, the
 // body slides during the dive so the reaching hand ends over the target (by at most the fly
-// distance), and drifts on for a moment after it, never out of the goal mouth. Its control property hands the keeper to
-// the AI or the player; the keeper's mode (GoalKeeperLevel) holds who it is.
+// distance), and drifts on for a moment after it, never out of the goal mouth. Its control
+// property hands the keeper to the AI or the player; the keeper's mode (GoalKeeperLevel) holds
+// who it is.
 //
 // "move" is -1 for walking left (toward +x, the keeper's left), +1 for walking right.
 class GoalKeeperHorizontalFly : public engine::Component, public moments::GoalKeeperHorizontalFly {
@@ -55,8 +56,8 @@ public:
 private:
     engine::Routine startUp();
     void setMove(int move);
-    // The clone's reach on the side the target lies.
-    float nearReach() const;
+    // The clone's reach toward the keeper's left (+x) or right.
+    float nearReach(bool left) const;
     // The dive's slide: from where the body stood when the dive began, toward the live target.
     void beginSlide();
     void aimSlide();
