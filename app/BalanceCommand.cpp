@@ -12,6 +12,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <span>
 #include <sstream>
 
 namespace app {
@@ -32,20 +33,24 @@ std::string table(const KeeperBalance::Grid& grid, const std::vector<KeeperBalan
     std::ostringstream out;
     const std::size_t perLevel = grid.spots.size() * grid.across.size() * grid.heights.size();
     out << "Keeper balance: " << perLevel << " shots a level from " << grid.spots.size() << " ball spots (seed "
-        << grid.seed << "); saves by zone as saved/shots\n";
+        << grid.seed << "); saves by zone and by half of the goal (left is -x) as saved/shots\n";
     char line[160];
-    std::snprintf(line, sizeof line, "%5s %6s %6s %6s %6s  %-9s %-9s %-9s %-9s\n", "level", "goals", "saves", "misses",
-                  "saved", "centre", "side", "top", "corner");
+    std::snprintf(line, sizeof line, "%5s %6s %6s %6s %6s  %-9s %-9s %-9s %-9s %-9s %-9s\n", "level", "goals", "saves",
+                  "misses", "saved", "centre", "side", "top", "corner", "left", "right");
     out << line;
     for (const KeeperBalance::Row& row : rows) {
         std::snprintf(line, sizeof line, "%5d %6d %6d %6d %5d%% ", row.level, row.all.goals, row.all.saves,
                       row.all.misses, percent(row.all.saves, row.all.shots()));
         out << line;
-        for (const KeeperBalance::Tally& zone : row.zones) {
-            const std::string cell = std::to_string(zone.saves) + "/" + std::to_string(zone.shots());
-            std::snprintf(line, sizeof line, " %-9s", cell.c_str());
+        const auto cell = [&](const KeeperBalance::Tally& t) {
+            const std::string text = std::to_string(t.saves) + "/" + std::to_string(t.shots());
+            std::snprintf(line, sizeof line, " %-9s", text.c_str());
             out << line;
-        }
+        };
+        for (const KeeperBalance::Tally& zone : row.zones)
+            cell(zone);
+        for (const KeeperBalance::Tally& half : row.halves)
+            cell(half);
         out << '\n';
     }
     return out.str();
@@ -80,6 +85,12 @@ std::string json(const KeeperBalance::Grid& grid, const std::vector<KeeperBalanc
             zones[std::string(KeeperBalance::zoneName(zone))] = tallyJson(row.zones[static_cast<std::size_t>(z)]);
         }
         line["zones"] = zones;
+        nlohmann::ordered_json halves = nlohmann::ordered_json::object();
+        for (int h = 0; h < KeeperBalance::HalfCount; ++h) {
+            const auto half = static_cast<KeeperBalance::Half>(h);
+            halves[std::string(KeeperBalance::halfName(half))] = tallyJson(row.halves[static_cast<std::size_t>(h)]);
+        }
+        line["halves"] = halves;
         levels.push_back(line);
     }
     const nlohmann::ordered_json root{
@@ -98,12 +109,19 @@ std::string csv(const std::vector<KeeperBalance::Row>& rows) {
         for (const char* field : {"shots", "goals", "saves", "misses"})
             out << ',' << name << '_' << field;
     }
+    for (int h = 0; h < KeeperBalance::HalfCount; ++h) {
+        const std::string_view name = KeeperBalance::halfName(static_cast<KeeperBalance::Half>(h));
+        for (const char* field : {"shots", "goals", "saves", "misses"})
+            out << ',' << name << '_' << field;
+    }
     out << '\n';
     for (const KeeperBalance::Row& row : rows) {
         out << row.level << ',' << row.all.shots() << ',' << row.all.goals << ',' << row.all.saves << ','
             << row.all.misses;
-        for (const KeeperBalance::Tally& zone : row.zones)
-            out << ',' << zone.shots() << ',' << zone.goals << ',' << zone.saves << ',' << zone.misses;
+        for (const auto& tallies :
+             {std::span<const KeeperBalance::Tally>(row.zones), std::span<const KeeperBalance::Tally>(row.halves)})
+            for (const KeeperBalance::Tally& t : tallies)
+                out << ',' << t.shots() << ',' << t.goals << ',' << t.saves << ',' << t.misses;
         out << '\n';
     }
     return out.str();

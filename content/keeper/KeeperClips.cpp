@@ -1,6 +1,7 @@
 #include "content/keeper/KeeperClips.hpp"
 
 #include "engine/anim/AnimationClip.hpp"
+#include "game/keeper/GoalKeeper.hpp"
 
 #include <algorithm>
 #include <array>
@@ -90,39 +91,61 @@ KeeperClips::Clip KeeperClips::move(Side side) {
     return clip;
 }
 
+float KeeperClips::lateralOf(float distance) const {
+    constexpr float kMin = game::GoalKeeper::kDefaultMinDistance;
+    constexpr float kMax = game::GoalKeeper::kDefaultMaxDistance;
+    return std::min(kMin + (kMax - kMin) * std::clamp(distance, 0.0f, 1.0f), std::max(dive_.reach, kMin));
+}
+
+std::vector<float> KeeperClips::distances() const {
+    constexpr float kMin = game::GoalKeeper::kDefaultMinDistance;
+    constexpr float kMax = game::GoalKeeper::kDefaultMaxDistance;
+    const float full = (dive_.reach - kMin) / (kMax - kMin);
+    if (full > 0.0f && full < 1.0f) return {0.0f, full, 1.0f};
+    return {0.0f, 1.0f};
+}
+
 float KeeperClips::diveLength(float distance) const {
-    return dive_.diveTime + (dive_.farDiveTime - dive_.diveTime) * std::clamp(distance, 0.0f, 1.0f);
+    constexpr float kMin = game::GoalKeeper::kDefaultMinDistance;
+    const float stretched = (lateralOf(distance) - kMin) / std::max(dive_.reach - kMin, 1e-3f);
+    return dive_.diveTime + (dive_.farDiveTime - dive_.diveTime) * stretched;
 }
 
 KeeperPose KeeperClips::stretch(Side side, float distance, float height) const {
-    const float d = distance;
+    constexpr float kMin = game::GoalKeeper::kDefaultMinDistance;
+    constexpr float kMax = game::GoalKeeper::kDefaultMaxDistance;
+    // The body stretches as far as the glove has to go: a short reach is a small dive.
+    const float lateral = lateralOf(distance);
+    const float d = (lateral - kMin) / (kMax - kMin);
     const float h = height;
     KeeperPose p = KeeperPose::ready();
-    p.roll = shape({25, 15, 8}, {80, 62, 38}, d, h);
+    p.roll = shape({20, 10, 5}, {80, 62, 38}, d, h);
     p.bend = 0.15f * p.roll;
-    p.lean = shape({5, 0, 0}, {0, 0, -5}, d, h);
-    p.leftArm = {shape({55, 100, 160}, {165, 170, 172}, d, h), shape({15, 5, 0}, {-5, -8, -10}, d, h),
-                 shape({15, 10, 8}, {8, 6, 5}, d, h)};
-    p.rightArm = {shape({15, 35, 140}, {140, 155, 165}, d, h), shape({25, 20, 10}, {10, 5, 0}, d, h), 25.0f};
+    // Into the ball, never away from it: a body that leans back toward the goal line takes the
+    // ball with it over the line.
+    p.lean = shape({12, 8, 5}, {8, 5, 3}, d, h);
+    // Close to the body the leading arm stays bent and in front, so the glove is where a ball
+    // just beside him passes; far out it is stretched along the body.
+    p.leftArm = {shape({40, 55, 150}, {165, 170, 172}, d, h), shape({35, 35, 15}, {12, 10, 8}, d, h),
+                 shape({30, 35, 15}, {8, 6, 5}, d, h)};
+    p.rightArm = {shape({15, 35, 140}, {140, 155, 165}, d, h), shape({35, 25, 15}, {15, 10, 5}, d, h), 25.0f};
     p.leftLeg = {shape({25, 20, 10}, {30, 25, 20}, d, h), shape({10, 15, 30}, {20, 30, 40}, d, h),
                  shape({60, 30, 50}, {30, 40, 60}, d, h)};
     p.rightLeg = {shape({5, 5, 0}, {10, 10, 5}, d, h), shape({40, 10, 0}, {-10, -15, -20}, d, h),
                   shape({90, 20, 20}, {20, 20, 30}, d, h)};
 
-    // Back toward the goal line: the hands reach for where the ball crosses it, and arms held
-    // across the ball's path stop it where arms reaching back along it would only brush it.
-    p.hips = {0.0f, 0.0f, -0.45f};
-    // Then place the hips so that the leading glove ends where the design puts it: from 0.6 m to
-    // the level's reach to the side, and from a ball on the ground to above the head. Stretched out
-    // sideways a keeper gets less high than jumping up in front of himself, which is what keeps the
-    // top corners the hardest to reach.
+    // A little toward the kicker, to meet the ball in front of the line.
+    p.hips = {0.0f, 0.0f, 0.05f};
+    // Then place the hips so that the leading glove ends where the ball is, up to the level's
+    // reach to the side (the slide covers the rest), and from a ball on the ground to above the
+    // head. Stretched out sideways a keeper gets less high than jumping up in front of himself,
+    // which is what keeps the top corners the hardest to reach.
     const glm::vec3 glove = p.glove(Side::Left);
-    const float far = std::clamp(d, 0.0f, 1.0f);
-    const float lateral = 0.6f + (dive_.reach - 0.6f) * far;
     const float highNear = 1.75f + dive_.jump;
     const float highFar = 1.5f + 0.5f * dive_.jump;
-    const float up = byHeight({0.25f, 1.05f, highNear + (highFar - highNear) * far}, h);
-    p.hips.x = std::clamp(-lateral - glove.x, -dive_.reach, 0.0f);
+    const float up = byHeight({0.25f, 1.05f, highNear + (highFar - highNear) * d}, h);
+    // (A little away from the ball when the arm alone reaches past it.)
+    p.hips.x = std::clamp(-lateral - glove.x, -dive_.reach, 0.25f);
     p.hips.y = std::clamp(up - glove.y, byHeight({0.3f, 0.6f, 1.0f}, h), byHeight({0.8f, 1.0f, 1.15f + dive_.jump}, h));
     return onSide(p, side);
 }
@@ -136,8 +159,8 @@ KeeperClips::Clip KeeperClips::dive(Side side, float distance, float height) con
     KeeperPose pushOff = KeeperPose::mix(ready, end, 0.15f);
     pushOff.hips.y = ready.hips.y - 0.1f;
     addPose(*clip, 0.0f, ready);
-    addPose(*clip, 0.2f * length, pushOff);
-    addPose(*clip, 0.8f * length, end);
+    addPose(*clip, 0.25f * dive_.stretchAt * length, pushOff);
+    addPose(*clip, dive_.stretchAt * length, end);
     addPose(*clip, length, end);
     return clip;
 }
@@ -181,7 +204,7 @@ KeeperClips::Clip KeeperClips::catchBall(float height) const {
     const KeeperPose caught =
         h <= 0.5f ? KeeperPose::mix(low, middle, h * 2.0f) : KeeperPose::mix(middle, high, h * 2.0f - 1.0f);
     addPose(*clip, 0.0f, KeeperPose::ready());
-    addPose(*clip, 0.6f * length, caught);
+    addPose(*clip, 0.75f * dive_.stretchAt * length, caught);
     addPose(*clip, length, caught);
     return clip;
 }

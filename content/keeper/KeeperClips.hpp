@@ -4,6 +4,7 @@
 #include "content/keeper/KeeperPose.hpp"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 class AnimationClip;
@@ -39,10 +40,17 @@ public:
     Clip getUp(Side side, float distance) const;
 
     float diveLength(float distance) const;
+    // The "distance" values the dive's clips are authored at: near, fully stretched (the level's
+    // reach) when that falls inside the scale, and far.
+    std::vector<float> distances() const;
     // The dive's last pose.
     KeeperPose stretch(Side side, float distance, float height) const;
 
 private:
+    // How far to the side the glove ends for a ball at `distance`: where the ball is, up to the
+    // level's reach.
+    float lateralOf(float distance) const;
+
     KeeperDive dive_;
 };
 

@@ -21,10 +21,10 @@ float directionOf(Side side) {
 }
 
 template <class MakeClip>
-std::shared_ptr<engine::BlendTree> diveTree(MakeClip make) {
+std::shared_ptr<engine::BlendTree> diveTree(const std::vector<float>& distances, MakeClip make) {
     auto tree = std::make_shared<engine::BlendTree>(std::vector<std::string>{"direction", "distance", "height"});
     for (Side side : {Side::Right, Side::Left})
-        for (float distance : kDistances)
+        for (float distance : distances)
             for (float height : kHeights)
                 tree->addChild(make(side, distance, height), glm::vec3(directionOf(side), distance, height));
     return tree;
@@ -43,7 +43,7 @@ Transition whenMove(const char* to, int move) {
 KeeperControllers KeeperControllers::build(const KeeperDive& dive) {
     const KeeperClips clips(dive);
 
-    auto save = diveTree([&](Side s, float d, float h) { return clips.dive(s, d, h); });
+    auto save = diveTree(clips.distances(), [&](Side s, float d, float h) { return clips.dive(s, d, h); });
     auto catches = std::make_shared<engine::BlendTree>(std::vector<std::string>{"height"});
     for (float height : kHeights)
         catches->addChild(clips.catchBall(height), height);
@@ -68,7 +68,8 @@ KeeperControllers KeeperControllers::build(const KeeperDive& dive) {
     keeper.addTransition("get up", {.to = "idle", .exitTime = 1.0f});
 
     engine::AnimatorControllerBuilder clone;
-    addParameters(clone).addState("save", diveTree([&](Side s, float d, float h) { return clips.diveReach(s, d, h); }));
+    addParameters(clone).addState(
+        "save", diveTree(clips.distances(), [&](Side s, float d, float h) { return clips.diveReach(s, d, h); }));
 
     return {keeper.build(), clone.build()};
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.hpp"
 #include "scenes/data/SceneData.hpp"
+#include "scenes/data/ValueSpec.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -46,13 +47,16 @@ float readNumber(const Json& row, const char* field, double low, double high, co
 KeeperDive readDive(const Json& row, const std::string& where) {
     if (!row.is_object()) throw Invalid{where + " must be an object"};
     for (const auto& [key, value] : row.items())
-        if (key != "level" && key != "diveTime" && key != "farDiveTime" && key != "reach" && key != "jump")
+        if (key != "level" && key != "diveTime" && key != "farDiveTime" && key != "reach" && key != "jump" &&
+            key != "stretchAt" && key != "hands")
             throw Invalid{"unknown field \"" + key + "\" in " + where};
     KeeperDive dive;
     dive.diveTime = readNumber(row, "diveTime", 0.2, 3.0, where);
     dive.farDiveTime = readNumber(row, "farDiveTime", 0.2, 3.0, where);
     dive.reach = readNumber(row, "reach", 0.6, 3.5, where);
     dive.jump = readNumber(row, "jump", 0.0, 0.8, where);
+    dive.stretchAt = readNumber(row, "stretchAt", 0.2, 1.0, where);
+    dive.hands = readNumber(row, "hands", 0.0, 1.0, where);
     return dive;
 }
 
@@ -80,7 +84,7 @@ KeeperData read(const Json& root) {
         const std::string where = "levels[" + std::to_string(i) + "]";
         const Json& row = levels[i];
         if (row.is_object() && row.contains("level") && row.at("level") != static_cast<int>(i))
-            throw Invalid{where + " is marked as level " + row.at("level").dump()};
+            throw Invalid{where + " is marked as level " + scenes::jsonText(row.at("level"))};
         data.dives[i] = readDive(row, where);
     }
     return data;

@@ -9,6 +9,12 @@ struct KeeperDive {
     float farDiveTime = 0.9f; // seconds of a full-length dive
     float reach = 2.1f;       // how far to the side the glove gets at the end of a full-length dive
     float jump = 0.25f;       // how much higher than standing the hips get in a high dive
+    // Share of the dive's clip by which the body is fully stretched out: a keeper whose dive
+    // window is short of his dive (levels 0 and 1) has to be quick off the mark to be seen diving.
+    float stretchAt = 0.8f;
+    // How surely the gloves go to the ball on top of where the dive puts them: a factor on the
+    // hands' reach, 0 for a keeper who only throws himself, 1 for one whose hands find the ball.
+    float hands = 1.0f;
 };
 
 } // namespace scenes

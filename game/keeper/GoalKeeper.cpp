@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/World.hpp"
 #include "engine/physics/Collision.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "game/keeper/GoalKeeperClone.hpp"
@@ -62,6 +63,7 @@ void GoalKeeper::onDestroyed() {
 void GoalKeeper::eventShootBegin() {
     _isJumped = false;
     _isShootEnd = false;
+    _reachHeld.reset();
 }
 
 void GoalKeeper::eventShootFinish(bool, Area) {
@@ -69,6 +71,7 @@ void GoalKeeper::eventShootFinish(bool, Area) {
 }
 
 void GoalKeeper::onPhysicsStep() {
+    _ballVelocityBeforeStep = _ballBody->velocity();
     if (_isShootEnd) return;
     updateFrame = true;
     if (isEvaluateTarget) evaluateTarget();
@@ -140,21 +143,41 @@ void GoalKeeper::onFrame() {
     }
 }
 
+float GoalKeeper::reachAfterTouch() const {
+    if (_isTouchedTheBall == 1) return 1.0f;
+    const auto since = static_cast<float>(world().time().time() - _touchTime);
+    return std::clamp(1.0f - since / kReachFade, 0.0f, 1.0f);
+}
+
 float GoalKeeper::GetHitWeight(const Curve& curve) const {
     if (!isSaving(_animator->currentStateName())) return 0.0f;
     const glm::vec3 target = _ballTarget->position();
     if (target.y >= 2.5f) return 0.0f;
     const float depth = std::abs(target.z - _ball->position().z);
-    return curve.evaluate(_animator->currentNormalizedTime()) * static_cast<float>(_isTouchedTheBall) *
-           distanceWeight.evaluate(depth);
+    return curve.evaluate(_animator->currentNormalizedTime()) * reachAfterTouch() * distanceWeight.evaluate(depth);
+}
+
+std::optional<glm::vec3> GoalKeeper::reachPoint() const {
+    const glm::vec3 target = _ballTarget->position();
+    const glm::vec3 ball = _ball->position();
+    // The target is where the ball's straight path crosses the goal line, behind the keeper; the
+    // hands meet it on the same path where it passes in front of him. Once the ball is there or
+    // beyond, or the kick is over, there is nothing new to reach for.
+    const float meetZ = _cachedTrans->position().z - kReachAhead;
+    const float depth = target.z - ball.z;
+    if (_isShootEnd || depth < kTiny || ball.z >= meetZ) return std::nullopt;
+    return ball + (target - ball) * ((meetZ - ball.z) / depth);
 }
 
 void GoalKeeper::onIkPass(int) {
     hitWeight = GetHitWeight(orrinFreeHitWeight);
-    const glm::vec3 target = _ballTarget->position();
-    _animator->setIkPosition(engine::IkGoal::LeftHand, target);
-    _animator->setIkPosition(engine::IkGoal::RightHand, target);
-    const float reach = hitWeight * _weight;
+    // After a touch, or once the ball is past, the hands stay where they last reached for it.
+    if (_isTouchedTheBall == 1)
+        if (const auto point = reachPoint()) _reachHeld = *point;
+    const glm::vec3 goal = _reachHeld.value_or(_ballTarget->position());
+    _animator->setIkPosition(engine::IkGoal::LeftHand, goal);
+    _animator->setIkPosition(engine::IkGoal::RightHand, goal);
+    const float reach = _reachHeld ? hitWeight * _weight * _handReach : 0.0f;
     _animator->setIkPositionWeight(engine::IkGoal::LeftHand, 2.0f * _direction * reach);
     _animator->setIkPositionWeight(engine::IkGoal::RightHand, 2.0f * (1.0f - _direction) * reach);
 }
@@ -165,11 +188,43 @@ void GoalKeeper::onAfterFrame() {
     hitWeight = GetHitWeight(orrinFreeHitWeight);
 }
 
+void GoalKeeper::freezeDiveHeight() {
+    if (_isTouchedTheBall == 0) return;
+    _isTouchedTheBall = 0;
+    _touchTime = world().time().time();
+}
+
 void GoalKeeper::onCollision(const engine::Collision& collision) {
     const engine::SceneObject* other = collision.object.get();
     if (!other || !other->compareTag("Ball")) return;
-    _isTouchedTheBall = 0;
+    freezeDiveHeight();
     if (!_isShootEnd) EventBallHitGK.raise();
+}
+
+glm::vec3 GoalKeeper::towardGoal() const {
+    // The keeper faces the kicker: his back is toward the goal.
+    return -_cachedTrans->forward();
+}
+
+void GoalKeeper::keepOut() {
+    glm::vec3 v = _ballBody->velocity();
+    const float along = glm::dot(v, towardGoal());
+    if (along > 0.0f) v -= (1.0f + kBodyRebound) * along * towardGoal();
+    _ballBody->setVelocity(noFasterThanItCame(v));
+}
+
+void GoalKeeper::deflect() {
+    glm::vec3 v = _ballBody->velocity();
+    const float came = std::max(0.0f, glm::dot(_ballVelocityBeforeStep, towardGoal()));
+    const float along = glm::dot(v, towardGoal());
+    if (along > came) v -= (along - came) * towardGoal();
+    _ballBody->setVelocity(noFasterThanItCame(v));
+}
+
+glm::vec3 GoalKeeper::noFasterThanItCame(glm::vec3 v) const {
+    const float came = glm::length(_ballVelocityBeforeStep);
+    const float speed = glm::length(v);
+    return speed > came && speed > kTiny ? v * (came / speed) : v;
 }
 
 void GoalKeeper::placeGK() {
@@ -184,8 +239,24 @@ void GoalKeeper::placeGK() {
     const glm::vec2 f =
         toLeft < kTiny ? ground(left) : (ground(right) + (toRight / toLeft) * ground(left)) / (1.0f + toRight / toLeft);
     const float depth = f.y - b.y;
-    const float t = std::abs(depth) < kTiny ? 0.0f : std::clamp((_goalKeeperZ - b.y) / depth, 0.0f, 1.0f);
-    _cachedTrans->setPosition({b.x + (f.x - b.x) * t, 0.0f, b.y + depth * t});
+    // A ball on or behind the keeper's line (in the net after a goal) has no angle to cover: the
+    // keeper goes back to the middle of his line.
+    if (b.y >= _goalKeeperZ || std::abs(depth) < kTiny) {
+        _cachedTrans->setPosition({insideGoalMouth(0.5f * (left.x + right.x)), 0.0f, _goalKeeperZ});
+        return;
+    }
+    const float t = std::clamp((_goalKeeperZ - b.y) / depth, 0.0f, 1.0f);
+    _cachedTrans->setPosition({insideGoalMouth(b.x + (f.x - b.x) * t), 0.0f, b.y + depth * t});
+}
+
+float GoalKeeper::insideGoalMouth(float x) const {
+    const float a = _poleLeft->position().x;
+    const float b = _poleRight->position().x;
+    const float low = std::min(a, b) + kHalfBody;
+    const float high = std::max(a, b) - kHalfBody;
+    // A goal narrower than the keeper: he stands in its middle.
+    if (low > high) return 0.5f * (a + b);
+    return std::clamp(x, low, high);
 }
 
 engine::Animator* GoalKeeper::animator() const {
@@ -194,6 +265,7 @@ engine::Animator* GoalKeeper::animator() const {
 
 void GoalKeeper::reset() {
     _isTouchedTheBall = 1;
+    _reachHeld.reset();
     _isJumped = true;
     _animator->play("idle");
     if (enabled()) placeGK();

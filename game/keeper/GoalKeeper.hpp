@@ -9,6 +9,9 @@
 #include "game/shared/Area.hpp"
 #include "game/shared/Country.hpp"
 
+#include <glm/vec3.hpp>
+#include <optional>
+
 namespace engine {
 class Animator;
 class RigidBody;
@@ -20,8 +23,9 @@ namespace game {
 
 // The keeper's brain during a kick. While the ball flies it turns the predicted crossing point
 // into the dive's parameters (side, reach, height), starts the dive when the ball's remaining
-// flight time meets the dive's length, and lets the hands reach for the ball. Before each kick
-// it stands on the bisector of the angle the posts make at the ball.
+// flight time meets the dive's length, and lets the hands reach for the ball where it will pass
+// in front of him. Before each kick it stands on the bisector of the angle the posts make at the
+// ball, and it never stands outside the goal mouth.
 //
 // World frame: the keeper faces the kicker, so its "left" is +x.
 class GoalKeeper : public engine::Component, public moments::GoalKeeper {
@@ -37,8 +41,11 @@ public:
     ArmSystem armLeft;
     ArmSystem armRight;
     bool isEvaluateTarget = true;
-    float _minDistance = 0.4f;
-    float _maxDistance = 2.4f;
+    // The scale of "distance": the dive's clips are authored on it.
+    static constexpr float kDefaultMinDistance = 0.4f;
+    static constexpr float kDefaultMaxDistance = 2.4f;
+    float _minDistance = kDefaultMinDistance;
+    float _maxDistance = kDefaultMaxDistance;
     float _minHeight = 0.3f;
     float _maxHeight = 1.8f;
     static constexpr float kDefaultPredictFactor = 2.0f;
@@ -63,6 +70,12 @@ public:
     void onIkPass(int layer) override;
     // Contacts reach the keeper from the colliders on its bones.
     void onCollision(const engine::Collision& collision) override;
+    // After a contact with the keeper's body (head, torso, hips, legs): the ball goes no further
+    // toward the goal. After one with an arm or a glove: no faster toward the goal than it came.
+    // Either way it leaves no faster than it came: the keeper's bones are moved, not driven, and
+    // a bone that jumped a frame's way in one physics step would fire the ball off.
+    void keepOut();
+    void deflect();
 
     // Places the keeper on the bisector only while it is enabled: a replaying keeper is disabled
     // and stays where the recorded pose puts it.
@@ -74,17 +87,26 @@ public:
     void eventShootFinish(bool isGoal, Area area);
     // Animation event at the end of the keeper's recovery after a save.
     void onAnimEnd_Idle() { reset(); }
-    // The ball touched the keeper or a post: the dive's height stays where it is for this kick.
-    void freezeDiveHeight() { _isTouchedTheBall = 0; }
+    // The ball touched the keeper or a post: the dive's height stays where it is for this kick,
+    // and the hands stop reaching, over a few frames rather than at once.
+    void freezeDiveHeight();
     // The tuning panel's prediction factor and the level's dive window factor.
     void setPredictFactor(float factor) { _predictFactor = factor; }
     void setDelayFactor(float factor) { _delayFactor = factor; }
+    // The level's dive design: how surely the hands go to the ball (a factor on their reach).
+    void setHandReach(float factor) { _handReach = factor; }
+    float handReach() const { return _handReach; }
 
     void updateParamToAnimator();
     void checkJump();
     void doJump(float startTime);
     void placeGK();
     float GetHitWeight(const Curve& curve) const;
+    // x brought inside the goal mouth: between the posts, half a body from each.
+    float insideGoalMouth(float x) const;
+    // Where the hands reach: the ball's straight path where it passes just in front of the keeper;
+    // none once it has passed there or the kick is over.
+    std::optional<glm::vec3> reachPoint() const;
 
     engine::Animator* animator() const;
     // Where the target lies, as the last evaluation found it (the lateral movement reads the side).
@@ -97,8 +119,23 @@ public:
     float startTime() const { return _startTime; }
     // The ball has touched the keeper or a post since the last reset.
     bool ballTouched() const { return _isTouchedTheBall == 0; }
+    // Share of the hands' reach still held after a touch: 1 until then, down to 0 over kReachFade.
+    float reachAfterTouch() const;
+
+    // Seconds over which the hands let go after a touch: a glove snapped back at once hits the
+    // ball a second time.
+    static constexpr float kReachFade = 0.12f;
+    // How far in front of the keeper's line the hands meet the ball.
+    static constexpr float kReachAhead = 0.1f;
+    // Half the keeper's body: his position keeps this far inside each post.
+    static constexpr float kHalfBody = 0.3f;
+    // Share of its speed toward the goal a ball keeps, turned back, after meeting the body.
+    static constexpr float kBodyRebound = 0.35f;
 
 private:
+    glm::vec3 towardGoal() const;
+    glm::vec3 noFasterThanItCame(glm::vec3 velocity) const;
+
     float _direction = 0.5f;
     float _distance = 0.0f;
     float _height = 0.0f;
@@ -112,7 +149,12 @@ private:
     float _startTime = 0.0f;
     bool _isJumped = true;
     bool _isShootEnd = false;
-    int _isTouchedTheBall = 1; // 1 until the ball touches; a factor on the hands' reach
+    float _handReach = 1.0f;
+    int _isTouchedTheBall = 1;           // 1 until the ball touches the keeper or a post
+    double _touchTime = 0.0;             // game time of that touch
+    std::optional<glm::vec3> _reachHeld; // where the hands last reached for the ball in this kick
+    // The ball's velocity before the physics step under way.
+    glm::vec3 _ballVelocityBeforeStep{0.0f};
     engine::Handle<engine::SceneObject> _cachedTrans;
     engine::Handle<engine::Animator> _animator;
     engine::Handle<engine::RigidBody> _ballBody;

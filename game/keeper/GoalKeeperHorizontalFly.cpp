@@ -70,12 +70,16 @@ void GoalKeeperHorizontalFly::setFlyDistance(float distance) {
     EventChangeFlyDistance.raise(distance * 0.25f);
 }
 
+float GoalKeeperHorizontalFly::nearReach(bool left) const {
+    const GoalKeeperClone& clone = *GoalKeeperClone::share;
+    return left ? clone.nearDistanceLeft() : clone.nearDistanceRight();
+}
+
 void GoalKeeperHorizontalFly::calculateFlyingDistance() {
     const float tx = _goalKeeper->_ballTarget->position().x;
     const float kx = _cachedTrans->position().x;
     _sign = tx - kx >= 0.0f ? 1.0f : -1.0f;
-    const GoalKeeperClone& clone = *GoalKeeperClone::share;
-    const float near = _goalKeeper->direction() == 0.0f ? clone.nearDistanceRight() : clone.nearDistanceLeft();
+    const float near = nearReach(_goalKeeper->direction() != 0.0f);
     const float d = std::abs(tx - kx);
     const float reach = near + _deltaDistance;
     if (IsAIControl()) {
@@ -90,6 +94,26 @@ void GoalKeeperHorizontalFly::calculateFlyingDistance() {
     _postSaveMoveSpeed = 2.0f * deltaX;
 }
 
+void GoalKeeperHorizontalFly::aimSlide() {
+    const float tx = _goalKeeper->_ballTarget->position().x;
+    // The side is the dive's: a target that drifts across the keeper's start is not chased.
+    const float d = std::max(0.0f, (tx - beginX) * _sign);
+    const float near = nearReach(_sign > 0.0f);
+    // Only toward the ball: where the dive's reach is longer than needed the arms bend in. A body
+    // sliding away widens the dive ("distance" is measured from where the body is), which wants
+    // a longer slide away, and so on.
+    deltaX = std::max(0.0f, std::min(d, near + _deltaDistance) - near);
+    endX = _goalKeeper->insideGoalMouth(beginX + deltaX * _sign);
+    _postSaveMoveSpeed = 2.0f * deltaX;
+}
+
+void GoalKeeperHorizontalFly::beginSlide() {
+    beginX = _cachedTrans->position().x;
+    _sign = _goalKeeper->_ballTarget->position().x - beginX >= 0.0f ? 1.0f : -1.0f;
+    aimSlide();
+    _slideAimed = true;
+}
+
 void GoalKeeperHorizontalFly::onFrame() {
     const std::string_view state = _animator->currentStateName();
     const bool aiControl = IsAIControl();
@@ -97,9 +121,15 @@ void GoalKeeperHorizontalFly::onFrame() {
         if (isStanding(state)) {
             calculateFlyingDistance();
         } else if (state == "save") {
-            const float time = _animator->currentNormalizedTime();
-            if (time < 0.5f && _superGoalKeeper) calculateFlyingDistance();
-            const float a = std::clamp(_curve.evaluate(time), 0.0f, 1.0f);
+            // The dive may begin in the physics step right after the kick, before a frame has
+            // seen where the ball goes: its slide is aimed from the live target now, and follows
+            // the target (and the clone's reach for it) until the ball meets the keeper.
+            if (!_slideAimed) {
+                beginSlide();
+            } else if (!_goalKeeper->ballTouched()) {
+                aimSlide();
+            }
+            const float a = std::clamp(_curve.evaluate(_animator->currentNormalizedTime()), 0.0f, 1.0f);
             glm::vec3 p = _cachedTrans->position();
             p.x = beginX + (endX - beginX) * a;
             _cachedTrans->setPosition(p);
@@ -128,7 +158,7 @@ void GoalKeeperHorizontalFly::moveAfterSave() {
         _isShoot = false;
     }
     glm::vec3 p = _cachedTrans->position();
-    p.x += step * _postSaveMoveSpeed * _sign;
+    p.x = _goalKeeper->insideGoalMouth(p.x + step * _postSaveMoveSpeed * _sign);
     _cachedTrans->setPosition(p);
 }
 
@@ -136,6 +166,12 @@ void GoalKeeperHorizontalFly::reset() {
     _postSaveMoveDurationDeltaTime = 0.0f;
     justFinishSaving = false;
     _isShoot = false;
+    _slideAimed = false;
+}
+
+void GoalKeeperHorizontalFly::eventShoot() {
+    _isShoot = true;
+    _slideAimed = false;
 }
 
 } // namespace game

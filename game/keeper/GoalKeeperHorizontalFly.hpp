@@ -18,8 +18,9 @@ class GoalKeeper;
 
 // Everything sideways: the AI keeper walks toward the ball's target while the ball flies, the
 // body slides during the dive so the reaching hand ends over the target (by at most the fly
-// distance), and drifts on for a moment after it. Its control property hands the keeper to the AI
-// or the player; the keeper's mode (GoalKeeperLevel) holds who it is.
+// distance), and drifts on for a moment after it, never out of the goal mouth. Its control
+// property hands the keeper to the AI or the player; the keeper's mode (GoalKeeperLevel) holds
+// who it is.
 //
 // "move" is -1 for walking left (toward +x, the keeper's left), +1 for walking right.
 class GoalKeeperHorizontalFly : public engine::Component, public moments::GoalKeeperHorizontalFly {
@@ -31,8 +32,6 @@ public:
     Curve _curve;                // share of the slide done over the save state's normalized time
     float _postSaveMoveDuration = 1.0f;
     float _postSaveMoveSpeed = 1.0f; // rewritten by every fly computation
-    // Also recomputes the slide during the first half of the dive.
-    bool _superGoalKeeper = false;
 
     void onSetUp() override;
     void onStart() override;
@@ -51,15 +50,21 @@ public:
     void calculateFlyingDistance();
     void moveAfterSave();
     void reset();
-    void eventShoot() { _isShoot = true; }
+    void eventShoot();
     void finishShoot(bool, Area) { _isShoot = false; }
 
 private:
     engine::Routine startUp();
     void setMove(int move);
+    // The clone's reach toward the keeper's left (+x) or right.
+    float nearReach(bool left) const;
+    // The dive's slide: from where the body stood when the dive began, toward the live target.
+    void beginSlide();
+    void aimSlide();
 
     bool _isShoot = false;
-    float deltaX = 0.0f; // the coming dive's slide; negative when the hand reaches without one
+    bool _slideAimed = false; // the dive of this shot has aimed its slide
+    float deltaX = 0.0f;      // the coming dive's slide; negative when the hand reaches without one
     float beginX = 0.0f;
     float endX = 0.0f;
     float _sign = 1.0f;

@@ -48,9 +48,10 @@ void GoalKeeperLevel::setLevel(int level) {
 
 void GoalKeeperLevel::applyLevel(const LevelGK& row, int level) {
     GoalKeeper::share->setDelayFactor(level == 0 ? 0.3f : level == 1 ? 0.7f : 1.0f);
+    const auto index = static_cast<std::size_t>(level);
+    GoalKeeper::share->setHandReach(index < _handReach.size() ? _handReach[index] : 1.0f);
     GoalKeeperHorizontalFly::share->setFlyDistance(row._flyDistance);
     if (GoalKeeperRootMotion* walk = GoalKeeperRootMotion::share.get()) walk->OnChangeLevel(row, level);
-    const auto index = static_cast<std::size_t>(level);
     if (index < _animatorControllers.size() && index < _animatorControllerClones.size()) {
         _animator->setController(_animatorControllers[index]);
         _animatorClone->setController(_animatorControllerClones[index]);
@@ -62,11 +63,17 @@ void GoalKeeperLevel::applyLevel(const LevelGK& row, int level) {
 }
 
 void GoalKeeperLevel::setAIControl(bool value) {
+    // Only a switch changes the level: the turn cycle and the duel say who keeps on every turn,
+    // and an AI told again that it keeps would otherwise fall back to the level it left last.
+    const bool switches = !_controlSet || value != _isAIControl;
+    _controlSet = true;
     _isAIControl = value;
-    if (value) {
-        setGKPreviousLevel();
-    } else {
-        setGKControlByHuman();
+    if (switches) {
+        if (value) {
+            setGKPreviousLevel();
+        } else {
+            setGKControlByHuman();
+        }
     }
     // Announced as the lateral movement's, whose IsAIControl is the switch the game knows.
     moments::GoalKeeperHorizontalFly::EventChangeIsAIControl.raise(value);

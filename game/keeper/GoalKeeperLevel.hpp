@@ -33,9 +33,11 @@ public:
 
     static constexpr int kHumanLevel = 13;
 
-    // Scene data: one controller per level for the keeper and for the clone.
+    // Scene data: one controller per level for the keeper and for the clone, and how surely the
+    // level's hands go to the ball (a level without an entry reaches fully).
     std::vector<Controller> _animatorControllers;
     std::vector<Controller> _animatorControllerClones;
+    std::vector<float> _handReach;
     engine::Handle<engine::Animator> _animator;
 
     void onSetUp() override;
@@ -46,8 +48,9 @@ public:
     void setGKControlByHuman() { setLevel(kHumanLevel); }
     void setGKPreviousLevel() { setLevel(_previousLevel); }
 
-    // The AI at the remembered level, or the player at the human level; then the lateral
-    // movement's control event. The lateral movement's `IsAIControl` comes here.
+    // The AI at the remembered level, or the player at the human level, when this switches who
+    // keeps (or is the first say); then, every time, the lateral movement's control event. The
+    // lateral movement's `IsAIControl` comes here.
     void setAIControl(bool value);
     bool isAIControl() const { return _isAIControl; }
     // While replaying, the recorded pose alone moves the keeper: no dive decision, walk, slide,
@@ -69,6 +72,7 @@ private:
     int _level = 0;
     int _previousLevel = 0;
     bool _isAIControl = false; // until the lateral movement's start hands the keeper to the AI
+    bool _controlSet = false;  // someone has said who keeps
     bool _replaying = false;
 };
 

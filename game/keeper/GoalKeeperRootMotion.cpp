@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/core/World.hpp"
+#include "game/keeper/GoalKeeper.hpp"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void GoalKeeperRootMotion::onRootMotion() {
     const auto move = static_cast<float>(_animator->getInteger("move"));
     glm::vec3 p = sceneObject().position();
     p.x += _level->_moveSpeed * baseSpeed * world().time().deltaTime() * -move;
+    if (const GoalKeeper* keeper = GoalKeeper::share.get()) p.x = keeper->insideGoalMouth(p.x);
     sceneObject().setPosition(p);
 }
 

@@ -13,7 +13,8 @@ class Animator;
 namespace game {
 
 // Takes over the keeper's root motion: the clips' own displacement is never applied; instead
-// the keeper walks sideways at the current level's speed while the "move" parameter says so.
+// the keeper walks sideways at the current level's speed while the "move" parameter says so,
+// never out of the goal mouth.
 // Until a level is applied it does not walk; while a replay plays, the keeper's mode disables it.
 class GoalKeeperRootMotion : public engine::Component {
 public:

@@ -99,6 +99,7 @@ KeeperBalance::Row playLevel(const KeeperBalance::Grid& grid, int level) {
                 const Outcome outcome = play(world, spot, {x, y});
                 count(row.all, outcome);
                 count(row.zones[KeeperBalance::zoneOf({x, y})], outcome);
+                if (const auto half = KeeperBalance::halfOf({x, y})) count(row.halves[*half], outcome);
             }
         }
     }
@@ -133,6 +134,24 @@ std::string_view KeeperBalance::zoneName(Zone zone) {
     case Corner:
         return "top corner";
     case ZoneCount:
+        break;
+    }
+    return "";
+}
+
+std::optional<KeeperBalance::Half> KeeperBalance::halfOf(glm::vec2 p) {
+    if (p.x < 0.0f) return Left;
+    if (p.x > 0.0f) return Right;
+    return std::nullopt;
+}
+
+std::string_view KeeperBalance::halfName(Half half) {
+    switch (half) {
+    case Left:
+        return "left";
+    case Right:
+        return "right";
+    case HalfCount:
         break;
     }
     return "";

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -30,15 +31,23 @@ public:
         int shots() const { return goals + saves + misses; }
     };
 
+    // The halves of the goal as the kicker and the scoring areas name them: left is -x. Shots
+    // aimed at the middle (x = 0) count in neither.
+    enum Half { Left, Right, HalfCount };
+
     struct Row {
         int level = 0;
         Tally all;
         std::array<Tally, ZoneCount> zones{};
+        std::array<Tally, HalfCount> halves{};
     };
 
     static Grid standardGrid();
     static Zone zoneOf(glm::vec2 aimPoint);
     static std::string_view zoneName(Zone zone);
+    // The half a shot was aimed at; none for the middle.
+    static std::optional<Half> halfOf(glm::vec2 aimPoint);
+    static std::string_view halfName(Half half);
 
     // One row per level, in the order given.
     static std::vector<Row> run(const Grid& grid, const std::vector<int>& levels);

@@ -88,6 +88,11 @@ const std::array<BodyPart, 15> kBody{{
     {S::RightFoot, K::Box, {0.0f, -0.04f, 0.07f}, {0.11f, 0.08f, 0.26f}, A::Y, &Kit::boots},
 }};
 
+bool isArm(S::Bone bone) {
+    return bone == S::LeftUpperArm || bone == S::LeftForearm || bone == S::LeftHand || bone == S::RightUpperArm ||
+           bone == S::RightForearm || bone == S::RightHand;
+}
+
 void addCollider(engine::SceneObject& bone, const BodyPart& part, game::GoalKeeper& keeper) {
     bone.setTag("Player");
     engine::Collider* collider = nullptr;
@@ -123,7 +128,9 @@ void addCollider(engine::SceneObject& bone, const BodyPart& part, game::GoalKeep
     // Swipes aim past the keeper at the goal, not at him.
     collider->setLayer(engine::kIgnoreRaycastLayer);
     bone.addComponent<engine::RigidBody>().setKinematic(true);
-    bone.addComponent<game::GoalKeeperBodyPart>().keeper = &keeper;
+    auto& body = bone.addComponent<game::GoalKeeperBodyPart>();
+    body.keeper = &keeper;
+    body.blocks = !isArm(part.bone);
 }
 
 void addFigure(engine::World& world, engine::SceneObject& bone, const BodyPart& part, const Kit& kit) {
@@ -210,7 +217,6 @@ void describe(Descriptions& d, const KeeperParts& parts) {
               .field("_shouldMove", &GoalKeeperRootMotion::_shouldMove));
     d.add(Describe<GoalKeeperHorizontalFly>(*parts.fly, "GoalKeeperHorizontalFly")
               .field("_postSaveMoveDuration", &GoalKeeperHorizontalFly::_postSaveMoveDuration)
-              .field("_superGoalKeeper", &GoalKeeperHorizontalFly::_superGoalKeeper)
               .event("EventChangeFlyDistance", GoalKeeperHorizontalFly::EventChangeFlyDistance)
               .event("EventChangeIsAIControl", GoalKeeperHorizontalFly::EventChangeIsAIControl)
               .operation("IsAIControl", {{ValueSpec::flag()}},
@@ -270,6 +276,8 @@ KeeperParts buildKeeper(engine::World& world) {
         parts.levels->_animatorControllers.push_back(level.keeper);
         parts.levels->_animatorControllerClones.push_back(level.clone);
     }
+    for (const KeeperDive& dive : data.dives)
+        parts.levels->_handReach.push_back(dive.hands);
 
     const Kit kit = makeKit(world);
     for (const BodyPart& part : kBody) {

@@ -33,8 +33,8 @@ const char* const kSlowKick = R"({
 glm::vec2 shadowIn(const Picture& picture, glm::vec2 near) {
     glm::vec2 sum{0.0f};
     float weight = 0.0f;
-    for (int y = static_cast<int>(near.y) - 20; y <= static_cast<int>(near.y) + 20; ++y) {
-        for (int x = static_cast<int>(near.x) - 30; x <= static_cast<int>(near.x) + 30; ++x) {
+    for (int y = static_cast<int>(near.y) - 12; y <= static_cast<int>(near.y) + 12; ++y) {
+        for (int x = static_cast<int>(near.x) - 18; x <= static_cast<int>(near.x) + 18; ++x) {
             const glm::vec3 c = picture.at(x, y);
             // Turf is about 130 green here; the shadow darkens it.
             const float w = Picture::isGrass(c) ? std::max(0.0f, 125.0f - c.g) : 0.0f;

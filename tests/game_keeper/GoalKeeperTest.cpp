@@ -72,10 +72,13 @@ TEST_F(Keeper, StandsOnTheBisectorOfThePostsAtItsLine) {
     newTurn(0.0f, -18.0f);
     EXPECT_NEAR(keeperPosition().x, 0.0f, 1e-5f) << "a central ball puts the keeper on the centre line";
 
-    // A ball already beyond the keeper's line: the keeper goes to the ball's ground position.
-    shoot().reset(2.0f, -0.2f);
-    keeper().reset();
-    EXPECT_NEAR(glm::length(keeperPosition() - glm::vec3(2.0f, 0.0f, -0.2f)), 0.0f, 1e-5f);
+    // A ball on or behind the keeper's line (in the net after a goal) gives no angle to cover: the
+    // keeper goes to the middle of his line, not to the ball.
+    for (glm::vec2 at : {glm::vec2(2.0f, -0.2f), glm::vec2(-3.0f, 1.2f), glm::vec2(0.5f, -0.5f)}) {
+        shoot().reset(at.x, at.y);
+        keeper().reset();
+        EXPECT_NEAR(glm::length(keeperPosition() - glm::vec3(0.0f, 0.0f, -0.5f)), 0.0f, 1e-5f) << at.x;
+    }
 }
 
 TEST_F(Keeper, DivesOnlyWhenTheBallComesOnWithinTheDiveWindow) {
@@ -123,9 +126,12 @@ TEST_F(Keeper, ABallCloseToTheKeeperIsCaughtInFrontAndAWiderOneDivedFor) {
     }
 }
 
-TEST_F(Keeper, HandsReachByTheSideOfTheTarget) {
+TEST_F(Keeper, HandsReachByTheSideOfTheTargetWhereTheBallWillPassInFrontOfTheKeeper) {
+    keeper().setHandReach(1.0f);
+    keeper().eventShootBegin();
     animator().play("save", 0.1f);
-    ball().setPosition(keeperPosition() + glm::vec3(0.0f, 1.0f, -1.0f));
+    const glm::vec3 ballAt = keeperPosition() + glm::vec3(0.0f, 1.0f, -1.0f);
+    ball().setPosition(ballAt);
     const float expected = keeper().orrinFreeHitWeight.evaluate(0.1f) * keeper().distanceWeight.evaluate(1.5f);
     ASSERT_GT(expected, 0.0f);
     ASSERT_LT(2.0f * expected, 1.0f) << "the factor 2 must show below the clamp";
@@ -139,21 +145,67 @@ TEST_F(Keeper, HandsReachByTheSideOfTheTarget) {
         keeper().onIkPass(0);
         EXPECT_NEAR(animator().getIkPositionWeight(engine::IkGoal::LeftHand), c.left, 1e-5f) << c.dx;
         EXPECT_NEAR(animator().getIkPositionWeight(engine::IkGoal::RightHand), c.right, 1e-5f) << c.dx;
-        EXPECT_EQ(animator().getIkPosition(engine::IkGoal::LeftHand), target().position());
+        // Not the crossing of the goal line half a metre behind the keeper: the same straight path
+        // where it passes just in front of him.
+        const glm::vec3 meet = keeperPosition() - glm::vec3(0.0f, 0.0f, game::GoalKeeper::kReachAhead);
+        const glm::vec3 onPath = ballAt + (target().position() - ballAt) * ((meet.z - ballAt.z) / 1.5f);
+        EXPECT_NEAR(glm::length(animator().getIkPosition(engine::IkGoal::LeftHand) - onPath), 0.0f, 1e-5f) << c.dx;
+        EXPECT_NEAR(glm::length(animator().getIkPosition(engine::IkGoal::RightHand) - onPath), 0.0f, 1e-5f) << c.dx;
     }
+
+    keeper().setHandReach(0.25f);
+    aimAt(1.0f, 1.0f);
+    keeper().onIkPass(0);
+    EXPECT_NEAR(animator().getIkPositionWeight(engine::IkGoal::LeftHand), 0.5f * expected, 1e-5f)
+        << "the level's hands scale the reach";
+    keeper().setHandReach(1.0f);
 
     aimAt(1.0f, 2.5f);
     keeper().onIkPass(0);
     EXPECT_EQ(animator().getIkPositionWeight(engine::IkGoal::LeftHand), 0.0f) << "no reach at 2.5 m or higher";
 
     aimAt(1.0f, 1.0f);
-    keeper().freezeDiveHeight();
-    keeper().onIkPass(0);
-    EXPECT_EQ(animator().getIkPositionWeight(engine::IkGoal::LeftHand), 0.0f) << "no reach after a touch";
-
-    keeper().reset(); // back to idle, the touch forgotten
+    keeper().reset(); // back to idle
     keeper().onIkPass(0);
     EXPECT_EQ(animator().getIkPositionWeight(engine::IkGoal::LeftHand), 0.0f) << "no reach outside a save";
+}
+
+TEST_F(Keeper, AfterATouchTheHandsLetGoOverAFewFramesOfGameTimeWhereTheyMetTheBall) {
+    for (float timeScale : {1.0f, 0.5f}) {
+        world().time().setTimeScale(timeScale);
+        keeper().reset();
+        // Both hands at half weight on the stretched dive, so a fade shows below the clamp.
+        keeper().setHandReach(0.5f);
+        keeper().eventShootBegin();
+        ball().setUseGravity(false);
+        ball().setPosition(keeperPosition() + glm::vec3(0.0f, 1.0f, -3.0f));
+        ball().setVelocity({0.0f, 0.0f, 0.5f});
+        animator().play("save", 0.8f);
+        aimAt(0.0f, 1.0f);
+        keeper().onIkPass(0);
+        const float full = animator().getIkPositionWeight(engine::IkGoal::LeftHand);
+        const glm::vec3 met = animator().getIkPosition(engine::IkGoal::LeftHand);
+        ASSERT_NEAR(full, 0.5f, 1e-5f);
+
+        keeper().freezeDiveHeight();
+        target().setPosition(target().position() + glm::vec3(0.0f, 0.8f, 0.0f)); // the parried ball's path
+        std::vector<float> weights;
+        const double start = world().time().time();
+        while (world().time().time() - start < game::GoalKeeper::kReachFade + 0.05) {
+            frames(1);
+            keeper().onIkPass(0);
+            weights.push_back(animator().getIkPositionWeight(engine::IkGoal::LeftHand));
+            EXPECT_EQ(animator().getIkPosition(engine::IkGoal::LeftHand), met) << "the hands stay where they met it";
+        }
+        ASSERT_GE(weights.size(), 4u) << "a few frames";
+        EXPECT_GT(weights.front(), 0.5f * full) << "not dropped at once: a glove snapped back hits the ball again";
+        for (std::size_t i = 1; i < weights.size(); ++i)
+            EXPECT_LT(weights[i], weights[i - 1] + 1e-6f) << i;
+        EXPECT_EQ(weights.back(), 0.0f) << "and let go";
+        EXPECT_NEAR(weights[1], full * (1.0f - 2.0f * kFrame * timeScale / game::GoalKeeper::kReachFade), 1e-3f)
+            << "evenly over the fade, on the game clock " << timeScale;
+    }
+    world().time().setTimeScale(1.0f);
 }
 
 TEST_F(Keeper, ParametersFollowTheBallOnlyBeforeTheGoalLineAndHeightOnlyUntilATouch) {
@@ -209,7 +261,7 @@ TEST_F(Keeper, TheClonesDiveLastsAsLongAsTheKeepersAndItsPointsGiveItsReach) {
     frames(2);
     const float cloneX = clone().sceneObject().position().x;
     EXPECT_FLOAT_EQ(clone().nearDistanceLeft(), std::abs(clone()._pointLeft->position().x - cloneX));
-    EXPECT_GT(clone().nearDistanceLeft(), 2.0f) << "a far dive to the left ends with the left glove far out";
+    EXPECT_GT(clone().nearDistanceLeft(), 1.5f) << "a far dive to the left ends with the left glove far out";
     EXPECT_LT(clone().nearDistanceRight(), clone().nearDistanceLeft()) << "the trailing glove stays nearer";
 }
 
@@ -222,6 +274,7 @@ TEST_F(Keeper, AfterADiveTheKeeperGetsUpAndIsBackOnItsSpot) {
     // Back on its spot, so the keeper's place for the ball is where it started.
     ball().setPosition({-4.0f, 0.16f, -16.0f});
     ball().setVelocity(glm::vec3(0.0f));
+    ball().setAngularVelocity(glm::vec3(0.0f)); // a spinning ball would roll off the spot
     bool recovered = false;
     float farthest = 0.0f;
     for (int i = 0; i < 300 && animator().currentStateName() != "idle"; ++i) {

@@ -44,6 +44,8 @@ TEST_F(KeeperDataFile, TheShippedDataGivesEveryLevelADiveAndTheThreeCurves) {
     EXPECT_FALSE(data.flyCurve.empty());
     EXPECT_LT(data.dives[12].diveTime, data.dives[0].diveTime) << "the expert dives faster";
     EXPECT_GT(data.dives[12].reach, data.dives[0].reach) << "and farther";
+    EXPECT_GT(data.dives[12].hands, data.dives[0].hands) << "and with surer hands";
+    EXPECT_GT(data.dives[12].stretchAt, data.dives[0].stretchAt) << "where the beginner has to hurry";
 }
 
 TEST_F(KeeperDataFile, ProblemsNameTheFileAndTheEntry) {
@@ -59,6 +61,11 @@ TEST_F(KeeperDataFile, ProblemsNameTheFileAndTheEntry) {
         {"a reach out of range", [](auto& d) { d["levels"][3]["reach"] = 9; },
          "levels[3].reach must lie between 0.6 and 3.5"},
         {"a missing field", [](auto& d) { d["levels"][2].erase("jump"); }, "levels[2].jump must be a number"},
+        {"no hands", [](auto& d) { d["levels"][7].erase("hands"); }, "levels[7].hands must be a number"},
+        {"hands past full", [](auto& d) { d["levels"][5]["hands"] = 1.5; },
+         "levels[5].hands must lie between 0.0 and 1.0"},
+        {"a stretch before the dive", [](auto& d) { d["levels"][0]["stretchAt"] = 0.1; },
+         "levels[0].stretchAt must lie between 0.2 and 1.0"},
         {"rows out of order", [](auto& d) { d["levels"][4]["level"] = 5; }, "levels[4] is marked as level 5"},
         {"falling key times",
          [](auto& d) {

@@ -12,6 +12,7 @@
 #include "game/kick/Shoot.hpp"
 #include "game/kick/SwipePlan.hpp"
 #include "game/presentation/CameraManager.hpp"
+#include "game/presentation/SlowMotion.hpp"
 #include "game/shared/TurnReset.hpp"
 #include "headless/scenario/ScenarioSession.hpp"
 
@@ -35,6 +36,7 @@ protected:
         const auto error = session->prepare();
         EXPECT_FALSE(error.has_value()) << *error;
         if (firstFrame) frames(1);
+        quietSlowMotion();
     }
 
     engine::World& world() { return session->world(); }
@@ -50,6 +52,10 @@ protected:
     engine::SceneObject& target() { return *keeper()._ballTarget; }
     glm::vec3 keeperPosition() { return keeper().sceneObject().position(); }
 
+    // These tests measure the keeper and set the clock themselves; slow motion would set it back
+    // to 1 every physics step. A turn reset switches it on again.
+    void quietSlowMotion() { game::SlowMotion::share->setEnabled(false); }
+
     void frames(int n) {
         for (int i = 0; i < n; ++i)
             session->step();
@@ -60,6 +66,7 @@ protected:
     // A new turn with the ball on a spot.
     void newTurn(float x, float z) {
         world().service<game::TurnReset>().run(glm::vec2{x, z});
+        quietSlowMotion();
         frames(1);
     }
 

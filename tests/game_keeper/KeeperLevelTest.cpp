@@ -4,6 +4,9 @@
 #include "game/flow/DemoShoot.hpp"
 #include "game/tuning/GKDebug.hpp"
 
+#include <tuple>
+#include <vector>
+
 namespace {
 
 class Levels : public KeeperFixture {};
@@ -20,27 +23,39 @@ protected:
 
 } // namespace
 
-TEST_F(Levels, EachLevelSetsTheDiveWindowTheFlyDistanceAndTheControllers) {
-    struct Case {
-        int level;
-        float delayFactor, flyDistance;
+TEST_F(Levels, EachLevelSetsTheDiveWindowTheFlyDistanceTheWalkAndTheControllers) {
+    struct Row {
+        float responsive, moveSpeed, flyDistance, delayFactor;
     };
-    for (const Case& c :
-         {Case{0, 0.3f, 0.5f}, Case{1, 0.7f, 0.9f}, Case{5, 1.0f, 1.4f}, Case{12, 1.0f, 2.1f}, Case{13, 1.0f, 1.1f}}) {
+    // Every row of the table, the human level (13) last.
+    const Row table[] = {{1.2f, 0.2f, 0.5f, 0.3f}, {1.5f, 0.5f, 0.9f, 0.7f}, {1.8f, 0.8f, 1.1f, 1.0f},
+                         {2.1f, 1.1f, 1.2f, 1.0f}, {2.4f, 1.4f, 1.3f, 1.0f}, {2.7f, 1.7f, 1.4f, 1.0f},
+                         {3.0f, 2.0f, 1.5f, 1.0f}, {3.0f, 2.3f, 1.6f, 1.0f}, {3.2f, 2.6f, 1.7f, 1.0f},
+                         {3.4f, 2.9f, 1.8f, 1.0f}, {3.6f, 3.0f, 1.9f, 1.0f}, {3.8f, 3.0f, 2.0f, 1.0f},
+                         {4.0f, 3.0f, 2.1f, 1.0f}, {3.0f, 2.6f, 1.1f, 1.0f}};
+    ASSERT_EQ(std::size(table), static_cast<std::size_t>(levels().getMaxLevel() + 1));
+    for (int level = 0; level <= levels().getMaxLevel(); ++level) {
+        const Row& row = table[level];
+        const auto index = static_cast<std::size_t>(level);
         const std::size_t events = count("GoalKeeperLevel.EventChangeLevel");
-        levels().setLevel(c.level);
-        EXPECT_EQ(levels().level(), c.level);
-        EXPECT_FLOAT_EQ(keeper()._delayFactor, c.delayFactor) << c.level;
-        EXPECT_FLOAT_EQ(fly()._deltaDistance, c.flyDistance) << c.level;
-        EXPECT_EQ(animator().controller(), levels()._animatorControllers[static_cast<std::size_t>(c.level)]);
-        EXPECT_EQ(cloneAnimator().controller(), levels()._animatorControllerClones[static_cast<std::size_t>(c.level)]);
+        levels().setLevel(level);
+        EXPECT_EQ(levels().level(), level);
+        EXPECT_FLOAT_EQ(keeper()._delayFactor, row.delayFactor) << level;
+        EXPECT_FLOAT_EQ(fly()._deltaDistance, row.flyDistance) << level;
+        EXPECT_FLOAT_EQ(keeper().handReach(), levels()._handReach[index]) << level;
+        EXPECT_EQ(animator().controller(), levels()._animatorControllers[index]);
+        EXPECT_EQ(cloneAnimator().controller(), levels()._animatorControllerClones[index]);
         ASSERT_EQ(count("GoalKeeperLevel.EventChangeLevel"), events + 1) << "one event per level change";
-        EXPECT_EQ(lines("GoalKeeperLevel.EventChangeLevel").back()["index"], c.level);
-        EXPECT_FLOAT_EQ(lines("GoalKeeperLevel.EventChangeLevel").back()["flyDistance"].get<float>(), c.flyDistance);
+        const auto line = lines("GoalKeeperLevel.EventChangeLevel").back();
+        EXPECT_EQ(line["index"], level);
+        EXPECT_FLOAT_EQ(line["responsive"].get<float>(), row.responsive) << level;
+        EXPECT_FLOAT_EQ(line["moveSpeed"].get<float>(), row.moveSpeed) << level;
+        EXPECT_FLOAT_EQ(line["flyDistance"].get<float>(), row.flyDistance) << level;
     }
     EXPECT_EQ(levels().getMaxLevel(), 13);
     EXPECT_EQ(levels()._animatorControllers.size(), 14u);
     EXPECT_EQ(levels()._animatorControllerClones.size(), 14u);
+    EXPECT_EQ(levels()._handReach.size(), 14u);
 }
 
 TEST_F(Levels, LevelsPastTheTableAreRefusedWithAWarning) {
@@ -71,26 +86,81 @@ TEST_F(Levels, TheHumanLevelRemembersTheLevelToGoBackTo) {
     EXPECT_FLOAT_EQ(fly()._deltaDistance, 1.4f);
 }
 
-TEST_F(Levels, TheKeeperWalksAtItsLevelsSpeed) {
+TEST_F(Levels, TheKeeperWalksAtItsLevelsSpeedOnTheGameClock) {
     fly().setEnabled(false); // it would stop an AI keeper's walk between shots
     struct Case {
         int level;
         int move;
-        float metresPerSecond; // along x
+        float timeScale;
+        float metresPerSecond; // along x, per second of real time
     };
-    for (const Case& c : {Case{6, 1, -0.8f}, Case{6, -1, 0.8f}, Case{0, -1, 0.08f}, Case{10, 1, -1.2f},
-                          Case{13, -1, 1.04f}, Case{6, 0, 0.0f}}) {
+    for (const Case& c :
+         {Case{6, 1, 1.0f, -0.8f}, Case{6, -1, 1.0f, 0.8f}, Case{0, -1, 1.0f, 0.08f}, Case{10, 1, 1.0f, -1.2f},
+          Case{13, -1, 1.0f, 1.04f}, Case{6, 0, 1.0f, 0.0f}, Case{6, 1, 0.5f, -0.4f}, Case{13, -1, 0.25f, 0.26f}}) {
+        world().time().setTimeScale(c.timeScale);
         levels().setLevel(c.level);
         animator().setInteger("move", c.move);
+        // Between the posts, with room for a second of walking either way.
+        keeper().sceneObject().setPosition({0.0f, 0.0f, -0.5f});
         const float before = keeperPosition().x;
         frames(60);
-        EXPECT_NEAR(keeperPosition().x - before, c.metresPerSecond, 2e-3f) << c.level << " " << c.move;
+        EXPECT_NEAR(keeperPosition().x - before, c.metresPerSecond, 2e-3f)
+            << c.level << " " << c.move << " " << c.timeScale;
     }
+    world().time().setTimeScale(1.0f);
     rootMotion()._shouldMove = false;
     animator().setInteger("move", 1);
     const float before = keeperPosition().x;
     frames(30);
     EXPECT_FLOAT_EQ(keeperPosition().x, before) << "a scene may keep the keeper from walking";
+}
+
+TEST_F(Levels, TheDiveItsSlideAndTheDriftRunOnTheGameClock) {
+    levels().setLevel(12);
+    const auto dive = [&](float timeScale) {
+        world().service<game::TurnReset>().run(glm::vec2{0.0f, -16.0f});
+        quietSlowMotion();
+        world().time().setTimeScale(timeScale);
+        frames(1);
+        const float start = keeperPosition().x;
+        // A dive toward a ball held still past the line, so that nothing changes the dive's
+        // parameters while it plays.
+        keeper().eventShootBegin();
+        fly().eventShoot();
+        ball().setUseGravity(false);
+        ball().setPosition({0.0f, 1.0f, 1.0f});
+        ball().setVelocity(glm::vec3(0.0f));
+        target().setPosition({3.2f, 1.0f, 0.0f});
+        for (engine::Animator* a : {&animator(), &cloneAnimator()}) {
+            a->setFloat("direction", 1.0f);
+            a->setFloat("distance", 1.0f);
+            a->setFloat("height", 0.5f);
+        }
+        animator().play("save");
+        const float length = animator().currentStateLength();
+        std::vector<float> times, xs;
+        for (int i = 0; i < 150; ++i) {
+            frames(1);
+            times.push_back(animator().currentNormalizedTime());
+            xs.push_back(keeperPosition().x - start);
+        }
+        return std::tuple{length, times, xs};
+    };
+    const auto [length, normal, normalX] = dive(1.0f);
+    const auto [slowLength, slow, slowX] = dive(0.5f);
+    ASSERT_FLOAT_EQ(length, slowLength);
+    EXPECT_NEAR(slow[29], 30.0f * kFrame * 0.5f / length, 0.01f) << "the dive at half speed";
+    for (int i : {9, 19, 29, 59, 74}) {
+        // Two slow frames are one normal one: the same point of the dive, the same slide and
+        // drift. (The body moves in the frame before the animation advances, so the slide shows
+        // the dive one frame behind; the drift starts on a frame, so it may be one slow frame
+        // of drift apart.)
+        EXPECT_NEAR(slow[2 * i + 1], normal[i], 0.01f) << i;
+        const float drift = std::abs(normalX[i] - normalX[i - 1]);
+        EXPECT_NEAR(slowX[2 * i], normalX[i], 1e-3f + 0.5f * drift) << i;
+    }
+    EXPECT_GT(normalX[74], normalX[29] + 0.1f) << "the drift after the dive carried the keeper on";
+    world().time().setTimeScale(1.0f);
 }
 
 TEST_F(NoLevelYet, BeforeAnyLevelTheKeeperCannotWalk) {

@@ -225,7 +225,7 @@ TEST(ScenarioFuzz, MalformedSceneDataIsRefusedInOneLineOrReadWithinRange) {
     world.resources().setRoot(assets.path());
     Generator generator({fileText("assets/config/keeper.json")});
     std::size_t refused = 0, read = 0;
-    generator.forEach(2000, [&](const std::string& text) {
+    generator.forEach(6000, [&](const std::string& text) {
         std::ofstream(assets.path() / "config/keeper.json", std::ios::trunc | std::ios::binary) << text;
         const auto loaded = scenes::KeeperData::load(world, "config/keeper");
         if (const auto* error = std::get_if<std::string>(&loaded)) {
