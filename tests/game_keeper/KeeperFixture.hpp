@@ -37,6 +37,9 @@ protected:
         EXPECT_FALSE(error.has_value()) << *error;
         if (firstFrame) frames(1);
         quietSlowMotion();
+        // These tests follow a kick past its verdict and place every ball themselves; the turn
+        // cycle's own next turn has tests of its own.
+        world().find("AutoResetAfterShootFinish")->destroy();
     }
 
     engine::World& world() { return session->world(); }
