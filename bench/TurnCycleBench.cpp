@@ -3,9 +3,12 @@
 // 1,000 turns at the scenario runner's 1/60 s frames, without a trace. It reports how many
 // seconds of game time one second of wall time plays (one thread), and the resident memory at
 // turn 10 and turn 1,000, which should stay flat: nothing a turn makes may outlive its turn.
+// Run as the scene comes (every fourth kick in slow motion, whose 6 real seconds play 0.6 s of
+// game time in 360 frames) and with slow motion off, which measures the plain simulation.
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
 #include "game/moments/GoalDetermine.hpp"
+#include "game/presentation/SlowMotion.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
 
 #include <benchmark/benchmark.h>
@@ -46,6 +49,7 @@ void ComputerKicksThousandTurns(benchmark::State& state) {
         scenes.activateNow(scenes::SceneCatalog::kComputerKicks);
         Verdicts verdicts;
         world.frame(kFrame);
+        if (state.range(0) == 0) game::SlowMotion::share->_mode = "Never";
 
         double earlyResident = 0.0;
         const double startGameTime = world.time().time();
@@ -71,7 +75,7 @@ void ComputerKicksThousandTurns(benchmark::State& state) {
         state.counters["rss_growth_percent"] = 100.0 * (lateResident - earlyResident) / earlyResident;
     }
 }
-BENCHMARK(ComputerKicksThousandTurns)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(ComputerKicksThousandTurns)->ArgName("slowMotion")->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 
