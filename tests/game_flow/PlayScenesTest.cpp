@@ -46,8 +46,8 @@ TEST_P(PlayScene, ANewTurnDuringSlowMotionRestoresNormalSpeedAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PlayScene, ::testing::Values("swipe", "computer-kicks", "player-keeps"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& param) {
+                             std::string name = param.param;
                              std::erase(name, '-');
                              return name;
                          });
