@@ -7,10 +7,9 @@
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
-#include "engine/physics/BoxCollider.hpp"
-#include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/AddCollider.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/physics/RigidBody.hpp"
-#include "engine/physics/SphereCollider.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "game/keeper/GoalKeeper.hpp"
@@ -95,30 +94,7 @@ bool isArm(S::Bone bone) {
 
 void addCollider(engine::SceneObject& bone, const BodyPart& part, game::GoalKeeper& keeper) {
     bone.setTag("Player");
-    engine::Collider* collider = nullptr;
-    switch (part.shape) {
-    case K::Capsule: {
-        auto& capsule = bone.addComponent<engine::CapsuleCollider>();
-        capsule.setRadius(part.size.x);
-        capsule.setHeight(part.size.y);
-        capsule.setAxis(part.axis);
-        collider = &capsule;
-        break;
-    }
-    case K::Sphere: {
-        auto& sphere = bone.addComponent<engine::SphereCollider>();
-        sphere.setRadius(part.size.x);
-        collider = &sphere;
-        break;
-    }
-    case K::Box:
-    case K::Cylinder: {
-        auto& box = bone.addComponent<engine::BoxCollider>();
-        box.setSize(part.size);
-        collider = &box;
-        break;
-    }
-    }
+    engine::Collider* collider = &engine::addCollider(bone, part.shape, part.size, part.axis);
     collider->setCenter(part.center);
     // Gloves grip: a ball that meets one loses most of its speed along it instead of skidding on
     // into the net; the kit is a little less sticky.
