@@ -1,15 +1,13 @@
 #include "headless/balance/KeeperBalance.hpp"
 
-#include "engine/core/SceneManager.hpp"
+#include "headless/balance/BalanceScene.hpp"
+
 #include "engine/core/World.hpp"
-#include "game/keeper/GoalKeeperLevel.hpp"
 #include "game/kick/Shoot.hpp"
 #include "game/kick/SwipePlan.hpp"
 #include "game/moments/GoalDetermine.hpp"
 #include "game/moments/GoalKeeper.hpp"
-#include "game/presentation/SlowMotion.hpp"
 #include "game/shared/TurnReset.hpp"
-#include "scenes/catalog/SceneCatalog.hpp"
 #include "scenes/parts/GoalGeometry.hpp"
 
 #include <cmath>
@@ -19,7 +17,6 @@ namespace scenes {
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 // Long enough for any verdict: a kept ball is given up a second after it stops coming on.
 constexpr int kFramesPerShot = 360;
 
@@ -52,16 +49,16 @@ private:
 
 Outcome play(engine::World& world, glm::vec2 spot, glm::vec2 aimPoint) {
     world.service<game::TurnReset>().run(spot);
-    world.frame(kFrame);
+    world.frame(kBalanceFrame);
     const game::SwipePlan swipe = game::SwipePlan::toward(*game::Shoot::share, aimPoint);
     ShotWatch watch;
     world.input().pressPointer(swipe.press);
-    world.frame(kFrame);
+    world.frame(kBalanceFrame);
     world.input().movePointer(swipe.release);
-    world.frame(kFrame);
+    world.frame(kBalanceFrame);
     world.input().releasePointer();
     for (int i = 0; i < kFramesPerShot && !watch.decided(); ++i)
-        world.frame(kFrame);
+        world.frame(kBalanceFrame);
     return watch.outcome();
 }
 
@@ -82,14 +79,7 @@ void count(KeeperBalance::Tally& tally, Outcome outcome) {
 KeeperBalance::Row playLevel(const KeeperBalance::Grid& grid, int level) {
     engine::World world;
     world.random().seed(grid.seed);
-    world.screen().setSize(640, 960);
-    auto& scenes = world.service<engine::SceneManager>();
-    SceneCatalog::registerAll(scenes);
-    scenes.activateNow(SceneCatalog::kSwipe);
-    world.frame(kFrame); // the scene's first frame: the panels pick their level at its end
-    game::GoalKeeperLevel::share->setLevel(level);
-    // The grid measures the keeper, not the show: slowed kicks would play on a finer clock.
-    game::SlowMotion::share->_mode = "Never";
+    openBalanceScene(world, level);
 
     KeeperBalance::Row row;
     row.level = level;

@@ -1,18 +1,16 @@
 #include "headless/balance/StrikerBalance.hpp"
 
-#include "engine/core/SceneManager.hpp"
+#include "headless/balance/BalanceScene.hpp"
+
 #include "engine/core/World.hpp"
 #include "engine/physics/Collision.hpp"
 #include "game/flow/DemoShoot.hpp"
-#include "game/keeper/GoalKeeperLevel.hpp"
 #include "game/moments/GoalDetermine.hpp"
 #include "game/moments/Shoot.hpp"
-#include "game/presentation/SlowMotion.hpp"
 #include "game/shared/TurnReset.hpp"
 #include "game/striker/ShootAI.hpp"
 #include "game/wall/Wall.hpp"
 #include "headless/balance/BodyPassWatch.hpp"
-#include "scenes/catalog/SceneCatalog.hpp"
 
 #include <optional>
 
@@ -20,7 +18,6 @@ namespace scenes {
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 // Long enough for any verdict: a ball kept out is given up a second after it stops coming on.
 constexpr int kFramesPerShot = 360;
 constexpr std::size_t kFaultsReported = 8;
@@ -85,31 +82,24 @@ Shot play(engine::World& world, glm::vec2 spot, unsigned seed, float curveLevel,
     world.random().seed(seed);
     world.service<game::TurnReset>().run(spot); // the wall, when it is up, stands anew
     bodies.restart();                           // the ball was put there, it did not fly there
-    world.frame(kFrame);
+    world.frame(kBalanceFrame);
     game::ShootAI& striker = *game::ShootAI::shareAI;
     ShotWatch watch;
     striker.shoot(game::Direction::Both, curveLevel, difficulty);
     const glm::vec3 end = striker._debugPath.front();
     for (int i = 0; i < kFramesPerShot && !watch.decided(); ++i)
-        world.frame(kFrame);
+        world.frame(kBalanceFrame);
     return {watch.outcome(), KeeperBalance::zoneOf({end.x, end.y})};
 }
 
 void playLevel(const StrikerBalance::Settings& settings, int level, StrikerBalance::Report& report) {
     engine::World world;
-    world.screen().setSize(640, 960);
-    auto& scenes = world.service<engine::SceneManager>();
-    SceneCatalog::registerAll(scenes);
-    scenes.activateNow(SceneCatalog::kSwipe);
-    world.frame(kFrame); // the scene's first frame: the panels pick their level at its end
-    game::GoalKeeperLevel::share->setLevel(level);
-    // The report measures the shots, not the show: slowed kicks would play on a finer clock.
-    game::SlowMotion::share->_mode = "Never";
+    openBalanceScene(world, level);
     // The computer kicks: with the AI in goal the swipe would otherwise have the ball.
     game::ShootAI::shareAI->willBeShootByUser = false;
     auto& bodies = world.createObject("BodyPassWatch").addComponent<BodyPassWatch>();
     bodies._ball = game::ShootAI::shareAI->ballObject();
-    world.frame(kFrame);
+    world.frame(kBalanceFrame);
 
     for (bool wall : settings.walls) {
         // Every new turn's wall follows the turn controller's free-kick switch.

@@ -1,0 +1,21 @@
+#include "headless/balance/BalanceScene.hpp"
+
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/World.hpp"
+#include "game/keeper/GoalKeeperLevel.hpp"
+#include "game/presentation/SlowMotion.hpp"
+#include "scenes/catalog/SceneCatalog.hpp"
+
+namespace scenes {
+
+void openBalanceScene(engine::World& world, int keeperLevel) {
+    world.screen().setSize(640, 960);
+    auto& scenes = world.service<engine::SceneManager>();
+    SceneCatalog::registerAll(scenes);
+    scenes.activateNow(SceneCatalog::kSwipe);
+    world.frame(kBalanceFrame);
+    game::GoalKeeperLevel::share->setLevel(keeperLevel);
+    game::SlowMotion::share->_mode = "Never";
+}
+
+} // namespace scenes
