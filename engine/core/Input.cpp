@@ -19,6 +19,7 @@ void Input::sample() {
     down_ = false;
     up_ = false;
     releaseCaptured_ = false;
+    edges_.clear();
     for (const Change& c : pending_) {
         switch (c.kind) {
         case Kind::Press:
@@ -26,6 +27,7 @@ void Input::sample() {
             if (!held_) {
                 down_ = true;
                 captured_ = false;
+                edges_.push_back({PointerEdge::Kind::Press, pointerPosition()});
             }
             held_ = true;
             break;
@@ -36,6 +38,7 @@ void Input::sample() {
             if (held_) {
                 up_ = true;
                 releaseCaptured_ = captured_;
+                edges_.push_back({PointerEdge::Kind::Release, pointerPosition()});
             }
             held_ = false;
             break;

@@ -4,14 +4,23 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <span>
 #include <vector>
 
 namespace engine {
 
+// One press or release of the primary pointer, and where it happened.
+struct PointerEdge {
+    enum class Kind { Press, Release };
+    Kind kind;
+    glm::vec3 position;
+};
+
 // The primary pointer (mouse button 0 or the first finger) and the touch count, as sampled once
 // at the start of each frame. Drivers (the window, a script, a test) queue raw changes; sampling
 // turns them into this frame's down/held/up state, so a press and release within one frame still
-// reads as a press.
+// reads as a press. The frame's presses and releases are kept in order too, for a reader that
+// must see each phase even when several share a frame.
 class Input {
 public:
     Input() = default;
@@ -24,6 +33,9 @@ public:
     // Pixels, origin bottom left, z = 0.
     glm::vec3 pointerPosition() const { return {position_, 0.0f}; }
     int touchCount() const { return touchCount_; }
+    // This frame's presses and releases in the order they came (a release of a pointer that was
+    // not down is none), each where it happened.
+    std::span<const PointerEdge> pointerEdges() const { return edges_; }
 
     // The press that began this frame belongs to the user interface: it and the rest of it (held,
     // moves, release) never show in the player's pointer. Does nothing in a frame without a press.
@@ -58,6 +70,7 @@ private:
     };
 
     std::vector<Change> pending_;
+    std::vector<PointerEdge> edges_;
     glm::vec2 position_{0.0f};
     bool down_ = false;
     bool held_ = false;

@@ -49,6 +49,29 @@ TEST(Input, APressAndReleaseWithinOneFrameStillReadAsAPress) {
     EXPECT_EQ(input.touchCount(), 2);
 }
 
+TEST(Input, EveryPressAndReleaseOfAFrameIsKeptInOrderWhereItHappened) {
+    using Kind = engine::PointerEdge::Kind;
+    engine::Input input;
+    input.pressPointer({1, 2});
+    input.movePointer({3, 4});
+    input.releasePointer();
+    input.releasePointer(); // nothing was down: no release
+    input.pressPointer({5, 6});
+    input.sample();
+    const auto edges = input.pointerEdges();
+    ASSERT_EQ(edges.size(), 3u);
+    EXPECT_EQ(edges[0].kind, Kind::Press);
+    EXPECT_EQ(edges[0].position, glm::vec3(1, 2, 0));
+    EXPECT_EQ(edges[1].kind, Kind::Release);
+    EXPECT_EQ(edges[1].position, glm::vec3(3, 4, 0));
+    EXPECT_EQ(edges[2].kind, Kind::Press);
+    EXPECT_EQ(edges[2].position, glm::vec3(5, 6, 0));
+    EXPECT_TRUE(input.pointerDown() && input.pointerHeld() && input.pointerUp()) << "the flags fold them as before";
+    input.movePointer({7, 8});
+    input.sample();
+    EXPECT_TRUE(input.pointerEdges().empty()) << "a held, moving pointer has no edge";
+}
+
 TEST(Resources, PathsResolveUnderTheAssetFolderAndNeverLeaveIt) {
     testsupport::TempDir dir;
     std::filesystem::create_directories(dir.path() / "Sound");
