@@ -19,6 +19,7 @@
 #include "scenes/parts/SlowMotionBuilder.hpp"
 #include "scenes/parts/SoundBuilder.hpp"
 #include "scenes/parts/StrikerPanelBuilder.hpp"
+#include "scenes/parts/TouchTrackerBuilder.hpp"
 #include "scenes/parts/TurnFlowBuilder.hpp"
 #include "scenes/parts/WallBuilder.hpp"
 
@@ -78,6 +79,7 @@ PlayScene buildPlayScene(engine::World& world, const PlaySceneSetting& setting) 
     scene.turn = &buildTurnFlow(world);
     buildSceneBar(world, setting.name);
     fillTurnReset(world, scene);
+    describeTouchTracker(world);
     return scene;
 }
 
