@@ -288,6 +288,7 @@ TEST(TouchTrace, EveryCallbackOfTheSharedTrackerIsATouchLineFromTheCallThatCreat
 
     nlohmann::json script = pointer;
     script.push_back({{"frame", 1}, {"call", "EventTouch.share"}});
+    script.push_back({{"frame", 3}, {"call", "EventTouch.share"}}); // the same tracker, announced once
     script.push_back({{"frame", 5}, {"call", "EventTouch.quit"}});
     script.push_back({{"frame", 7}, {"call", "EventTouch.share"}});
     const auto lines = touchLines(script, 8);
