@@ -209,7 +209,7 @@ TEST(TextureAssets, GoalBadgesShowAGoalFrameInARingGreenForAGoalAndGoldForAHighS
     EXPECT_TRUE(green(normal.at(144, 114))) << "on a green field";
     EXPECT_TRUE(gold(critical.at(128, 46))) << "a golden rim";
     EXPECT_TRUE(red(critical.at(144, 114))) << "on a red field";
-    // A ball in the net: low beside the right post in one, in the top corner in the other.
+    // A ball in the net: low beside the right post in one, in the middle inside a star in the other.
     auto ballAt = [&](const Picture& p, int x, int y) {
         int dark = 0;
         int light = 0;
@@ -224,8 +224,8 @@ TEST(TextureAssets, GoalBadgesShowAGoalFrameInARingGreenForAGoalAndGoldForAHighS
     };
     EXPECT_TRUE(ballAt(normal, 151, 144));
     EXPECT_FALSE(ballAt(critical, 151, 144));
-    EXPECT_TRUE(ballAt(critical, 101, 116));
-    EXPECT_FALSE(ballAt(normal, 101, 116));
+    EXPECT_TRUE(ballAt(critical, 128, 129));
+    EXPECT_FALSE(ballAt(normal, 128, 129));
 }
 
 } // namespace

@@ -105,13 +105,13 @@ Image GoalIconPainter::normalCentre() {
 
 Image GoalIconPainter::criticalCentre() {
     Image image = badge({shapes::hex(0xffc21a), shapes::hex(0xd8300c), shapes::hex(0xffe27a)});
-    // In the top corner, inside a star: the corner the highest scores come from.
-    const glm::vec2 corner(90.0f, 112.0f);
-    const auto star = shapes::star(corner, 40.0f, 17.0f, 5);
+    // In the middle of the net, inside a golden star.
+    const glm::vec2 middle(128.0f, 130.0f);
+    const auto star = shapes::star(middle, 40.0f, 17.0f, 5);
     paintDesign(image, [&](glm::vec2 p) {
         return shapes::insidePolygon(p, star) ? glm::vec4(shapes::hex(0xffc21a), 1.0f) : clear;
     });
-    paintDesign(image, [&](glm::vec2 p) { return ball(p, corner, 15.0f); });
+    paintDesign(image, [&](glm::vec2 p) { return ball(p, middle, 15.0f); });
     return image;
 }
 
