@@ -102,7 +102,8 @@ TEST_F(Feedback, EachVerdictGetsItsBanner) {
     open("swipe", true);
     for (const Kick& k :
          {kTopRightGoal, Kick{"a goal in the top left corner", {0.0f, -16.0f}, 0, {-3.1f, 2.2f}, "GOAL! Top Left"},
-          Kick{"a low goal beside the post", {0.0f, -16.0f}, 0, {-3.2f, 0.4f}, "GOAL!"}, kSave,
+          Kick{"a low goal beside the post", {0.0f, -16.0f}, 0, {-3.2f, 0.4f}, "GOAL!"},
+          Kick{"a shot in off the inside of the post", {0.0f, -16.0f}, 0, {3.6f, 1.0f}, "GOAL! Off the post"}, kSave,
           Kick{"a shot wide of the post", {0.0f, -16.0f}, 0, {6.0f, 1.0f}, "MISS"}}) {
         SCOPED_TRACE(k.what);
         kick(k.spot, k.level, k.aimPoint);
