@@ -2,6 +2,7 @@
 
 #include "app/desktop/DrawQueue.hpp"
 #include "app/desktop/GlFrame.hpp"
+#include "engine/core/Conventions.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
@@ -103,13 +104,18 @@ void SceneRenderer::drawSurface(const DrawItem& item, const engine::Interpolated
     const engine::Material& material = *item.material;
     if (!SurfaceLook::isKnown(material.shader())) warnUnknownShader(material.shader());
     applyLook(*item.look);
+    // Overlays (the goal badge) come last in the queue and show over the net and the keeper.
+    if (material.isOverlay()) glDisable(GL_DEPTH_TEST);
     ShaderProgram& program = surfaces_.programFor(*item.look);
     program.use();
 
-    const glm::mat4 model = placements.localToWorld(item.renderer->sceneObject());
+    const glm::mat4 model = item.renderer->drawnToWorld(placements.localToWorld(item.renderer->sceneObject()), eye);
     glFrontFace(GlFrame::frontFace(model));
     program.set("uModel", model);
-    program.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
+    // A badge has no side of its own toward the light: its front (-z) is lit as if it faced the
+    // sun, so it looks the same from every view.
+    program.set("uNormalMatrix", item.renderer->facesCamera ? glm::mat3_cast(engine::lookRotation(-kToSun))
+                                                            : glm::transpose(glm::inverse(glm::mat3(model))));
     program.set("uClipFromWorld", clipFromWorld);
     program.set("uCameraPosition", eye);
     program.set("uSunDirection", kToSun);

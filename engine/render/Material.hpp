@@ -18,6 +18,8 @@ public:
     static constexpr int kGeometryQueue = 2000;
     static constexpr int kLastOpaqueQueue = 2500;
     static constexpr int kTransparentQueue = 3000;
+    // From here on surfaces draw after every other one and over it, hidden by nothing.
+    static constexpr int kOverlayQueue = 4000;
     static constexpr std::string_view kMainColor = "_Color";
 
     explicit Material(std::string shader = "Diffuse");
@@ -43,6 +45,7 @@ public:
     int renderQueue() const;
     void setRenderQueue(int queue) { renderQueue_ = queue; }
     bool isTransparent() const { return renderQueue() > kLastOpaqueQueue; }
+    bool isOverlay() const { return renderQueue() >= kOverlayQueue; }
 
 private:
     std::string shader_;

@@ -5,6 +5,8 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
 
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
 
@@ -21,6 +23,8 @@ public:
 
     std::shared_ptr<const Mesh> mesh;
     std::vector<std::shared_ptr<Material>> materials;
+    // A badge or marker: drawn upright and turned toward the eye whichever way its object turns.
+    bool facesCamera = false;
 
     // The first material, or null when there is none.
     std::shared_ptr<Material> material() const { return materials.empty() ? nullptr : materials.front(); }
@@ -31,6 +35,11 @@ public:
     // World-space box around the mesh as the object is placed, rotated and scaled now; a point at
     // the object's position when there is no mesh.
     Bounds bounds() const;
+
+    // Where the mesh is drawn for an eye at `eye`, given where its object is placed: as placed,
+    // or, facing the camera, at the placed position and scale turned so that the mesh's front
+    // (its -z side) looks at the eye with its +x to the viewer's right and its +y up.
+    glm::mat4 drawnToWorld(const glm::mat4& placed, glm::vec3 eye) const;
 };
 
 } // namespace engine

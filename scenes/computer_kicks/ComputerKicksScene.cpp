@@ -3,6 +3,7 @@
 #include "scenes/catalog/SceneCatalog.hpp"
 #include "scenes/data/SceneConfig.hpp"
 #include "scenes/parts/PlaySceneBuilder.hpp"
+#include "scenes/parts/ResultFeedbackBuilder.hpp"
 #include "scenes/parts/TurnFlowBuilder.hpp"
 
 namespace scenes {
@@ -10,6 +11,7 @@ namespace scenes {
 void buildComputerKicksScene(engine::World& world) {
     buildPlayScene(world, {.name = SceneCatalog::kComputerKicksName, .computerKicks = true});
     buildComputerStriker(world);
+    buildResultFeedback(world, "CPU goals");
     applySceneConfig(world, "config/swipe");
 }
 

@@ -20,6 +20,10 @@ namespace {
 
 using G = GoalGeometry;
 
+// The goal badge's square (m) before its 0.6 to 0.9 scale; the badge fills the middle 0.7 of it
+// and the glowing ring circles it.
+constexpr float kBadgeSize = 1.2f;
+
 void describe(Descriptions& d, game::GoalDetermine& judge) {
     d.add(Describe<game::GoalDetermine>(judge, "GoalDetermine")
               .event("EventFinishShoot", game::GoalDetermine::EventFinishShoot,
@@ -142,11 +146,18 @@ GoalParts buildGoal(engine::World& world) {
     judge._effectCornerLeft = &addEffect(world, "EffectCornerLeft", {-w, t}, {-s, h}, cornerGlow);
     judge._effectCornerRight = &addEffect(world, "EffectCornerRight", {s, t}, {w, h}, cornerGlow);
 
+    // The goal badge: a glowing ring (which fades in and out) around the badge, turned toward the
+    // camera and drawn over the net and the keeper, so it reads as a marker and not a thing in
+    // the goal.
     auto& icon = world.createObject("GoalIcon");
     auto ring = makeMaterial(world, "Particles/Additive", {1.0f, 1.0f, 1.0f, 1.0f});
     ring->setColor("_TintColor", {1.0f, 1.0f, 1.0f, 0.5f});
     judge._matCenter = makeMaterial(world, "Transparent/Diffuse", {1.0f, 1.0f, 1.0f, 1.0f});
-    icon.addComponent<engine::MeshRenderer>(engine::Mesh::quad({1.2f, 1.2f}), std::vector{ring, judge._matCenter});
+    for (const auto& material : {ring, judge._matCenter})
+        material->setRenderQueue(engine::Material::kOverlayQueue);
+    auto& badge = icon.addComponent<engine::MeshRenderer>(engine::Mesh::quad({kBadgeSize, kBadgeSize}),
+                                                          std::vector{ring, judge._matCenter});
+    badge.facesCamera = true;
     judge._prefabGoalSuccess = &icon;
     auto& textures = world.service<engine::TextureLibrary>();
     judge._centerNormal = textures.load("GoalIcon/center_normal");

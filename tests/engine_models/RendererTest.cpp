@@ -7,6 +7,8 @@
 #include "engine/core/Conventions.hpp"
 #include "engine/core/World.hpp"
 
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 #include <gtest/gtest.h>
 
 using engine::Bounds;
@@ -140,4 +142,43 @@ TEST(RenderService, ListsWhatIsDrawnInSceneOrder) {
     EXPECT_EQ(render.renderers(), (std::vector<MeshRenderer*>{&first, &switchedOff, &underHidden, &last}));
     backCamera.sceneObject().setActive(true);
     EXPECT_EQ(render.cameras(), (std::vector<engine::Camera*>{&mainCamera, &backCamera}));
+}
+
+TEST(MeshRenderer, ABadgeFacingTheCameraLooksBackAtTheEyeUprightAndUnmirroredFromBothEnds) {
+    World world;
+    engine::SceneObject& icon = world.createObject("GoalIcon");
+    icon.setPosition({1.0f, 1.2f, 0.3f});
+    // Its object turned any old way: the badge ignores it.
+    icon.setLocalRotation(engine::quatFromEuler({20.0f, 130.0f, -15.0f}));
+    icon.setLocalScale({0.6f, 0.6f, 1.0f});
+    auto& badge = icon.addComponent<MeshRenderer>(Mesh::quad({1.2f, 1.2f}));
+    const glm::mat4 placed = icon.localToWorld();
+    EXPECT_EQ(badge.drawnToWorld(placed, {0.0f, 2.0f, -18.0f}), placed) << "a plain renderer is drawn as placed";
+
+    badge.facesCamera = true;
+    struct View {
+        const char* name;
+        glm::vec3 eye;
+        glm::vec3 viewersRight; // as the eye sees it, looking at the badge
+    };
+    for (const View& view : {View{"the kicker's", {1.0f, 1.2f, -18.0f}, {1.0f, 0.0f, 0.0f}},
+                             View{"from behind the goal", {1.0f, 1.2f, 12.0f}, {-1.0f, 0.0f, 0.0f}},
+                             View{"from the side", {-9.0f, 1.2f, 0.3f}, {0.0f, 0.0f, -1.0f}}}) {
+        SCOPED_TRACE(view.name);
+        const glm::mat4 drawn = badge.drawnToWorld(placed, view.eye);
+        expectVec(glm::vec3(drawn[3]), icon.position());
+        // The quad's front is its -z side.
+        const glm::vec3 front = glm::normalize(glm::mat3(drawn) * glm::vec3(0.0f, 0.0f, -1.0f));
+        expectVec(front, glm::normalize(view.eye - icon.position()));
+        expectVec(glm::mat3(drawn) * glm::vec3(1.0f, 0.0f, 0.0f), 0.6f * view.viewersRight);
+        expectVec(glm::mat3(drawn) * glm::vec3(0.0f, 1.0f, 0.0f), {0.0f, 0.6f, 0.0f});
+        EXPECT_GT(glm::determinant(glm::mat3(drawn)), 0.0f) << "not turned inside out";
+    }
+
+    // From above and a little in front it tips back toward the eye, still upright on screen.
+    const glm::mat4 fromAbove = badge.drawnToWorld(placed, icon.position() + glm::vec3(0.0f, 10.0f, -1.0f));
+    const glm::vec3 up = glm::mat3(fromAbove) * glm::vec3(0.0f, 1.0f, 0.0f);
+    EXPECT_GT(up.z, 0.0f);
+    EXPECT_GT(up.y, 0.0f);
+    EXPECT_EQ(badge.drawnToWorld(placed, icon.position()), placed) << "an eye at the badge sees it as placed";
 }

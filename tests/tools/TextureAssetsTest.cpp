@@ -184,30 +184,48 @@ TEST(TextureAssets, BallIsBlackPentagonsAmongWhiteHexagonsAllRound) {
     EXPECT_LT(edgeDifference / p.height, 0.05);
 }
 
-TEST(TextureAssets, GoalIconsShowABallWithACheckAndAStarInFlames) {
+TEST(TextureAssets, GoalBadgesShowAGoalFrameInARingGreenForAGoalAndGoldForAHighScore) {
     const Picture normal = load("GoalIcon/center_normal");
     const Picture critical = load("GoalIcon/center_critical");
-    for (const Picture* p : {&normal, &critical}) {
-        EXPECT_EQ(p->at(0, 0)[3], 0.0f);
-        EXPECT_EQ(p->at(255, 0)[3], 0.0f);
-        EXPECT_EQ(p->at(128, 128)[3], 1.0f);
-    }
-    auto count = [](const Picture& p, auto&& test) {
-        int n = 0;
-        for (int y = 0; y < p.height; ++y) {
-            for (int x = 0; x < p.width; ++x)
-                n += test(p.at(x, y)) ? 1 : 0;
-        }
-        return n;
-    };
-    auto green = [](const Rgba& c) { return c[3] > 0.9f && c[1] > c[0] + 0.3f && c[1] > c[2] + 0.2f; };
-    auto black = [](const Rgba& c) { return c[3] > 0.9f && c[0] + c[1] + c[2] < 0.4f; };
+    auto white = [](const Rgba& c) { return c[3] > 0.9f && c[0] > 0.9f && c[1] > 0.9f && c[2] > 0.9f; };
+    auto green = [](const Rgba& c) { return c[3] > 0.4f && c[1] > c[0] + 0.3f && c[1] > c[2] + 0.2f; };
     auto gold = [](const Rgba& c) { return c[3] > 0.9f && c[0] > 0.85f && c[1] > 0.55f && c[2] < 0.4f; };
-    EXPECT_GT(count(normal, green), 3000);
-    EXPECT_GT(count(normal, black), 3000);
-    EXPECT_EQ(count(normal, gold), 0);
-    EXPECT_GT(count(critical, gold), 8000);
-    EXPECT_EQ(count(critical, green), 0);
+    auto red = [](const Rgba& c) { return c[3] > 0.4f && c[0] > 0.7f && c[1] < 0.3f && c[2] < 0.2f; };
+    for (const Picture* p : {&normal, &critical}) {
+        // Round, in the middle of the square: clear in the corners and outside its dark edge, covered
+        // inside.
+        EXPECT_EQ(p->at(0, 0)[3], 0.0f);
+        EXPECT_EQ(p->at(255, 255)[3], 0.0f);
+        EXPECT_EQ(p->at(128, 30)[3], 0.0f);
+        EXPECT_GT(p->at(128, 128)[3], 0.4f);
+    }
+    // The frame: both posts and the crossbar, crossing the badge's middle row and column.
+    const Rgba leftPost = normal.at(80, 137);
+    const Rgba rightPost = normal.at(176, 137);
+    const Rgba bar = normal.at(128, 96);
+    for (const Rgba& c : {leftPost, rightPost, bar})
+        EXPECT_TRUE(white(c)) << c[0] << " " << c[1] << " " << c[2] << " " << c[3];
+    EXPECT_TRUE(white(normal.at(128, 46))) << "a white rim";
+    EXPECT_TRUE(green(normal.at(144, 114))) << "on a green field";
+    EXPECT_TRUE(gold(critical.at(128, 46))) << "a golden rim";
+    EXPECT_TRUE(red(critical.at(144, 114))) << "on a red field";
+    // A ball in the net: low beside the right post in one, in the middle inside a star in the other.
+    auto ballAt = [&](const Picture& p, int x, int y) {
+        int dark = 0;
+        int light = 0;
+        for (int dy = -7; dy <= 7; ++dy) {
+            for (int dx = -7; dx <= 7; ++dx) {
+                const Rgba c = p.at(x + dx, y + dy);
+                dark += c[3] > 0.9f && c[0] + c[1] + c[2] < 0.6f ? 1 : 0;
+                light += c[3] > 0.9f && c[0] > 0.7f && c[1] > 0.7f && c[2] > 0.7f ? 1 : 0;
+            }
+        }
+        return dark > 15 && light > 60;
+    };
+    EXPECT_TRUE(ballAt(normal, 151, 144));
+    EXPECT_FALSE(ballAt(critical, 151, 144));
+    EXPECT_TRUE(ballAt(critical, 128, 129));
+    EXPECT_FALSE(ballAt(normal, 128, 129));
 }
 
 } // namespace

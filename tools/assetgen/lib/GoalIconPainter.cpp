@@ -4,11 +4,10 @@
 #include "tools/assetgen/lib/Shapes.hpp"
 
 #include <glm/geometric.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <functional>
 
 namespace assetgen {
 
@@ -17,72 +16,102 @@ namespace {
 constexpr glm::vec2 centre(GoalIconPainter::size / 2.0f);
 const glm::vec4 clear(0.0f);
 
-glm::vec4 disc(glm::vec2 p, glm::vec2 at, float radius, glm::vec3 colour) {
-    return glm::distance(p, at) <= radius ? glm::vec4(colour, 1.0f) : clear;
+// The badge is drawn on a 244 px design and shrunk to this share of it about the centre.
+constexpr float kScale = 88.0f / 122.0f;
+
+// The badge's dark edge, rim and field, as radii from its centre in the design.
+constexpr float kEdge = 127.0f;
+constexpr float kOuter = 122.0f;
+constexpr float kRimInner = 106.0f;
+
+// The goal frame inside the badge: posts, crossbar and goal line, in design pixels from the top
+// left.
+constexpr float kPostLeft = 62.0f;
+constexpr float kPostRight = 194.0f;
+constexpr float kBar = 84.0f;
+constexpr float kLine = 176.0f;
+constexpr float kFrameWidth = 11.0f;
+constexpr float kNetCell = 16.0f;
+
+struct Colours {
+    glm::vec3 rim;
+    glm::vec3 field;
+    glm::vec3 frame;
+};
+
+glm::vec4 ring(glm::vec2 p, float inner, float outer, glm::vec3 colour) {
+    const float r = glm::distance(p, centre);
+    return r >= inner && r <= outer ? glm::vec4(colour, 1.0f) : clear;
 }
 
-// A lit football seen face on, turned a little so it does not look flat.
-glm::vec4 shadedBall(glm::vec2 p, glm::vec2 at, float radius) {
+glm::vec4 field(glm::vec2 p, glm::vec3 colour) {
+    return glm::distance(p, centre) < kRimInner ? glm::vec4(colour, 0.92f) : clear;
+}
+
+glm::vec4 goalFrame(glm::vec2 p, glm::vec3 colour) {
+    const glm::vec2 topLeft(kPostLeft, kBar);
+    const glm::vec2 topRight(kPostRight, kBar);
+    const float posts = std::min({shapes::segmentDistance(p, topLeft, {kPostLeft, kLine}),
+                                  shapes::segmentDistance(p, topRight, {kPostRight, kLine}),
+                                  shapes::segmentDistance(p, topLeft, topRight)});
+    if (posts <= kFrameWidth / 2.0f) return glm::vec4(colour, 1.0f);
+    const float line = shapes::segmentDistance(p, {kPostLeft - 24.0f, kLine}, {kPostRight + 24.0f, kLine});
+    if (line <= 2.5f) return glm::vec4(colour, 0.9f);
+    // The net: a square mesh between the posts, fainter than the frame.
+    if (p.x > kPostLeft && p.x < kPostRight && p.y > kBar && p.y < kLine) {
+        const float dx = std::abs(std::fmod(p.x - kPostLeft, kNetCell) - kNetCell / 2.0f);
+        const float dy = std::abs(std::fmod(p.y - kBar, kNetCell) - kNetCell / 2.0f);
+        if (std::max(dx, dy) >= kNetCell / 2.0f - 1.2f) return glm::vec4(colour, 0.55f);
+    }
+    return clear;
+}
+
+// A football seen face on.
+glm::vec4 ball(glm::vec2 p, glm::vec2 at, float radius) {
     const glm::vec2 q = (p - at) / radius;
     const float r2 = glm::dot(q, q);
     if (r2 > 1.0f) return clear;
     const glm::vec3 normal(q.x, -q.y, std::sqrt(1.0f - r2));
-    static const glm::quat turn = glm::angleAxis(0.35f, glm::normalize(glm::vec3(1.0f, 0.6f, 0.0f)));
-    const glm::vec3 light = glm::normalize(glm::vec3(-0.5f, 0.7f, 0.8f));
-    const float diffuse = std::max(0.0f, glm::dot(normal, light));
-    const float specular = std::pow(std::max(0.0f, glm::dot(glm::reflect(-light, normal), glm::vec3(0, 0, 1))), 24.0f);
-    const glm::vec3 colour =
-        BallPainter::surface(turn * normal) * (0.3f + 0.7f * diffuse) + glm::vec3(0.35f * specular);
-    return {glm::min(colour, glm::vec3(1.0f)), 1.0f};
+    const float light = 0.55f + 0.45f * std::max(0.0f, glm::dot(normal, glm::normalize(glm::vec3(-0.4f, 0.6f, 0.7f))));
+    return {BallPainter::surface(normal) * light, 1.0f};
 }
 
-glm::vec4 checkMark(glm::vec2 p, glm::vec2 at, float scale, float width, glm::vec3 colour) {
-    const glm::vec2 a = at + scale * glm::vec2(-0.45f, 0.0f);
-    const glm::vec2 b = at + scale * glm::vec2(-0.12f, 0.32f);
-    const glm::vec2 c = at + scale * glm::vec2(0.5f, -0.38f);
-    const float d = std::min(shapes::segmentDistance(p, a, b), shapes::segmentDistance(p, b, c));
-    return d <= width / 2.0f ? glm::vec4(colour, 1.0f) : clear;
+// A point of the picture in the design's pixels.
+glm::vec2 design(glm::vec2 p) {
+    return centre + (p - centre) / kScale;
+}
+
+void paintDesign(Image& image, const std::function<glm::vec4(glm::vec2)>& shader) {
+    image.paint([&](glm::vec2 p) { return shader(design(p)); });
+}
+
+Image badge(const Colours& colours) {
+    Image image(GoalIconPainter::size, GoalIconPainter::size);
+    paintDesign(image, [](glm::vec2 p) { return ring(p, kOuter, kEdge, shapes::hex(0x202020)); });
+    paintDesign(image, [&](glm::vec2 p) { return field(p, colours.field); });
+    paintDesign(image, [&](glm::vec2 p) { return ring(p, kRimInner, kOuter, colours.rim); });
+    paintDesign(image, [&](glm::vec2 p) { return goalFrame(p, colours.frame); });
+    return image;
 }
 
 } // namespace
 
 Image GoalIconPainter::normalCentre() {
-    Image image(size, size);
-    image.paint([](glm::vec2 p) { return disc(p, centre, 112.0f, glm::vec3(0.1f)); });
-    image.paint([](glm::vec2 p) { return shadedBall(p, centre, 108.0f); });
-    // The check badge sits on the ball's lower right.
-    const glm::vec2 badge(186.0f, 186.0f);
-    image.paint([&](glm::vec2 p) { return disc(p, badge, 56.0f, glm::vec3(1.0f)); });
-    image.paint([&](glm::vec2 p) { return disc(p, badge, 50.0f, shapes::hex(0x1fa83a)); });
-    image.paint(
-        [&](glm::vec2 p) { return checkMark(p, badge + glm::vec2(0.0f, 4.0f), 62.0f, 14.0f, glm::vec3(1.0f)); });
+    Image image = badge({shapes::hex(0xffffff), shapes::hex(0x1fa83a), shapes::hex(0xffffff)});
+    // In the net, low beside the right post.
+    paintDesign(image, [](glm::vec2 p) { return ball(p, {160.0f, 150.0f}, 20.0f); });
     return image;
 }
 
 Image GoalIconPainter::criticalCentre() {
-    Image image(size, size);
-    // Flames: a ring of wavering tongues, red at the tips and yellow at the heart.
-    image.paint([](glm::vec2 p) {
-        const glm::vec2 d = p - centre;
-        const float angle = std::atan2(d.x, -d.y);
-        const float reach = 88.0f + 28.0f * std::pow(0.5f + 0.5f * std::cos(12.0f * angle), 2.0f) +
-                            6.0f * std::sin(5.0f * angle + 1.0f);
-        const float r = glm::length(d) / reach;
-        if (r > 1.0f) return clear;
-        const glm::vec3 heart = shapes::hex(0xffd23a);
-        const glm::vec3 tip = shapes::hex(0xe8260c);
-        return glm::vec4(glm::mix(heart, tip, std::clamp((r - 0.45f) / 0.55f, 0.0f, 1.0f)), 1.0f);
+    Image image = badge({shapes::hex(0xffc21a), shapes::hex(0xd8300c), shapes::hex(0xffe27a)});
+    // In the middle of the net, inside a golden star.
+    const glm::vec2 middle(128.0f, 130.0f);
+    const auto star = shapes::star(middle, 40.0f, 17.0f, 5);
+    paintDesign(image, [&](glm::vec2 p) {
+        return shapes::insidePolygon(p, star) ? glm::vec4(shapes::hex(0xffc21a), 1.0f) : clear;
     });
-    const auto outline = shapes::star(centre + glm::vec2(0.0f, 4.0f), 96.0f, 42.0f, 5);
-    const auto body = shapes::star(centre + glm::vec2(0.0f, 4.0f), 86.0f, 37.0f, 5);
-    const auto shine = shapes::star(centre + glm::vec2(-6.0f, -2.0f), 52.0f, 22.0f, 5);
-    image.paint([&](glm::vec2 p) {
-        return shapes::insidePolygon(p, outline) ? glm::vec4(shapes::hex(0x7a3a00), 1.0f) : clear;
-    });
-    image.paint(
-        [&](glm::vec2 p) { return shapes::insidePolygon(p, body) ? glm::vec4(shapes::hex(0xf5b700), 1.0f) : clear; });
-    image.paint(
-        [&](glm::vec2 p) { return shapes::insidePolygon(p, shine) ? glm::vec4(shapes::hex(0xffe680), 0.8f) : clear; });
+    paintDesign(image, [&](glm::vec2 p) { return ball(p, middle, 15.0f); });
     return image;
 }
 

@@ -4,8 +4,11 @@
 
 namespace assetgen {
 
-// The centre of the goal icon: a football with a check mark for an ordinary goal, a golden star in
-// flames for a high-scoring one. Transparent around the motif.
+// The goal badge: a round marker with a goal frame and a ball in its net, filling the middle of
+// the picture so that a glowing ring drawn on the same square can circle it. The ordinary badge is
+// green with a white rim and the ball low in the net; the critical one is red and gold, with the
+// ball in the middle of the net inside a golden star. A dark edge keeps it apart from a bright net
+// or sky behind it; transparent outside.
 class GoalIconPainter {
 public:
     static constexpr int size = 256;

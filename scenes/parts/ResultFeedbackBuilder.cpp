@@ -1,0 +1,38 @@
+#include "scenes/parts/ResultFeedbackBuilder.hpp"
+
+#include "engine/core/World.hpp"
+#include "game/feedback/ResultFeedback.hpp"
+#include "scenes/data/Describe.hpp"
+#include "scenes/data/Descriptions.hpp"
+#include "scenes/parts/PanelWidgets.hpp"
+
+#include <string>
+
+namespace scenes {
+
+namespace {
+// A banner held longer than this would outlast any turn.
+constexpr double kLongestBanner = 60.0;
+} // namespace
+
+game::ResultFeedback& buildResultFeedback(engine::World& world, std::string_view scorer) {
+    using game::ResultFeedback;
+    auto& object = world.createObject("ResultFeedback");
+    auto& feedback = object.addComponent<ResultFeedback>();
+    const auto centre = engine::TextAlignment::MiddleCenter;
+    auto& banner = addLabel(world, object, "ResultBannerLabel", kTopCentre, {0, -168}, {600, 72}, "", centre);
+    banner.fontSize = 56;
+    feedback._banner = &banner;
+    if (!scorer.empty()) {
+        feedback._scorer = std::string(scorer);
+        feedback._scoreLine =
+            &addLabel(world, object, "ScoreLineLabel", kTopCentre, {0, -124}, {420, 34}, feedback.scoreText(), centre);
+        feedback._scoreLine->fontSize = 26;
+    }
+    world.service<Descriptions>().add(
+        Describe<ResultFeedback>(feedback, "ResultFeedback")
+            .field("_bannerTime", &ResultFeedback::_bannerTime, ValueSpec::between(0.0, kLongestBanner)));
+    return feedback;
+}
+
+} // namespace scenes

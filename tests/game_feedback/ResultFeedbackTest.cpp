@@ -1,0 +1,190 @@
+#include "game/feedback/ResultFeedback.hpp"
+#include "engine/core/World.hpp"
+#include "engine/ui/TextLabel.hpp"
+#include "engine/ui/UiLookup.hpp"
+#include "game/keeper/GoalKeeperLevel.hpp"
+#include "game/kick/Shoot.hpp"
+#include "game/kick/SwipePlan.hpp"
+#include "game/presentation/SlowMotion.hpp"
+#include "game/shared/TurnReset.hpp"
+#include "headless/scenario/ScenarioSession.hpp"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kVerdict = "GoalDetermine.EventFinishShoot";
+constexpr const char* kNewTurn = "Shoot.EventDidPrepareNewTurn";
+
+// A real play scene run through the scenario machinery, its first frame played.
+class Feedback : public ::testing::Test {
+protected:
+    void open(const std::string& scene, bool ownTurns) {
+        scenes::Scenario scenario;
+        scenario.scene = scene;
+        scenario.frames = 1 << 30;
+        session = std::make_unique<scenes::ScenarioSession>(scenario);
+        const auto error = session->prepare();
+        ASSERT_FALSE(error.has_value()) << *error;
+        frames(1);
+        // Tests that place every ball themselves go without the turn cycle's own next turn.
+        if (ownTurns) world().find("AutoResetAfterShootFinish")->destroy();
+    }
+
+    engine::World& world() { return session->world(); }
+    game::ResultFeedback& feedback() { return *world().find("ResultFeedback")->getComponent<game::ResultFeedback>(); }
+    engine::TextLabel* label(const char* name) { return engine::findWidget<engine::TextLabel>(world(), name); }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            session->step();
+    }
+    std::size_t count(const char* event) { return session->trace().linesOf(event).size(); }
+    // The texts a label took, in order, from the trace.
+    std::vector<std::string> texts(const char* object) {
+        std::vector<std::string> out;
+        for (const auto& line : session->trace().linesOf("text"))
+            if (line["object"] == object) out.push_back(line["value"].get<std::string>());
+        return out;
+    }
+    float lastTime(const char* event) { return session->trace().linesOf(event).back()["time"].get<float>(); }
+
+    // A new turn on a spot, against a keeper of this level, with the clock at its normal pace:
+    // every fourth kick would otherwise slow it.
+    void newTurn(glm::vec2 spot, int level) {
+        game::GoalKeeperLevel::share->setLevel(level);
+        world().service<game::TurnReset>().run(spot);
+        game::SlowMotion::share->setEnabled(false);
+        frames(1);
+    }
+    void swipeToward(glm::vec2 aimPoint) {
+        const game::SwipePlan swipe = game::SwipePlan::toward(*game::Shoot::share, aimPoint);
+        world().input().pressPointer(swipe.press);
+        frames(1);
+        world().input().movePointer(swipe.release);
+        frames(1);
+        world().input().releasePointer();
+    }
+    bool untilVerdict(int limit = 600) {
+        const std::size_t before = count(kVerdict);
+        for (int i = 0; i < limit && count(kVerdict) == before; ++i)
+            frames(1);
+        return count(kVerdict) > before;
+    }
+    // Kicks through a point of the goal mouth and plays to the verdict.
+    void kick(glm::vec2 spot, int level, glm::vec2 aimPoint) {
+        newTurn(spot, level);
+        swipeToward(aimPoint);
+        ASSERT_TRUE(untilVerdict());
+    }
+
+    std::unique_ptr<scenes::ScenarioSession> session;
+};
+
+struct Kick {
+    const char* what;
+    glm::vec2 spot;
+    int level;
+    glm::vec2 aimPoint;
+    const char* banner;
+};
+
+// Kicks whose outcome the keeper's levels make certain (the keeper's own tests pin them).
+const Kick kTopRightGoal{"a goal in the top right corner", {0.0f, -16.0f}, 0, {3.1f, 2.2f}, "GOAL! Top Right"};
+const Kick kSave{"a slow shot at an expert", {0.0f, -17.0f}, 12, {0.9f, 1.0f}, "SAVED!"};
+
+} // namespace
+
+TEST_F(Feedback, EachVerdictGetsItsBanner) {
+    open("swipe", true);
+    for (const Kick& k :
+         {kTopRightGoal, Kick{"a goal in the top left corner", {0.0f, -16.0f}, 0, {-3.1f, 2.2f}, "GOAL! Top Left"},
+          Kick{"a low goal beside the post", {0.0f, -16.0f}, 0, {-3.2f, 0.4f}, "GOAL!"},
+          Kick{"a shot in off the inside of the post", {0.0f, -16.0f}, 0, {3.6f, 1.0f}, "GOAL! Off the post"}, kSave,
+          Kick{"a shot wide of the post", {0.0f, -16.0f}, 0, {6.0f, 1.0f}, "MISS"}}) {
+        SCOPED_TRACE(k.what);
+        kick(k.spot, k.level, k.aimPoint);
+        EXPECT_EQ(label("ResultBannerLabel")->text(), k.banner);
+        EXPECT_EQ(texts("ResultBannerLabel").back(), k.banner) << "the trace shows it";
+    }
+}
+
+TEST_F(Feedback, TheBannerGoesAfterItsTimeAndAtTheLatestWithTheNextTurn) {
+    open("swipe", false);
+    kick(kSave.spot, kSave.level, kSave.aimPoint);
+    const float verdictAt = lastTime(kVerdict);
+    const std::size_t turns = count(kNewTurn);
+    while (count(kNewTurn) == turns)
+        frames(1);
+    EXPECT_EQ(texts("ResultBannerLabel"), (std::vector<std::string>{"SAVED!", ""}));
+    const float hiddenAt = lastTime("text");
+    EXPECT_NEAR(hiddenAt - verdictAt, feedback()._bannerTime, 0.02f);
+    EXPECT_LT(hiddenAt, lastTime(kNewTurn)) << "gone before the reset";
+
+    // Held longer than a turn lasts, it goes with the next turn.
+    feedback()._bannerTime = 30.0f;
+    swipeToward(kSave.aimPoint);
+    ASSERT_TRUE(untilVerdict());
+    const std::size_t next = count(kNewTurn);
+    while (count(kNewTurn) == next)
+        frames(1);
+    EXPECT_EQ(texts("ResultBannerLabel").back(), "");
+    EXPECT_EQ(label("ResultBannerLabel")->text(), "");
+}
+
+TEST_F(Feedback, TheScoreLineCountsDecidedKicksAndTheRunOfGoals) {
+    open("swipe", true);
+    EXPECT_EQ(label("ScoreLineLabel")->text(), "Goals 0 / 0   Streak 0");
+    kick(kTopRightGoal.spot, kTopRightGoal.level, kTopRightGoal.aimPoint);
+    kick(kTopRightGoal.spot, kTopRightGoal.level, kTopRightGoal.aimPoint);
+    // Cut short by a new turn before its verdict: not a kick that counts.
+    newTurn(kTopRightGoal.spot, kTopRightGoal.level);
+    swipeToward(kTopRightGoal.aimPoint);
+    frames(20);
+    newTurn(kSave.spot, kSave.level);
+    EXPECT_FALSE(untilVerdict(200));
+    swipeToward(kSave.aimPoint);
+    ASSERT_TRUE(untilVerdict());
+    kick(kTopRightGoal.spot, kTopRightGoal.level, kTopRightGoal.aimPoint);
+    EXPECT_EQ(texts("ScoreLineLabel"), (std::vector<std::string>{"Goals 1 / 1   Streak 1", "Goals 2 / 2   Streak 2",
+                                                                 "Goals 2 / 3   Streak 0", "Goals 3 / 4   Streak 1"}));
+    EXPECT_EQ(feedback().kicks(), 4);
+}
+
+TEST_F(Feedback, TheComputerStrikersScoreIsLabelledAsItsOwnAndTheKeeperSceneKeepsNone) {
+    open("computer-kicks", false);
+    ASSERT_TRUE(untilVerdict(1200)) << "the computer kicks by itself";
+    const bool goal = session->trace().linesOf(kVerdict).back()["isGoal"].get<bool>();
+    EXPECT_EQ(label("ScoreLineLabel")->text(), goal ? "CPU goals 1 / 1   Streak 1" : "CPU goals 0 / 1   Streak 0");
+    EXPECT_NE(label("ResultBannerLabel")->text(), "");
+
+    open("player-keeps", false);
+    EXPECT_EQ(label("ScoreLineLabel"), nullptr);
+    ASSERT_TRUE(untilVerdict(1200));
+    EXPECT_NE(label("ResultBannerLabel")->text(), "") << "the keeping player still learns what came of it";
+}
+
+TEST(ResultBanner, NamesOnlyTheHighScoringAreasAndAGoalOffThePost) {
+    using game::Area;
+    using game::ResultFeedback;
+    struct Case {
+        bool isGoal;
+        Area area;
+        bool offPost;
+        bool keeperTouched;
+        const char* banner;
+    };
+    for (const Case& c :
+         {Case{true, Area::Top, false, false, "GOAL! Top Centre"},
+          Case{true, Area::CornerLeft, false, true, "GOAL! Top Left"},
+          Case{true, Area::CornerRight, false, false, "GOAL! Top Right"}, Case{true, Area::Left, false, false, "GOAL!"},
+          Case{true, Area::Normal, false, false, "GOAL!"},
+          // A post touch is reported as the top left corner wherever the ball went in.
+          Case{true, Area::CornerLeft, true, false, "GOAL! Off the post"},
+          Case{false, Area::None, false, true, "SAVED!"}, Case{false, Area::None, false, false, "MISS"}}) {
+        EXPECT_EQ(ResultFeedback::bannerText(c.isGoal, c.area, c.offPost, c.keeperTouched), c.banner);
+    }
+}
