@@ -30,6 +30,7 @@ namespace {
 // Shader compilation and first uploads happen in these; the benchmark leaves them out.
 constexpr int kBenchWarmUpFrames = 10;
 constexpr int kMultisamples = 4;
+constexpr int kPausedRedrawMs = 500;
 
 // The 3D scene, then the UI over it: what the world asks for at the drawing step of its frame,
 // so that both show the frame's own state.
@@ -225,8 +226,13 @@ int runDesktopCommand(const DesktopOptions& options) {
         window.swap();
         if (options.benchFrames > 0 && drawer.drawn() > kBenchWarmUpFrames)
             stats.add(static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond);
-        // Nobody sees a minimised window: spare the machine.
-        if (window.isMinimized()) SDL_Delay(50);
+        // Nobody sees a minimised window: spare the machine. A game the window paused shows a
+        // frozen frame: it waits for the window's next event (a resume among them), redrawing
+        // only a few times a second meanwhile.
+        if (game.pausesOnFocusLoss() && input.paused())
+            SDL_WaitEventTimeout(nullptr, kPausedRedrawMs);
+        else if (window.isMinimized())
+            SDL_Delay(50);
     }
     if (options.benchFrames > 0) std::cout << benchHeader(window, scene->samples()) << stats.summary() << '\n';
     world.setDrawer(nullptr);

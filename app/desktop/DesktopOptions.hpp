@@ -23,7 +23,8 @@ struct DesktopOptions {
     // a rate is given.
     static constexpr int kDisplayRate = -1;
     int fps = kDisplayRate;
-    // The tuning panels start open (free play starts with them folded behind "Tune").
+    // The tuning panels start open; otherwise free play and screenshots start with them folded
+    // behind "Tune" (a --script run always opens them: its script may reach their widgets).
     bool tune = false;
     // Listed when there is no display.
     std::string headlessCommands;
