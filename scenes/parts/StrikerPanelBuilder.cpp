@@ -62,7 +62,7 @@ game::ShootAIDebug& buildStrikerPanel(engine::World& world, const game::ShootAI&
     // Shows each path's bend; nothing listens to it.
     auto& bend = addWidget<engine::Slider>(world, panel, "ShootAICurveRangeSlider", kTopRight, {-90, -186}, {140, 22},
                                            0.0f, 1.0f, 0.5f);
-    auto& testShot = addWidget<engine::Button>(world, panel, "ShootAITestShotButton", kBottomLeft, {16, 250}, {140, 50},
+    auto& testShot = addWidget<engine::Button>(world, panel, "ShootAITestShotButton", kBottomLeft, {16, 100}, {140, 50},
                                                "Test shot");
 
     auto& debug = panel.addComponent<game::ShootAIDebug>();

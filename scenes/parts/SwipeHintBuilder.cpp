@@ -19,7 +19,8 @@ game::SwipeHint& buildSwipeHint(engine::World& world) {
     auto& object = world.createObject("SwipeHint");
     auto& label = addLabel(world, object, "SwipeHintLabel", kBottomCentre, {0, 118}, {520, 48},
                            "Swipe up from the ball", engine::TextAlignment::MiddleCenter);
-    label.fontSize = 34;
+    // Clear of the striker panel's test-shot button in the bottom left corner when the panels are open.
+    label.fontSize = 28;
     label.color = {1.0f, 0.9f, 0.35f, 1.0f};
     auto& hint = object.addComponent<game::SwipeHint>();
     hint._hint = &label.sceneObject();
