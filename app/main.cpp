@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kMaxWindowSide = 16384;
+constexpr int kMaxFramesPerSecond = 1000;
 
 // "540x960" -> {540, 960}; empty for anything else, or for a side no window can have.
 std::optional<glm::ivec2> parseSize(const std::string& text) {
@@ -61,6 +62,12 @@ int main(int argc, char** argv) {
         {"auto", app::MultisampleMode::Auto}, {"on", app::MultisampleMode::On}, {"off", app::MultisampleMode::Off}};
     cli.add_option("--msaa", desktop.multisample, "4x multisampling: auto (off under software rendering), on, off")
         ->transform(CLI::CheckedTransformer(multisample, CLI::ignore_case));
+
+    cli.add_option("--fps", desktop.fps,
+                   "Frames per second at most (default: the display's rate, 60 if unknown; 0: uncapped, as "
+                   "--bench-frames and --screenshot runs are unless given)")
+        ->check(CLI::Range(0, kMaxFramesPerSecond));
+    cli.add_flag("--tune", desktop.tune, "Open the tuning panels at start (otherwise folded behind \"Tune\")");
 
     std::string scenarioFile;
     std::string traceFile;

@@ -2,6 +2,7 @@
 
 #include "app/desktop/AudioOutput.hpp"
 #include "app/desktop/ExitCode.hpp"
+#include "app/desktop/FrameLimiter.hpp"
 #include "app/desktop/FrameTimeStats.hpp"
 #include "app/desktop/ImGuiLayer.hpp"
 #include "app/desktop/InputMapper.hpp"
@@ -12,6 +13,7 @@
 #include "app/desktop/ScriptedGame.hpp"
 #include "app/desktop/UiDrawer.hpp"
 #include "app/desktop/Window.hpp"
+#include "app/desktop/WindowEvents.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/World.hpp"
 #include "scenes/data/MessageText.hpp"
@@ -28,6 +30,7 @@ namespace {
 // Shader compilation and first uploads happen in these; the benchmark leaves them out.
 constexpr int kBenchWarmUpFrames = 10;
 constexpr int kMultisamples = 4;
+constexpr int kPausedRedrawMs = 500;
 
 // The 3D scene, then the UI over it: what the world asks for at the drawing step of its frame,
 // so that both show the frame's own state.
@@ -78,12 +81,12 @@ std::variant<Driver, int> makeDriver(const DesktopOptions& options) {
         return kExitRefused;
     }
     if (options.screenshot.empty() && options.benchFrames == 0)
-        return Driver{std::make_unique<LiveGame>(*scene, options.dataDir), options.windowSize};
+        return Driver{std::make_unique<LiveGame>(*scene, options.dataDir, options.tune), options.windowSize};
     scenes::Scenario scenario;
     scenario.scene = *scene;
     scenario.screen = options.windowSize;
     scenario.frames = std::numeric_limits<int>::max();
-    return Driver{std::make_unique<ScriptedGame>(std::move(scenario)), options.windowSize};
+    return Driver{std::make_unique<ScriptedGame>(std::move(scenario), options.tune), options.windowSize};
 }
 
 // The game may turn its screen itself (a scenario's "screen" entry); the window takes the new
@@ -165,8 +168,12 @@ int runDesktopCommand(const DesktopOptions& options) {
     UiDrawer widgets;
     AudioOutput audio(std::cerr);
 
+    // Play keeps to the display's rate: vsync where the driver gives it, and the limiter for the
+    // drivers (software ones among them) that accept vsync and do not wait.
     const bool measuring = !options.screenshot.empty() || options.benchFrames > 0;
-    window.setVsync(!measuring);
+    const bool displayRate = options.fps == DesktopOptions::kDisplayRate;
+    window.setVsync(displayRate && !measuring);
+    FrameLimiter limiter(!displayRate ? options.fps : measuring ? 0 : window.displayRate());
     if (auto error = game.start(window.drawableSize())) {
         std::cerr << "setpiece: " << scenes::MessageText::oneLine(*error) << '\n';
         return kExitRefused;
@@ -186,11 +193,12 @@ int runDesktopCommand(const DesktopOptions& options) {
     Uint64 previous = SDL_GetPerformanceCounter();
     int exitCode = kExitOk;
     for (bool running = true; running;) {
+        limiter.waitForNextFrame();
         const Uint64 start = SDL_GetPerformanceCounter();
-        for (SDL_Event event; SDL_PollEvent(&event);) {
-            ui.processEvent(event);
-            input.handle(event, world);
-        }
+        // The first frame starts the scene before any window event is taken: a pause that came in
+        // while the window opened (the focus moved on meanwhile) would otherwise freeze a scene
+        // that never started, its panels' labels still empty.
+        if (drawer.drawn() > 0) pollWindowEvents(input, world, &ui);
         if (world.application().quitRequested()) break;
 
         ui.beginFrame();
@@ -218,8 +226,13 @@ int runDesktopCommand(const DesktopOptions& options) {
         window.swap();
         if (options.benchFrames > 0 && drawer.drawn() > kBenchWarmUpFrames)
             stats.add(static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond);
-        // Nobody sees a minimised window: spare the machine.
-        if (window.isMinimized()) SDL_Delay(50);
+        // Nobody sees a minimised window: spare the machine. A game the window paused shows a
+        // frozen frame: it waits for the window's next event (a resume among them), redrawing
+        // only a few times a second meanwhile.
+        if (game.pausesOnFocusLoss() && input.paused())
+            SDL_WaitEventTimeout(nullptr, kPausedRedrawMs);
+        else if (window.isMinimized())
+            SDL_Delay(50);
     }
     if (options.benchFrames > 0) std::cout << benchHeader(window, scene->samples()) << stats.summary() << '\n';
     world.setDrawer(nullptr);

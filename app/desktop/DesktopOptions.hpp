@@ -18,6 +18,14 @@ struct DesktopOptions {
     int benchFrames = 0;              // 0: no benchmark
     glm::ivec2 windowSize{540, 960};
     MultisampleMode multisample = MultisampleMode::Auto;
+    // Frames per second: kDisplayRate paces play to the display (vsync, and a limiter where vsync
+    // does not hold), 0 leaves the frames uncapped. Screenshots and benchmarks run uncapped unless
+    // a rate is given.
+    static constexpr int kDisplayRate = -1;
+    int fps = kDisplayRate;
+    // The tuning panels start open; otherwise free play and screenshots start with them folded
+    // behind "Tune" (a --script run always opens them: its script may reach their widgets).
+    bool tune = false;
     // Listed when there is no display.
     std::string headlessCommands;
 };

@@ -73,7 +73,9 @@ void InputMapper::handleWindowEvent(const SDL_WindowEvent& event, engine::World&
     const bool wasPaused = paused();
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        focusLost_ = true;
+        // A window that is hidden or minimised loses the focus with it; coming back is then
+        // enough to resume, for without a window manager no one hands the focus back.
+        if (!hidden_ && !minimized_) focusLost_ = true;
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         focusLost_ = false;
@@ -81,8 +83,15 @@ void InputMapper::handleWindowEvent(const SDL_WindowEvent& event, engine::World&
     case SDL_WINDOWEVENT_MINIMIZED:
         minimized_ = true;
         break;
+    case SDL_WINDOWEVENT_HIDDEN:
+        hidden_ = true;
+        break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
+        minimized_ = false;
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+        hidden_ = false;
         minimized_ = false;
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: {

@@ -17,7 +17,7 @@ namespace app {
 // left; the game wants drawable pixels from the bottom left.
 class InputMapper {
 public:
-    // Whether focus loss and minimising pause the world (a scripted run owns its pauses).
+    // Whether focus loss, minimising and hiding pause the world (a scripted run owns its pauses).
     explicit InputMapper(bool focusPauses = true) : focusPauses_(focusPauses) {}
 
     // The window's drawable pixels and its size in points, at start; size changes arrive as events.
@@ -25,7 +25,7 @@ public:
 
     void handle(const SDL_Event& event, engine::World& world);
 
-    bool paused() const { return focusLost_ || minimized_; }
+    bool paused() const { return focusLost_ || minimized_ || hidden_; }
 
 private:
     glm::vec2 fromMouse(int x, int y) const;
@@ -40,6 +40,7 @@ private:
     std::optional<SDL_FingerID> primaryFinger_;
     bool focusLost_ = false;
     bool minimized_ = false;
+    bool hidden_ = false;
 };
 
 } // namespace app

@@ -4,14 +4,15 @@
 #include "engine/store/DataFolder.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "engine/store/StoreService.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
 
 #include <SDL.h>
 
 namespace app {
 
-LiveGame::LiveGame(std::string scene, std::filesystem::path dataDir)
-    : scene_(std::move(scene)), dataDir_(std::move(dataDir)) {}
+LiveGame::LiveGame(std::string scene, std::filesystem::path dataDir, bool panelsOpen)
+    : scene_(std::move(scene)), dataDir_(std::move(dataDir)), panelsOpen_(panelsOpen) {}
 
 std::optional<std::string> LiveGame::start(glm::ivec2 screen) {
     auto& scenes = world_.service<engine::SceneManager>();
@@ -23,6 +24,7 @@ std::optional<std::string> LiveGame::start(glm::ivec2 screen) {
         world_.service<engine::StoreService>().use(engine::KeyValueStore::open(*file));
     world_.random().seed(static_cast<uint32_t>(SDL_GetPerformanceCounter()));
     world_.screen().setSize(screen.x, screen.y);
+    world_.service<engine::UiSystem>().panelsOpen = panelsOpen_;
     scenes.activateNow(*index);
     return std::nullopt;
 }

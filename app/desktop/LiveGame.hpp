@@ -7,10 +7,11 @@
 
 namespace app {
 
-// Free play: the scene on the real clock, progress kept in the player's store.
+// Free play: the scene on the real clock, progress kept in the player's store, the tuning panels
+// folded behind "Tune" unless `panelsOpen`.
 class LiveGame final : public GameDriver {
 public:
-    LiveGame(std::string scene, std::filesystem::path dataDir);
+    LiveGame(std::string scene, std::filesystem::path dataDir, bool panelsOpen = false);
 
     engine::World& world() override { return world_; }
     std::optional<std::string> start(glm::ivec2 screen) override;
@@ -20,6 +21,7 @@ public:
 private:
     std::string scene_;
     std::filesystem::path dataDir_;
+    bool panelsOpen_;
     engine::World world_;
 };
 

@@ -1,8 +1,12 @@
 #include "app/desktop/ScriptedGame.hpp"
 
+#include "engine/ui/UiSystem.hpp"
+
 namespace app {
 
-ScriptedGame::ScriptedGame(scenes::Scenario scenario) : session_(std::move(scenario)) {}
+ScriptedGame::ScriptedGame(scenes::Scenario scenario, bool panelsOpen) : session_(std::move(scenario)) {
+    session_.world().service<engine::UiSystem>().panelsOpen = panelsOpen;
+}
 
 std::variant<std::unique_ptr<ScriptedGame>, scenes::ScenarioError>
 ScriptedGame::fromFile(const std::filesystem::path& file) {

@@ -14,7 +14,9 @@ namespace app {
 // time (screenshots, benchmarks). Its store lives in memory, as in a headless run.
 class ScriptedGame final : public GameDriver {
 public:
-    explicit ScriptedGame(scenes::Scenario scenario);
+    // Panels folded behind "Tune" start open unless `panelsOpen` says otherwise: a script may
+    // reach their widgets by name.
+    explicit ScriptedGame(scenes::Scenario scenario, bool panelsOpen = true);
     // The scenario in the file, or why it could not be read or was refused (naming the file).
     static std::variant<std::unique_ptr<ScriptedGame>, scenes::ScenarioError>
     fromFile(const std::filesystem::path& file);

@@ -150,12 +150,15 @@ void UiDrawer::button(const engine::Button& button, const Box& box) {
 void UiDrawer::slider(const engine::Slider& slider, const Box& box) {
     const float knob = 0.5f * box.size().y;
     const float middle = 0.5f * (box.min.y + box.max.y);
-    const float track = 0.18f * box.size().y;
+    const float track = 0.24f * box.size().y;
     // The knob where the model puts it, so that a press lands where the knob is seen.
     const float at = slider.knobCentre().x / pixelsPerPoint_;
     ImDrawList* draw = ImGui::GetWindowDrawList();
     draw->AddRectFilled({box.min.x, middle - track}, {box.max.x, middle + track}, UiStyle::kTrack, track);
     draw->AddRectFilled({box.min.x, middle - track}, {at, middle + track}, UiStyle::kAccent, track);
+    // A light rim keeps the track in sight over the crowd and the stands, dark as they are.
+    draw->AddRect({box.min.x, middle - track}, {box.max.x, middle + track}, UiStyle::kEdge, track, 0,
+                  std::max(1.0f, 1.5f * scale_));
     draw->AddCircleFilled({at, middle + 2.0f * scale_}, 0.9f * knob, UiStyle::kShade);
     draw->AddCircleFilled({at, middle}, 0.9f * knob, pressed(slider) ? UiStyle::kButtonHovered : UiStyle::kKnob);
 }

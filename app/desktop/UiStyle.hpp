@@ -16,7 +16,7 @@ struct UiStyle {
     static constexpr ImU32 kButtonText = IM_COL32(40, 28, 10, 255);
     static constexpr ImU32 kEdge = IM_COL32(255, 255, 255, 200);
     static constexpr ImU32 kShade = IM_COL32(0, 0, 0, 90);
-    static constexpr ImU32 kTrack = IM_COL32(20, 30, 45, 170);
+    static constexpr ImU32 kTrack = IM_COL32(20, 30, 45, 220);
     static constexpr ImU32 kAccent = IM_COL32(80, 200, 120, 255);
     static constexpr ImU32 kKnob = IM_COL32(250, 250, 250, 255);
 

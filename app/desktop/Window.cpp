@@ -109,8 +109,15 @@ bool Window::isMinimized() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
-void Window::setVsync(bool on) {
-    SDL_GL_SetSwapInterval(on ? 1 : 0);
+bool Window::setVsync(bool on) {
+    return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
+}
+
+int Window::displayRate() const {
+    constexpr int kUsualRate = 60;
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0) return kUsualRate;
+    return mode.refresh_rate;
 }
 
 void Window::swap() {

@@ -34,8 +34,11 @@ public:
     void resize(glm::ivec2 points);
     bool isMinimized() const;
 
-    // Vsync for play; off for screenshots and benchmarks. Not every driver allows it.
-    void setVsync(bool on);
+    // Vsync for play; off for screenshots and benchmarks. Not every driver allows it, and a
+    // software renderer may accept it without waiting for anything: false when refused.
+    bool setVsync(bool on);
+    // The refresh rate of the display the window is on; 60 when the display does not say.
+    int displayRate() const;
     void swap();
 
     const std::string& rendererName() const { return renderer_; }

@@ -5,7 +5,11 @@
 namespace engine {
 
 float RectLayout::scaleFor(glm::vec2 screenSize) {
-    return std::min(screenSize.x / kReferenceWidth, screenSize.y / kReferenceHeight);
+    // The canvas turns with the screen: a landscape screen fits it lying down (960 x 640), so
+    // that a wide, low window keeps its text readable rather than shrinking it to the height.
+    const float shorter = std::min(screenSize.x, screenSize.y);
+    const float longer = std::max(screenSize.x, screenSize.y);
+    return std::min(shorter / kReferenceWidth, longer / kReferenceHeight);
 }
 
 ScreenRect RectLayout::placeOn(glm::vec2 screenSize) const {

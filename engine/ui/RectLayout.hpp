@@ -21,8 +21,8 @@ struct RectLayout {
     glm::vec2 position{0.0f};
     glm::vec2 size{160.0f, 40.0f};
 
-    // Reference pixels to screen pixels: the canvas is scaled to fit the screen in both
-    // directions, so a layout made for portrait stays whole on a landscape screen.
+    // Reference pixels to screen pixels: the canvas, turned to the screen's orientation (640 x 960
+    // portrait, 960 x 640 landscape), is scaled to fit the screen in both directions.
     static float scaleFor(glm::vec2 screenSize);
 
     // The widget's rectangle on a screen of this many pixels.

@@ -24,6 +24,11 @@ class UiSystem : public WorldService {
 public:
     explicit UiSystem(World& world) : world_(world) {}
 
+    // Whether folded-away panels (PanelFold) stand open: a scene's fold starts as this says and
+    // sets it when it opens or folds, so the next scene's panels come as the player left them.
+    // Open unless the program says otherwise: a scenario's script reaches panel widgets by name.
+    bool panelsOpen = true;
+
     // Raised whenever a label's text actually changes.
     Event<TextLabel&> textChanged;
 

@@ -2,23 +2,14 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
+#include "game/flow/ScreenSide.hpp"
 #include "game/keeper/GoalKeeperHorizontalFly.hpp"
-#include "game/presentation/SwitchCamera.hpp"
 
 namespace game {
 
 namespace {
 
 constexpr float kReferenceHeight = 960.0f;
-
-// Whether the screen's right points toward +x in the view in use (the kicker's view does, the
-// view from behind the goal does not).
-bool screenRightIsPlusX() {
-    const SwitchCamera* views = SwitchCamera::share.get();
-    const engine::SceneObject* view =
-        views ? (views->IsFront() ? views->_cameraFront.get() : views->_cameraBack.get()) : nullptr;
-    return !view || view->transformDirection({1.0f, 0.0f, 0.0f}).x >= 0.0f;
-}
 
 } // namespace
 
@@ -44,7 +35,7 @@ void KeeperDrag::onFrame() {
     if (offset < -zone) _side = -1;
     if (_side == 0) return;
     // The keeper's left is +x.
-    const bool towardPlusX = (_side > 0) == screenRightIsPlusX();
+    const bool towardPlusX = (_side > 0) == plusXIsScreenRight(fly->sceneObject().position());
     towardPlusX ? fly->MoveGKToLeft() : fly->MoveGKToRight();
 }
 

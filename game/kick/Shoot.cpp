@@ -88,6 +88,8 @@ void Shoot::onFrame() {
             mouseBegin(pointer.position);
         } else if (pointer.held) {
             mouseMove(pointer.position);
+        } else if (pointer.up) {
+            swipeEnded();
         }
     }
     if (_isShoot) holdForwardSpeed();
@@ -107,6 +109,7 @@ void Shoot::onPhysicsStep() {
 }
 
 void Shoot::mouseBegin(glm::vec3 pos) {
+    _swipeBeforeKick = !_isShoot;
     _curPos = pos;
     _prePos = pos;
     beginPos = pos;
@@ -121,6 +124,12 @@ void Shoot::mouseMove(glm::vec3 pos) {
     } else {
         launch(pos);
     }
+}
+
+void Shoot::swipeEnded() {
+    // Only a swipe that could have kicked, and did not, is news: a press during the flight bends.
+    if (_swipeBeforeKick && !_isShoot) EventSwipeRejected.raise();
+    _swipeBeforeKick = false;
 }
 
 void Shoot::launch(glm::vec3 pos) {
@@ -194,6 +203,7 @@ void Shoot::reset(float x, float z) {
     _isShoot = false;
     _isShooting = true;
     _canControlBall = true;
+    _swipeBeforeKick = false;
 
     _ball->setVelocity(glm::vec3(0.0f));
     _ball->setAngularVelocity(glm::vec3(0.0f));

@@ -111,10 +111,13 @@ protected:
 private:
     engine::Routine disableTouchAtEndOfFrame();
     void launch(glm::vec3 pos);
+    // The pointer let go: a swipe begun before the kick that did not launch it was rejected.
+    void swipeEnded();
     void bend();
     void holdForwardSpeed();
 
     glm::vec3 beginPos{0.0f};
+    bool _swipeBeforeKick = false;
     glm::vec3 _prePos{0.0f};
     glm::vec3 _curPos{0.0f};
     float screenWidth = 0.0f;

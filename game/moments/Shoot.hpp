@@ -18,6 +18,8 @@ struct Shoot {
     inline static engine::Event<const engine::Collision&> EventOnCollisionEnter{
         engine::Event<const engine::Collision&>::HoldingEmptyHandler{}};
     inline static engine::Event<> EventDidPrepareNewTurn{engine::Event<>::HoldingEmptyHandler{}};
+    // A swipe let go without a kick: too short, sideways or downward, or off the pitch.
+    inline static engine::Event<> EventSwipeRejected{engine::Event<>::HoldingEmptyHandler{}};
 };
 
 } // namespace game::moments

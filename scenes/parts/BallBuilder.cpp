@@ -49,6 +49,7 @@ void describe(Descriptions& d, game::ShootAI& striker) {
               .field("_isInTutorial", &Shoot::_isInTutorial)
               .event("EventShoot", Shoot::EventShoot)
               .event("EventDidPrepareNewTurn", Shoot::EventDidPrepareNewTurn)
+              .event("EventSwipeRejected", Shoot::EventSwipeRejected)
               .event("EventOnCollisionEnter", Shoot::EventOnCollisionEnter,
                      [](const engine::Collision& c) {
                          const engine::SceneObject* other = c.object.get();

@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/TextLabel.hpp"
 #include "engine/ui/Toggle.hpp"
+#include "game/flow/KeeperScreenButtons.hpp"
 #include "game/keeper/GoalKeeper.hpp"
 #include "game/tuning/GKDebug.hpp"
 #include "game/tuning/GKHorizontalFlyDebug.hpp"
@@ -22,15 +23,15 @@ game::GKDebug& buildTuningPanel(engine::World& world) {
     // The keeper's own default factor; the panel's start resets it to 1.
     const float factor = game::GoalKeeper::kDefaultPredictFactor;
 
-    addLabel(world, panel, "GKPredictFactorCaption", kTopLeft, {12, -12}, {100, 28}, "Predict", left);
+    addLabel(world, panel, "GKPredictFactorCaption", kTopLeft, {12, -64}, {100, 28}, "Predict", left);
     auto& factorLabel =
-        addLabel(world, panel, "GKPredictFactorLabel", kTopLeft, {112, -12}, {60, 28}, game::panelText(factor), left);
-    auto& factorSlider = addWidget<engine::Slider>(world, panel, "GKPredictFactorSlider", kTopLeft, {12, -44},
+        addLabel(world, panel, "GKPredictFactorLabel", kTopLeft, {112, -64}, {60, 28}, game::panelText(factor), left);
+    auto& factorSlider = addWidget<engine::Slider>(world, panel, "GKPredictFactorSlider", kTopLeft, {12, -96},
                                                    {180, 24}, 0.0f, 1.0f, (factor - 1.0f) / 19.0f);
-    addLabel(world, panel, "GKLevelCaption", kTopLeft, {12, -76}, {100, 28}, "Level", left);
-    auto& levelLabel = addLabel(world, panel, "GKLevelLabel", kTopLeft, {112, -76}, {60, 28}, "0", left);
+    addLabel(world, panel, "GKLevelCaption", kTopLeft, {12, -128}, {100, 28}, "Level", left);
+    auto& levelLabel = addLabel(world, panel, "GKLevelLabel", kTopLeft, {112, -128}, {60, 28}, "0", left);
     auto& levelSlider =
-        addWidget<engine::Slider>(world, panel, "GKLevelSlider", kTopLeft, {12, -108}, {180, 24}, 0.0f, 1.0f, 0.0f);
+        addWidget<engine::Slider>(world, panel, "GKLevelSlider", kTopLeft, {12, -160}, {180, 24}, 0.0f, 1.0f, 0.0f);
 
     auto& debug = panel.addComponent<game::GKDebug>();
     debug._labelPredictFactor = &factorLabel;
@@ -73,9 +74,12 @@ game::GKHorizontalFlyDebug& buildControlPanel(engine::World& world, bool playerK
     control._buttonShoot = &shoot.sceneObject();
     toggle.onValueChanged.add<&game::GKHorizontalFlyDebug::OnToggle_BeGoalKeeper>(&control);
     flySlider.onValueChanged.add<&game::GKHorizontalFlyDebug::onValueChange_GKDeltaDistance>(&control);
-    // The walk stops in the first frame without a touch, so the buttons act every frame they are held.
-    moveLeft.onHeld.add<&game::GKHorizontalFlyDebug::OnClick_GKMoveLeft>(&control);
-    moveRight.onHeld.add<&game::GKHorizontalFlyDebug::OnClick_GKMoveRight>(&control);
+    // The walk stops in the first frame without a touch, so the buttons act every frame they are
+    // held; each walks toward its own side of the screen in the view shown.
+    auto& screenButtons = panel.addComponent<game::KeeperScreenButtons>();
+    screenButtons._control = &control;
+    moveLeft.onHeld.add<&game::KeeperScreenButtons::OnHeld_ScreenLeft>(&screenButtons);
+    moveRight.onHeld.add<&game::KeeperScreenButtons::OnHeld_ScreenRight>(&screenButtons);
     shoot.onClick.add<&game::GKHorizontalFlyDebug::OnClick_Shoot>(&control);
     return control;
 }

@@ -16,11 +16,11 @@ struct KeeperPanels {
     game::GKHorizontalFlyDebug* control;
 };
 
-// The keeper's two panels: top left the prediction and level sliders ("GKPredictFactorSlider",
-// "GKLevelSlider"), top right the be-goalkeeper toggle ("GKBeGoalKeeperToggle") and the fly-distance
-// slider ("GKFlyDistanceSlider"); the walking buttons ("GKMoveLeftButton", "GKMoveRightButton")
-// in the bottom corners act for as long as they are held, and the shoot button ("GKShootButton")
-// takes the bottom right corner while they are hidden. The toggle starts on in a scene where the
+// The keeper's two panels: top left (under the "Tune" button) the prediction and level sliders
+// ("GKPredictFactorSlider", "GKLevelSlider"), top right the be-goalkeeper toggle ("GKBeGoalKeeperToggle") and the
+// fly-distance slider ("GKFlyDistanceSlider"); the walking buttons ("GKMoveLeftButton", "GKMoveRightButton") in the
+// bottom corners act for as long as they are held (each toward its side of the screen), and the shoot button
+// ("GKShootButton") takes the bottom right corner while they are hidden. The toggle starts on in a scene where the
 // player keeps goal (its controller hands the keeper over at the end of the first frame). Build
 // after the keeper.
 KeeperPanels buildKeeperPanels(engine::World& world, bool playerKeeps = false);

@@ -10,6 +10,10 @@
 #include "game/presentation/SlowMotion.hpp"
 #include "game/shared/TurnReset.hpp"
 #include "game/striker/ShootAI.hpp"
+#include "game/tuning/GKDebug.hpp"
+#include "game/tuning/GKHorizontalFlyDebug.hpp"
+#include "game/tuning/ShootAIDebug.hpp"
+#include "game/tuning/ShootDebug.hpp"
 #include "scenes/data/Describe.hpp"
 #include "scenes/data/Descriptions.hpp"
 #include "scenes/data/Tunables.hpp"
@@ -19,7 +23,9 @@
 #include "scenes/parts/SlowMotionBuilder.hpp"
 #include "scenes/parts/SoundBuilder.hpp"
 #include "scenes/parts/StrikerPanelBuilder.hpp"
+#include "scenes/parts/SwipeHintBuilder.hpp"
 #include "scenes/parts/TouchTrackerBuilder.hpp"
+#include "scenes/parts/TuneFoldBuilder.hpp"
 #include "scenes/parts/TurnFlowBuilder.hpp"
 #include "scenes/parts/WallBuilder.hpp"
 
@@ -61,7 +67,7 @@ PlayScene buildPlayScene(engine::World& world, const PlaySceneSetting& setting) 
     PlayScene scene{};
     buildPitch(world);
     scene.goal = buildGoal(world);
-    buildKickPanel(world);
+    game::ShootDebug& kickPanel = buildKickPanel(world);
     scene.ball = buildBall(world);
     scene.cameras = buildCameraRig(world);
     scene.ball.shoot->_mainCam = scene.cameras.rig->_cameraMain->getComponent<engine::Camera>();
@@ -74,10 +80,17 @@ PlayScene buildPlayScene(engine::World& world, const PlaySceneSetting& setting) 
     scene.slowMotion = &buildSlowMotion(world);
     buildSound(world, game::SOUND_NAME::BG_Crowd);
     if (setting.computerKicks) scene.ball.striker->willBeShootByUser = false;
-    buildStrikerPanel(world, *scene.ball.striker);
+    game::ShootAIDebug& strikerPanel = buildStrikerPanel(world, *scene.ball.striker);
     scene.wall = &buildWall(world, scene.goal);
     scene.turn = &buildTurnFlow(world);
     buildSceneBar(world, setting.name);
+    // Only where the player's swipe kicks.
+    if (!setting.playerKeeps && !setting.computerKicks) buildSwipeHint(world);
+    const game::GKHorizontalFlyDebug& control = *scene.keeperPanels.control;
+    buildTuneFold(world,
+                  {&scene.keeperPanels.tuning->sceneObject(), &scene.keeperPanels.control->sceneObject(),
+                   &kickPanel.sceneObject(), &strikerPanel.sceneObject()},
+                  {control._buttonGKLeft.get(), control._buttonGKRight.get(), control._buttonShoot.get()});
     fillTurnReset(world, scene);
     describeTouchTracker(world);
     return scene;

@@ -33,18 +33,18 @@ game::ShootAIDebug& buildStrikerPanel(engine::World& world, const game::ShootAI&
     const auto left = engine::TextAlignment::MiddleLeft;
     const auto right = engine::TextAlignment::MiddleRight;
 
-    addLabel(world, panel, "ShootAIDirectionCaption", kTopLeft, {12, -140}, {100, 26}, "Side", left);
-    auto& side = addWidget<engine::Dropdown>(world, panel, "ShootAIDirectionDropdown", kTopLeft, {112, -140}, {110, 26},
+    addLabel(world, panel, "ShootAIDirectionCaption", kTopLeft, {12, -192}, {100, 26}, "Side", left);
+    auto& side = addWidget<engine::Dropdown>(world, panel, "ShootAIDirectionDropdown", kTopLeft, {112, -192}, {110, 26},
                                              std::vector<std::string>{"Left", "Right", "Both"});
     side.setValue(static_cast<int>(striker._shootDirection));
-    addLabel(world, panel, "ShootAICurveLevelCaption", kTopLeft, {12, -172}, {100, 26}, "Curve", left);
-    auto& curve = addWidget<engine::Slider>(world, panel, "ShootAICurveLevelSlider", kTopLeft, {112, -174}, {140, 22},
+    addLabel(world, panel, "ShootAICurveLevelCaption", kTopLeft, {12, -224}, {100, 26}, "Curve", left);
+    auto& curve = addWidget<engine::Slider>(world, panel, "ShootAICurveLevelSlider", kTopLeft, {112, -226}, {140, 22},
                                             0.0f, 1.0f, striker._curveLevel);
-    addLabel(world, panel, "ShootAIDifficultyCaption", kTopLeft, {12, -204}, {100, 26}, "Difficulty", left);
-    auto& difficulty = addWidget<engine::Slider>(world, panel, "ShootAIDifficultySlider", kTopLeft, {112, -206},
+    addLabel(world, panel, "ShootAIDifficultyCaption", kTopLeft, {12, -256}, {100, 26}, "Difficulty", left);
+    auto& difficulty = addWidget<engine::Slider>(world, panel, "ShootAIDifficultySlider", kTopLeft, {112, -258},
                                                  {140, 22}, 0.0f, 1.0f, striker._difficulty);
-    addLabel(world, panel, "ShootAIByUserCaption", kTopLeft, {12, -236}, {100, 26}, "By user", left);
-    auto& byUser = addWidget<engine::Toggle>(world, panel, "ShootAIByUserToggle", kTopLeft, {112, -236}, {28, 26},
+    addLabel(world, panel, "ShootAIByUserCaption", kTopLeft, {12, -288}, {100, 26}, "By user", left);
+    auto& byUser = addWidget<engine::Toggle>(world, panel, "ShootAIByUserToggle", kTopLeft, {112, -288}, {28, 26},
                                              striker.willBeShootByUser);
 
     addLabel(world, panel, "ShootAIYMiddleCaption", kTopRight, {-242, -120}, {60, 26}, "Mid", left);

@@ -132,6 +132,44 @@ TEST_F(InputMapperTest, FocusLossAndMinimisingPauseUntilBothAreOver) {
     EXPECT_FALSE(world.application().paused());
 }
 
+// The window events in the order SDL sends them, and whether the game is paused after them.
+TEST(InputMapperPause, HidingMinimisingAndFocusLossPauseUntilTheWindowIsBack) {
+    struct Case {
+        const char* what;
+        std::vector<Uint8> events;
+        bool paused;
+    };
+    const Case cases[] = {
+        {"focus moved to another window", {SDL_WINDOWEVENT_FOCUS_LOST}, true},
+        {"and back", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, false},
+        // Without a window manager, unmapping sends these three and mapping again gives no focus.
+        {"unmapped", {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST}, true},
+        {"unmapped and mapped again",
+         {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED,
+          SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED},
+         false},
+        {"hidden", {SDL_WINDOWEVENT_HIDDEN}, true},
+        {"hidden and shown", {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}, false},
+        {"minimised and maximised", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MAXIMIZED}, false},
+        // A window manager takes the focus first and hands it back after restoring.
+        {"minimised by a window manager, restored",
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+         true},
+        {"and given the focus",
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+          SDL_WINDOWEVENT_FOCUS_GAINED},
+         false},
+    };
+    for (const Case& c : cases) {
+        engine::World world;
+        world.frame(0.016f);
+        app::InputMapper mapper;
+        for (Uint8 event : c.events)
+            mapper.handle(windowEvent(event), world);
+        EXPECT_EQ(world.application().paused(), c.paused) << c.what;
+    }
+}
+
 TEST_F(InputMapperTest, ResizingReachesTheScreenInBothOrientations) {
     send(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 960, 540));
     EXPECT_EQ(world.screen().width(), 960);

@@ -22,10 +22,19 @@ TEST(RectLayout, PlacesWidgetsOnScreensOfEitherOrientation) {
     const std::vector<Case> cases{
         {"reference canvas", {640, 960}, centred, {{240, 460}, {160, 40}}},
         {"portrait at twice the size", {1280, 1920}, centred, {{480, 920}, {320, 80}}},
-        {"landscape fits the height", {1920, 1080}, corner, {{22.5f, 22.5f}, {112.5f, 56.25f}}},
+        // Landscape turns the canvas to 960 x 640: 1080 / 640 here, not 1080 / 960.
+        {"landscape fits the turned canvas", {1920, 1080}, corner, {{33.75f, 33.75f}, {168.75f, 84.375f}}},
+        {"a low, wide window", {700, 394}, corner, {{12.3125f, 12.3125f}, {61.5625f, 30.78125f}}},
+        {"a wide window that the turned canvas' length limits",
+         {1000, 900},
+         corner,
+         {{20.8333f, 20.8333f}, {104.1667f, 52.0833f}}},
         {"stretched bar in portrait", {1280, 1920}, topBar, {{0, 1760}, {1280, 160}}},
-        {"stretched bar in landscape", {1920, 1080}, topBar, {{0, 990}, {1920, 90}}},
-        {"right edge in landscape", {1920, 1080}, rightEdge, {{1920 - 11.25f - 67.5f, 540 - 33.75f}, {67.5f, 67.5f}}},
+        {"stretched bar in landscape", {1920, 1080}, topBar, {{0, 945}, {1920, 135}}},
+        {"right edge in landscape",
+         {1920, 1080},
+         rightEdge,
+         {{1920 - 16.875f - 101.25f, 540 - 50.625f}, {101.25f, 101.25f}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -47,6 +56,9 @@ TEST(RectLayout, AWidgetIsPlacedOnItsWorldsScreenAndHitTestsThePointer) {
     EXPECT_TRUE(rect.contains(rect.max()));
     EXPECT_FALSE(rect.contains({320.0f, 941.0f}));
 
+    // The canvas turned: the widget keeps its size on the landscape screen of the same pixels.
     world.screen().setSize(960, 640);
-    EXPECT_EQ(label.screenRect().size, glm::vec2(200.0f, 50.0f) * (640.0f / 960.0f));
+    EXPECT_EQ(label.screenRect().size, glm::vec2(200.0f, 50.0f));
+    world.screen().setSize(480, 320);
+    EXPECT_EQ(label.screenRect().size, glm::vec2(100.0f, 25.0f));
 }

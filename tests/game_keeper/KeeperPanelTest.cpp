@@ -104,8 +104,9 @@ TEST_F(Panels, HeldWalkingButtonsMoveAPlayerKeeper) {
     const float start = keeperPosition().x;
     left->press();
     frames(30);
-    EXPECT_NEAR(keeperPosition().x - start, 1.04f * 0.5f, 2e-3f) << "walks toward +x while held, with no touch count";
+    // In the kicker's view the screen's left is -x, the keeper's own right.
+    EXPECT_NEAR(keeperPosition().x - start, -1.04f * 0.5f, 2e-3f) << "walks toward -x while held, with no touch count";
     left->release();
     frames(30);
-    EXPECT_NEAR(keeperPosition().x - start, 1.04f * 0.5f, 2e-2f) << "and stops when let go";
+    EXPECT_NEAR(keeperPosition().x - start, -1.04f * 0.5f, 2e-2f) << "and stops when let go";
 }

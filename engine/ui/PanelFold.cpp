@@ -1,0 +1,15 @@
+#include "engine/ui/PanelFold.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/ui/UiSystem.hpp"
+
+namespace engine {
+
+void PanelFold::setOpen(bool open) {
+    open_ = open;
+    world().service<UiSystem>().panelsOpen = open;
+    for (const Handle<SceneObject>& object : objects_)
+        if (SceneObject* o = object.get()) o->setActive(open);
+}
+
+} // namespace engine

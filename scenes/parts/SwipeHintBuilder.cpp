@@ -1,0 +1,33 @@
+#include "scenes/parts/SwipeHintBuilder.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/ui/TextLabel.hpp"
+#include "game/presentation/SwipeHint.hpp"
+#include "scenes/data/Describe.hpp"
+#include "scenes/data/Descriptions.hpp"
+#include "scenes/parts/PanelWidgets.hpp"
+
+namespace scenes {
+
+namespace {
+
+constexpr int kMostRejections = 100;
+
+} // namespace
+
+game::SwipeHint& buildSwipeHint(engine::World& world) {
+    auto& object = world.createObject("SwipeHint");
+    auto& label = addLabel(world, object, "SwipeHintLabel", kBottomCentre, {0, 118}, {520, 48},
+                           "Swipe up from the ball", engine::TextAlignment::MiddleCenter);
+    // Clear of the striker panel's test-shot button in the bottom left corner when the panels are open.
+    label.fontSize = 28;
+    label.color = {1.0f, 0.9f, 0.35f, 1.0f};
+    auto& hint = object.addComponent<game::SwipeHint>();
+    hint._hint = &label.sceneObject();
+    world.service<Descriptions>().add(
+        Describe<game::SwipeHint>(hint, "SwipeHint")
+            .field("_rejectionsToShow", &game::SwipeHint::_rejectionsToShow, ValueSpec::whole(1, kMostRejections)));
+    return hint;
+}
+
+} // namespace scenes
