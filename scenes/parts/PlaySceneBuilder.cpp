@@ -75,7 +75,7 @@ PlayScene buildPlayScene(engine::World& world, const PlaySceneSetting& setting) 
     if (setting.computerKicks) scene.ball.striker->willBeShootByUser = false;
     buildStrikerPanel(world, *scene.ball.striker);
     scene.wall = &buildWall(world, scene.goal);
-    scene.turn = &buildTurnFlow(world);
+    scene.turn = setting.turnCycle ? &buildTurnFlow(world) : &buildTurnController(world);
     buildSceneBar(world, setting.name);
     fillTurnReset(world, scene);
     return scene;
