@@ -19,6 +19,9 @@ constexpr auto kLeft = engine::TextAlignment::MiddleLeft;
 constexpr auto kRight = engine::TextAlignment::MiddleRight;
 // A match of more pairs than this is no match anyone plays; it keeps the pair count finite.
 constexpr int kMostPairs = 1000;
+// Where the scoreboard's two columns of captions end, from the screen's middle.
+constexpr float kFirstColumn = -70.0f;
+constexpr float kSecondColumn = 120.0f;
 
 struct MatchPanels {
     engine::SceneObject* board;
@@ -27,13 +30,14 @@ struct MatchPanels {
     engine::TextLabel* resultText;
 };
 
-// A caption and its value on one row of the scoreboard, below the scene bar.
+// A caption and its value on one row of the scoreboard, which stands between the goal and the
+// ball: labels take no presses, so a swipe may cross them. The caption ends at `x`.
 engine::TextLabel& addRow(engine::World& world, engine::SceneObject& board, const char* caption, const char* name,
                           float x, int row, const char* text) {
-    const float y = -128.0f - 30.0f * static_cast<float>(row);
+    const float y = 420.0f - 30.0f * static_cast<float>(row);
     const std::string captionName = std::string(name) + "Caption";
-    addLabel(world, board, captionName.c_str(), kTopCentre, {x - 6.0f, y}, {110, 28}, caption, kRight);
-    return addLabel(world, board, name, kTopCentre, {x + 36.0f, y}, {60, 28}, text, kLeft);
+    addLabel(world, board, captionName.c_str(), kBottomCentre, {x - 55.0f, y}, {110, 28}, caption, kRight);
+    return addLabel(world, board, name, kBottomCentre, {x + 38.0f, y}, {60, 28}, text, kLeft);
 }
 
 MatchPanels buildPanels(engine::World& world) {
@@ -60,11 +64,12 @@ game::SimpleMatchLogic& buildDuelMatch(engine::World& world) {
     object.addComponent<game::KeeperDrag>();
     const MatchPanels panels = buildPanels(world);
     engine::SceneObject& board = *panels.board;
-    match.textCountGoalMe = &addRow(world, board, "You", "TextCountGoalMe", -60.0f, 0, "0");
-    match.textCountGoalAI = &addRow(world, board, "CPU", "TextCountGoalAI", 60.0f, 0, "0");
-    match.textCountTurn = &addRow(world, board, "Pair", "TextCountTurn", -60.0f, 1, "1");
-    match.textLevelShootAI = &addRow(world, board, "CPU level", "TextLevelShootAI", 60.0f, 1, "0");
-    auto& strength = addWidget<engine::Slider>(world, board, "ShootAILevelSlider", kTopCentre, {0, -188}, {200, 24},
+    match.textCountGoalMe = &addRow(world, board, "You", "TextCountGoalMe", kFirstColumn, 0, "0");
+    match.textCountGoalAI = &addRow(world, board, "CPU", "TextCountGoalAI", kSecondColumn, 0, "0");
+    match.textCountTurn = &addRow(world, board, "Pair", "TextCountTurn", kFirstColumn, 1, "1");
+    match.textLevelShootAI = &addRow(world, board, "CPU level", "TextLevelShootAI", kSecondColumn, 1, "0");
+    // Below the ball, above the restart button: a press on it is the slider's, never a swipe.
+    auto& strength = addWidget<engine::Slider>(world, board, "ShootAILevelSlider", kBottomCentre, {0, 84}, {200, 24},
                                                0.0f, 1.0f, 0.0f);
     match.textResult = panels.resultText;
     match.panelResult = panels.result;
@@ -87,11 +92,11 @@ game::TwoPlayerMatch& buildTwoPlayerMatch(engine::World& world) {
     auto& match = world.createObject("TwoPlayerMatch").addComponent<TwoPlayerMatch>();
     const MatchPanels panels = buildPanels(world);
     engine::SceneObject& board = *panels.board;
-    match.textGoalsPlayer1 = &addRow(world, board, "Player 1", "TextGoalsPlayer1", -60.0f, 0, "0");
-    match.textGoalsPlayer2 = &addRow(world, board, "Player 2", "TextGoalsPlayer2", 60.0f, 0, "0");
-    match.textCountTurn = &addRow(world, board, "Pair", "TextCountTurn", -60.0f, 1, "1");
-    match.textKicker = &addLabel(world, board, "TextKicker", kTopCentre, {-64, -188}, {128, 28}, "", kRight);
-    match.textKeeper = &addLabel(world, board, "TextKeeper", kTopCentre, {64, -188}, {128, 28}, "", kLeft);
+    match.textGoalsPlayer1 = &addRow(world, board, "Player 1", "TextGoalsPlayer1", kFirstColumn, 0, "0");
+    match.textGoalsPlayer2 = &addRow(world, board, "Player 2", "TextGoalsPlayer2", kSecondColumn, 0, "0");
+    match.textCountTurn = &addRow(world, board, "Pair", "TextCountTurn", kFirstColumn, 1, "1");
+    match.textKicker = &addLabel(world, board, "TextKicker", kBottomCentre, {-88, 360}, {160, 28}, "", kRight);
+    match.textKeeper = &addLabel(world, board, "TextKeeper", kBottomCentre, {88, 360}, {160, 28}, "", kLeft);
     match.textResult = panels.resultText;
     match.panelResult = panels.result;
     panels.restart->onClick.add<&TwoPlayerMatch::OnClick_RestartGame>(&match);

@@ -12,10 +12,10 @@ class TwoPlayerMatch;
 namespace scenes {
 
 // The duel against the computer ("SimpleMatchLogic", with the keeper walked by dragging while
-// the player keeps), with its scoreboard ("MatchPanel", top
-// centre): the goals of each side ("TextCountGoalMe", "TextCountGoalAI"), the pair
+// the player keeps), with its scoreboard ("MatchPanel", between
+// the goal and the ball): the goals of each side ("TextCountGoalMe", "TextCountGoalAI"), the pair
 // ("TextCountTurn"), the computer's strength ("TextLevelShootAI") and its slider
-// ("ShootAILevelSlider"); the restart button ("RestartButton", bottom centre) and the result
+// ("ShootAILevelSlider", below the ball); the restart button ("RestartButton", bottom centre) and the result
 // panel ("ResultPanel", hidden during play) with its text ("ResultText"). Build after the play
 // scene: the match's start comes after every other controller's at the end of the first frame.
 game::SimpleMatchLogic& buildDuelMatch(engine::World& world);
