@@ -8,8 +8,9 @@
 namespace scenes {
 
 void buildTwoPlayerDuelScene(engine::World& world) {
-    buildPlayScene(world, {.name = SceneCatalog::kDuelTwoPlayersName, .playerKeeps = true, .turnCycle = false});
-    buildTwoPlayerMatch(world);
+    const PlayScene scene =
+        buildPlayScene(world, {.name = SceneCatalog::kDuelTwoPlayersName, .playerKeeps = true, .turnCycle = false});
+    buildTwoPlayerMatch(world, *scene.ball.shoot);
     applySceneConfig(world, "config/swipe");
 }
 

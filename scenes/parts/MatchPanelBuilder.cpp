@@ -4,8 +4,10 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/flow/KeeperDrag.hpp"
+#include "game/flow/KickerPointer.hpp"
 #include "game/flow/SimpleMatchLogic.hpp"
 #include "game/flow/TwoPlayerMatch.hpp"
+#include "game/kick/Shoot.hpp"
 #include "scenes/data/Describe.hpp"
 #include "scenes/data/Descriptions.hpp"
 #include "scenes/parts/PanelWidgets.hpp"
@@ -19,6 +21,9 @@ constexpr auto kLeft = engine::TextAlignment::MiddleLeft;
 constexpr auto kRight = engine::TextAlignment::MiddleRight;
 // A match of more pairs than this is no match anyone plays; it keeps the pair count finite.
 constexpr int kMostPairs = 1000;
+// The strip along the bottom of the screen, below the ball in the kicker's view, where the
+// keeper's player drags in a match of two (a share of the screen's height).
+constexpr float kKeeperStrip = 0.17f;
 // Where the scoreboard's two columns of captions end, from the screen's middle.
 constexpr float kFirstColumn = -70.0f;
 constexpr float kSecondColumn = 120.0f;
@@ -87,9 +92,16 @@ game::SimpleMatchLogic& buildDuelMatch(engine::World& world) {
     return match;
 }
 
-game::TwoPlayerMatch& buildTwoPlayerMatch(engine::World& world) {
+game::TwoPlayerMatch& buildTwoPlayerMatch(engine::World& world, game::Shoot& ball) {
     using game::TwoPlayerMatch;
-    auto& match = world.createObject("TwoPlayerMatch").addComponent<TwoPlayerMatch>();
+    auto& object = world.createObject("TwoPlayerMatch");
+    auto& match = object.addComponent<TwoPlayerMatch>();
+    // One pointer, two players: a press below the ball walks the keeper, any other is the kick's.
+    auto& keeperDrag = object.addComponent<game::KeeperDrag>();
+    keeperDrag._lowerPart = kKeeperStrip;
+    auto& kicker = object.addComponent<game::KickerPointer>();
+    kicker._lowerPart = kKeeperStrip;
+    ball.setPointerSource(kicker, kicker);
     const MatchPanels panels = buildPanels(world);
     engine::SceneObject& board = *panels.board;
     match.textGoalsPlayer1 = &addRow(world, board, "Player 1", "TextGoalsPlayer1", kFirstColumn, 0, "0");

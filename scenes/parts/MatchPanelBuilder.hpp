@@ -5,6 +5,7 @@ class World;
 }
 
 namespace game {
+class Shoot;
 class SimpleMatchLogic;
 class TwoPlayerMatch;
 } // namespace game
@@ -23,7 +24,8 @@ game::SimpleMatchLogic& buildDuelMatch(engine::World& world);
 // The duel of two players on one screen ("TwoPlayerMatch"), with its scoreboard: each player's
 // goals ("TextGoalsPlayer1", "TextGoalsPlayer2"), the pair, who kicks and who keeps
 // ("TextKicker", "TextKeeper"); the restart button and the result panel as in the duel. The
-// keeper walks by its Left and Right buttons alone: the window's one pointer is the kicker's.
-game::TwoPlayerMatch& buildTwoPlayerMatch(engine::World& world);
+// keeper walks by its Left and Right buttons, or by a drag that begins along the bottom of the
+// screen, below the ball; every other press is the kicker's, handed to `ball`.
+game::TwoPlayerMatch& buildTwoPlayerMatch(engine::World& world, game::Shoot& ball);
 
 } // namespace scenes

@@ -1,7 +1,9 @@
 #include "MatchFixture.hpp"
 
+#include "engine/render/Camera.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/flow/TwoPlayerMatch.hpp"
+#include "game/keeper/GoalKeeper.hpp"
 #include "game/keeper/GoalKeeperHorizontalFly.hpp"
 #include "game/presentation/SwitchCamera.hpp"
 #include "game/wall/Wall.hpp"
@@ -92,4 +94,34 @@ TEST_F(TwoPlayers, NoPairsShowsADrawAtOnceAndARestartStartsAgain) {
     EXPECT_FALSE(resultShown());
     EXPECT_EQ(text("TextCountTurn"), "1");
     expectTurn(1);
+}
+
+TEST_F(TwoPlayers, ADragAlongTheBottomWalksTheKeeperAndAPressAboveItIsTheKickers) {
+    const auto keeperX = [] { return game::GoalKeeper::share->sceneObject().position().x; };
+    const auto drag = [&](glm::vec2 from, glm::vec2 by) {
+        world().input().pressPointer(from);
+        frames(1);
+        world().input().movePointer(from + by);
+        frames(30);
+    };
+    const glm::vec3 ball = striker().mainCamera()->worldToScreenPoint(ballPosition());
+    ASSERT_GT(ball.y, 0.17f * 960.0f) << "the ball stands above the keeper's strip";
+
+    float x = keeperX();
+    drag({320.0f, 110.0f}, {100.0f, 40.0f});
+    world().input().releasePointer();
+    frames(1);
+    EXPECT_GT(keeperX(), x + 0.3f) << "dragged right in the kicker's view, toward +x";
+    EXPECT_EQ(kicks(), 0u) << "the keeper's drag never kicks, even rising";
+
+    // The kicker's press, dragged sideways as far before it rises: the keeper stands, then the
+    // rise kicks.
+    x = keeperX();
+    drag({ball.x, ball.y}, {100.0f, 0.0f});
+    EXPECT_NEAR(keeperX(), x, 0.05f);
+    world().input().movePointer({ball.x + 100.0f, ball.y + 300.0f});
+    frames(1);
+    world().input().releasePointer();
+    frames(1);
+    EXPECT_EQ(kicks(), 1u);
 }

@@ -38,18 +38,19 @@ TEST(ExampleScenarios, EachExampleIsAcceptedAndEndsInOneVerdict) {
     EXPECT_TRUE(freeKick.trace.back().contains("wall")) << "the wall still stands at the end";
 }
 
-// The duel examples play whole matches on their own and stop as the result shows.
+// The duel examples play whole matches on their own and stop as the result shows: two pairs
+// against the computer, and two players level after two pairs who play a third.
 TEST(ExampleScenarios, TheDuelsEndWithTheirResult) {
     struct Case {
         const char* name;
         const char* result;
         std::size_t kicks;
     };
-    for (const Case c : {Case{"duel.json", "You Won", 4}, Case{"duel-2p.json", "Player 2 wins", 4}}) {
+    for (const Case c : {Case{"duel.json", "You Won", 4}, Case{"duel-2p.json", "Player 1 wins", 6}}) {
         SCOPED_TRACE(c.name);
         const auto outcome = testsupport::runScenarioText(exampleText(c.name));
         ASSERT_FALSE(outcome.refusal) << *outcome.refusal;
-        EXPECT_EQ(linesOf(outcome, "GoalDetermine.EventFinishShoot"), c.kicks) << "two pairs";
+        EXPECT_EQ(linesOf(outcome, "GoalDetermine.EventFinishShoot"), c.kicks);
         ASSERT_GE(outcome.trace.size(), 3u);
         const auto& shown = outcome.trace[outcome.trace.size() - 2];
         EXPECT_EQ(shown["event"], "shown");
