@@ -22,7 +22,7 @@ void KeeperDrag::onFrame() {
     }
     if (pointer.down) {
         _pressX = pointer.position.x;
-        _pressed = true;
+        _pressed = pointer.position.y <= _lowerPart * static_cast<float>(world().screen().height());
         _side = 0;
     }
     if (!_pressed || pointer.up || !(pointer.down || pointer.held)) {

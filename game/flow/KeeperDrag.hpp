@@ -14,6 +14,9 @@ namespace game {
 class KeeperDrag : public engine::Component {
 public:
     float _deadZone = 24.0f; // pixels on a 960-pixel-high screen, scaled with the screen
+    // The share of the screen's height, from the bottom, in which a press may begin a walk: the
+    // rest may be another player's (1: the whole screen).
+    float _lowerPart = 1.0f;
 
     void onFrame() override;
 

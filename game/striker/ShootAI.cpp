@@ -64,7 +64,7 @@ void ShootAI::goalEvent(bool isGoal, Area area) {
 }
 
 void ShootAI::onFrame() {
-    if (_keeperIsAI && willBeShootByUser) {
+    if ((_keeperIsAI || swipeAgainstPlayer) && willBeShootByUser) {
         Shoot::onFrame();
         return;
     }

@@ -21,7 +21,8 @@ class MyMultiSelection;
 // generates a curved path from the goal line back to the ball, and then, frame by frame, sets the
 // ball's velocity so that it flies through the path's points until it is close to the goal;
 // physics does the rest, so judging, saves, posts and the net treat it as any kick. The
-// player's swipe stays live only while the AI keeps goal and `willBeShootByUser` is set.
+// player's swipe stays live only while the AI keeps goal (or `swipeAgainstPlayer` is set) and
+// `willBeShootByUser` is set.
 class ShootAI : public Shoot, public moments::ShootAI {
 public:
     ShootAI();
@@ -32,6 +33,8 @@ public:
     float _curveLevel = 0.0f; // 0: any bend up to the limit; 1: at least 95 % of it
     float _difficulty = 0.5f; // 0: anywhere on the side; 1: next to the post
     bool willBeShootByUser = true;
+    // Two players on one screen: the swipe kicks while the other player keeps goal too.
+    bool swipeAgainstPlayer = false;
     Direction _shootDirection = Direction::Both;
     float yEnd = 2.36f;   // shown and set by the striker panel; the path does not read it
     float yMiddle = 2.8f; // likewise

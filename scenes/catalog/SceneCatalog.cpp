@@ -2,6 +2,8 @@
 
 #include "engine/core/SceneManager.hpp"
 #include "scenes/computer_kicks/ComputerKicksScene.hpp"
+#include "scenes/duel/DuelScene.hpp"
+#include "scenes/duel_2p/TwoPlayerDuelScene.hpp"
 #include "scenes/player_keeps/PlayerKeepsScene.hpp"
 #include "scenes/swipe/SwipeScene.hpp"
 
@@ -13,6 +15,8 @@ void SceneCatalog::registerAll(engine::SceneManager& scenes) {
     scenes.registerScene(kSwipe, std::string(kSwipeName), buildSwipeScene);
     scenes.registerScene(kComputerKicks, std::string(kComputerKicksName), buildComputerKicksScene);
     scenes.registerScene(kPlayerKeeps, std::string(kPlayerKeepsName), buildPlayerKeepsScene);
+    scenes.registerScene(kDuel, std::string(kDuelName), buildDuelScene);
+    scenes.registerScene(kDuelTwoPlayers, std::string(kDuelTwoPlayersName), buildTwoPlayerDuelScene);
 }
 
 } // namespace scenes

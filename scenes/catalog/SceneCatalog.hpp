@@ -13,10 +13,14 @@ struct SceneCatalog {
     static constexpr int kSwipe = 3;
     static constexpr int kComputerKicks = 4;
     static constexpr int kPlayerKeeps = 5;
+    static constexpr int kDuel = 6;
+    static constexpr int kDuelTwoPlayers = 7;
 
     static constexpr std::string_view kSwipeName = "swipe";
     static constexpr std::string_view kComputerKicksName = "computer-kicks";
     static constexpr std::string_view kPlayerKeepsName = "player-keeps";
+    static constexpr std::string_view kDuelName = "duel";
+    static constexpr std::string_view kDuelTwoPlayersName = "duel-2p";
 
     static void registerAll(engine::SceneManager& scenes);
 };

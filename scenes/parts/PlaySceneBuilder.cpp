@@ -82,7 +82,7 @@ PlayScene buildPlayScene(engine::World& world, const PlaySceneSetting& setting) 
     if (setting.computerKicks) scene.ball.striker->willBeShootByUser = false;
     game::ShootAIDebug& strikerPanel = buildStrikerPanel(world, *scene.ball.striker);
     scene.wall = &buildWall(world, scene.goal);
-    scene.turn = &buildTurnFlow(world);
+    scene.turn = setting.turnCycle ? &buildTurnFlow(world) : &buildTurnController(world);
     buildSceneBar(world, setting.name);
     // Only where the player's swipe kicks.
     if (!setting.playerKeeps && !setting.computerKicks) buildSwipeHint(world);

@@ -26,6 +26,7 @@ struct PlaySceneSetting {
     std::string_view name;      // the scene's own, left out of its scene bar
     bool playerKeeps = false;   // the be-goalkeeper toggle starts on
     bool computerKicks = false; // the striker panel's kicked-by-user toggle starts off
+    bool turnCycle = true;      // a new turn after each verdict, and the new-turn panel
 };
 
 struct PlayScene {
@@ -45,7 +46,8 @@ struct PlayScene {
 // swipe hint where the player kicks and the "Tune" button that folds the tuning panels away;
 // and the turn reset, in its order: the ball, slow motion, the keeper's slide, the keeper, goal
 // judging, the wall (as the free-kick switch says) and the camera. The scene's own controllers
-// come after it.
+// come after it. Without the turn cycle only the turn controller stands, for a scene's own
+// controller to run the turns.
 PlayScene buildPlayScene(engine::World& world, const PlaySceneSetting& setting);
 
 } // namespace scenes

@@ -17,7 +17,7 @@ namespace scenes {
 
 namespace {
 
-void describe(Descriptions& d, game::DemoShoot& turn, game::AutoResetAfterShootFinish& next) {
+void describe(Descriptions& d, game::DemoShoot& turn) {
     using game::DemoShoot;
     d.add(Describe<DemoShoot>(turn, "DemoShoot")
               .field("_isWallKick", &DemoShoot::_isWallKick)
@@ -29,8 +29,6 @@ void describe(Descriptions& d, game::DemoShoot& turn, game::AutoResetAfterShootF
                          [](DemoShoot& t, const OperationArguments& a) { t.IsWallKick(a.flag(0)); })
               .operation("OnClick_NewTurnRandomPosition", [](DemoShoot& t) { t.OnClick_NewTurnRandomPosition(); })
               .operation("OnClick_NewTurnSamePosition", [](DemoShoot& t) { t.OnClick_NewTurnSamePosition(); }));
-    d.add(Describe<game::AutoResetAfterShootFinish>(next, "AutoResetAfterShootFinish")
-              .field("resetAfter", &game::AutoResetAfterShootFinish::resetAfter));
 }
 
 void buildTurnPanel(engine::World& world, game::DemoShoot& turn) {
@@ -51,13 +49,20 @@ void buildTurnPanel(engine::World& world, game::DemoShoot& turn) {
 
 } // namespace
 
-game::DemoShoot& buildTurnFlow(engine::World& world) {
+game::DemoShoot& buildTurnController(engine::World& world) {
     auto& turn = world.createObject("DemoShoot").addComponent<game::DemoShoot>();
+    describe(world.service<Descriptions>(), turn);
+    return turn;
+}
+
+game::DemoShoot& buildTurnFlow(engine::World& world) {
+    game::DemoShoot& turn = buildTurnController(world);
     // Apart from every other controller: a new turn cancels what this object's tasks are, and
     // no one else's.
     auto& next = world.createObject("AutoResetAfterShootFinish").addComponent<game::AutoResetAfterShootFinish>();
     buildTurnPanel(world, turn);
-    describe(world.service<Descriptions>(), turn, next);
+    world.service<Descriptions>().add(Describe<game::AutoResetAfterShootFinish>(next, "AutoResetAfterShootFinish")
+                                          .field("resetAfter", &game::AutoResetAfterShootFinish::resetAfter));
     return turn;
 }
 

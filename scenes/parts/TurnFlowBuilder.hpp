@@ -19,6 +19,8 @@ namespace scenes {
 // after the keeper and its panels: the controller picks the keeper's level at the end of the
 // first frame, after they have picked theirs.
 game::DemoShoot& buildTurnFlow(engine::World& world);
+// The turn controller alone, for a scene whose own controller decides every turn.
+game::DemoShoot& buildTurnController(engine::World& world);
 
 // The computer takes every kick ("DemoShootAI"). Build after the turn flow: who keeps goal is
 // settled after the keeper's level.

@@ -37,3 +37,27 @@ TEST(ExampleScenarios, EachExampleIsAcceptedAndEndsInOneVerdict) {
     EXPECT_EQ(linesOf(freeKick, "ShootAI.EventChangeCurveRange"), 1u) << "a computer kick, on a generated path";
     EXPECT_TRUE(freeKick.trace.back().contains("wall")) << "the wall still stands at the end";
 }
+
+// The duel examples play whole matches on their own and stop as the result shows: two pairs
+// against the computer, and two players level after two pairs who play a third.
+TEST(ExampleScenarios, TheDuelsEndWithTheirResult) {
+    struct Case {
+        const char* name;
+        const char* result;
+        std::size_t kicks;
+    };
+    for (const Case c : {Case{"duel.json", "You Won", 4}, Case{"duel-2p.json", "Player 1 wins", 6}}) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = testsupport::runScenarioText(exampleText(c.name));
+        ASSERT_FALSE(outcome.refusal) << *outcome.refusal;
+        EXPECT_EQ(linesOf(outcome, "GoalDetermine.EventFinishShoot"), c.kicks);
+        ASSERT_GE(outcome.trace.size(), 3u);
+        const auto& shown = outcome.trace[outcome.trace.size() - 2];
+        EXPECT_EQ(shown["event"], "shown");
+        EXPECT_EQ(shown["object"], "ResultPanel");
+        const auto& result = outcome.trace[outcome.trace.size() - 3];
+        EXPECT_EQ(result["object"], "ResultText");
+        EXPECT_EQ(result["value"], c.result);
+        EXPECT_FALSE(testsupport::firstNonFinite(outcome.trace));
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+
+namespace game {
+
+// A match of kick pairs: the first side kicks from a new random spot, then the second from the
+// very same spot, and every second pair is a free kick with a wall. A goal counts for the side
+// that kicked it. Each new kick waits `kWait` seconds of game time after the last verdict and is
+// prepared through the scene's one turn reset. What a side is (the player, the computer, a second
+// player), who keeps goal, and when the match is over belong to the match that builds on this.
+class PairMatch : public engine::Component {
+public:
+    static constexpr float kWait = 2.0f;
+
+    int maxTurn = 5; // pairs in a match
+    int _count = 0;  // kicks taken; even: the first side kicks next
+
+    // The pair under way, from 0.
+    int pair() const { return _count / 2; }
+    bool secondKicks() const { return _count % 2 == 1; }
+    bool wallPair() const { return pair() % 2 == 1; }
+
+protected:
+    // A new match: no kicks, no goals, nothing pending, the first kick at once.
+    void restartMatch();
+    // The match's end, or the next kick: the pair shown, the turn reset, the kicker's set-up.
+    void nextTurn();
+    // The turn reset with the ball on a new random spot for the first kick of a pair, on the
+    // spot of the first kick for the second, and the wall up on every second pair.
+    void resetTurn();
+    // Counts a verdict and schedules the next turn.
+    void kickFinished(bool isGoal);
+
+    // Over once `maxTurn` pairs are played; a match may ask for more.
+    virtual bool matchOver() const { return pair() >= maxTurn; }
+    virtual void clearScores() = 0;
+    virtual void scoreGoal(bool secondSide) = 0;
+    virtual void showPair(int number) = 0;
+    virtual void beginKick(bool secondSide) = 0;
+    virtual void finishMatch() = 0;
+};
+
+} // namespace game

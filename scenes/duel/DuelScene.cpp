@@ -1,0 +1,16 @@
+#include "scenes/duel/DuelScene.hpp"
+
+#include "scenes/catalog/SceneCatalog.hpp"
+#include "scenes/data/SceneConfig.hpp"
+#include "scenes/parts/MatchPanelBuilder.hpp"
+#include "scenes/parts/PlaySceneBuilder.hpp"
+
+namespace scenes {
+
+void buildDuelScene(engine::World& world) {
+    buildPlayScene(world, {.name = SceneCatalog::kDuelName, .turnCycle = false});
+    buildDuelMatch(world);
+    applySceneConfig(world, "config/swipe");
+}
+
+} // namespace scenes

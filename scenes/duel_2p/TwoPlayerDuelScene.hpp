@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace scenes {
+
+// Two players on one screen: in each pair Player 1 swipes while Player 2 walks the keeper with
+// the Left and Right buttons or by dragging along the bottom of the screen, then they swap and
+// kick from the same spot; a wall on every
+// second pair; after five pairs the one with more goals wins, and a level score plays on pair by
+// pair until one is ahead.
+void buildTwoPlayerDuelScene(engine::World& world);
+
+} // namespace scenes

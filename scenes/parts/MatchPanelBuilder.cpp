@@ -1,0 +1,123 @@
+#include "scenes/parts/MatchPanelBuilder.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Slider.hpp"
+#include "game/flow/KeeperDrag.hpp"
+#include "game/flow/KickerPointer.hpp"
+#include "game/flow/SimpleMatchLogic.hpp"
+#include "game/flow/TwoPlayerMatch.hpp"
+#include "game/kick/Shoot.hpp"
+#include "scenes/data/Describe.hpp"
+#include "scenes/data/Descriptions.hpp"
+#include "scenes/parts/PanelWidgets.hpp"
+
+namespace scenes {
+
+namespace {
+
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr auto kLeft = engine::TextAlignment::MiddleLeft;
+constexpr auto kRight = engine::TextAlignment::MiddleRight;
+// A match of more pairs than this is no match anyone plays; it keeps the pair count finite.
+constexpr int kMostPairs = 1000;
+// The strip along the bottom of the screen, below the ball in the kicker's view, where the
+// keeper's player drags in a match of two (a share of the screen's height).
+constexpr float kKeeperStrip = 0.17f;
+// Where the scoreboard's two columns of captions end, from the screen's middle.
+constexpr float kFirstColumn = -70.0f;
+constexpr float kSecondColumn = 120.0f;
+
+struct MatchPanels {
+    engine::SceneObject* board;
+    engine::Button* restart;
+    engine::SceneObject* result;
+    engine::TextLabel* resultText;
+};
+
+// A caption and its value on one row of the scoreboard, which stands between the goal and the
+// ball: labels take no presses, so a swipe may cross them. The caption ends at `x`.
+engine::TextLabel& addRow(engine::World& world, engine::SceneObject& board, const char* caption, const char* name,
+                          float x, int row, const char* text) {
+    const float y = 420.0f - 30.0f * static_cast<float>(row);
+    const std::string captionName = std::string(name) + "Caption";
+    addLabel(world, board, captionName.c_str(), kBottomCentre, {x - 55.0f, y}, {110, 28}, caption, kRight);
+    return addLabel(world, board, name, kBottomCentre, {x + 38.0f, y}, {60, 28}, text, kLeft);
+}
+
+MatchPanels buildPanels(engine::World& world) {
+    auto& board = world.createObject("MatchPanel");
+    board.setTag("Panel");
+    auto& restart =
+        addWidget<engine::Button>(world, board, "RestartButton", kBottomCentre, {0, 16}, {150, 50}, "Restart");
+    auto& result = world.createObject("ResultPanel");
+    result.setTag("Panel");
+    auto& text =
+        addLabel(world, result, "ResultText", kCentre, {0, 80}, {400, 60}, "", engine::TextAlignment::MiddleCenter);
+    text.fontSize = 48;
+    result.setActive(false);
+    return {&board, &restart, &result, &text};
+}
+
+} // namespace
+
+game::SimpleMatchLogic& buildDuelMatch(engine::World& world) {
+    using game::SimpleMatchLogic;
+    auto& object = world.createObject("SimpleMatchLogic");
+    auto& match = object.addComponent<SimpleMatchLogic>();
+    // The player keeps the computer's kicks, seen from behind the goal, and may walk by dragging.
+    object.addComponent<game::KeeperDrag>();
+    const MatchPanels panels = buildPanels(world);
+    engine::SceneObject& board = *panels.board;
+    match.textCountGoalMe = &addRow(world, board, "You", "TextCountGoalMe", kFirstColumn, 0, "0");
+    match.textCountGoalAI = &addRow(world, board, "CPU", "TextCountGoalAI", kSecondColumn, 0, "0");
+    match.textCountTurn = &addRow(world, board, "Pair", "TextCountTurn", kFirstColumn, 1, "1");
+    match.textLevelShootAI = &addRow(world, board, "CPU level", "TextLevelShootAI", kSecondColumn, 1, "0");
+    // Below the ball, above the restart button: a press on it is the slider's, never a swipe.
+    auto& strength = addWidget<engine::Slider>(world, board, "ShootAILevelSlider", kBottomCentre, {0, 84}, {200, 24},
+                                               0.0f, 1.0f, 0.0f);
+    match.textResult = panels.resultText;
+    match.panelResult = panels.result;
+    strength.onValueChanged.add<&SimpleMatchLogic::OnChange_ShootAILevel>(&match);
+    panels.restart->onClick.add<&SimpleMatchLogic::OnClick_RestartGame>(&match);
+
+    world.service<Descriptions>().add(
+        Describe<SimpleMatchLogic>(match, "SimpleMatchLogic")
+            .field<int>("maxTurn", &SimpleMatchLogic::maxTurn, ValueSpec::whole(0, kMostPairs))
+            .operation("OnClick_RestartGame", [](SimpleMatchLogic& m) { m.OnClick_RestartGame(); })
+            .operation("OnChange_ShootAILevel", {{ValueSpec::decimal(ValueSpec::kLargestTunable)}},
+                       [](SimpleMatchLogic& m, const OperationArguments& a) {
+                           m.OnChange_ShootAILevel(static_cast<float>(a.decimal(0)));
+                       }));
+    return match;
+}
+
+game::TwoPlayerMatch& buildTwoPlayerMatch(engine::World& world, game::Shoot& ball) {
+    using game::TwoPlayerMatch;
+    auto& object = world.createObject("TwoPlayerMatch");
+    auto& match = object.addComponent<TwoPlayerMatch>();
+    // One pointer, two players: a press below the ball walks the keeper, any other is the kick's.
+    auto& keeperDrag = object.addComponent<game::KeeperDrag>();
+    keeperDrag._lowerPart = kKeeperStrip;
+    auto& kicker = object.addComponent<game::KickerPointer>();
+    kicker._lowerPart = kKeeperStrip;
+    ball.setPointerSource(kicker, kicker);
+    const MatchPanels panels = buildPanels(world);
+    engine::SceneObject& board = *panels.board;
+    match.textGoalsPlayer1 = &addRow(world, board, "Player 1", "TextGoalsPlayer1", kFirstColumn, 0, "0");
+    match.textGoalsPlayer2 = &addRow(world, board, "Player 2", "TextGoalsPlayer2", kSecondColumn, 0, "0");
+    match.textCountTurn = &addRow(world, board, "Pair", "TextCountTurn", kFirstColumn, 1, "1");
+    match.textKicker = &addLabel(world, board, "TextKicker", kBottomCentre, {-88, 360}, {160, 28}, "", kRight);
+    match.textKeeper = &addLabel(world, board, "TextKeeper", kBottomCentre, {88, 360}, {160, 28}, "", kLeft);
+    match.textResult = panels.resultText;
+    match.panelResult = panels.result;
+    panels.restart->onClick.add<&TwoPlayerMatch::OnClick_RestartGame>(&match);
+
+    world.service<Descriptions>().add(
+        Describe<TwoPlayerMatch>(match, "TwoPlayerMatch")
+            .field<int>("maxTurn", &TwoPlayerMatch::maxTurn, ValueSpec::whole(0, kMostPairs))
+            .operation("OnClick_RestartGame", [](TwoPlayerMatch& m) { m.OnClick_RestartGame(); }));
+    return match;
+}
+
+} // namespace scenes

@@ -1,0 +1,160 @@
+#include "MatchFixture.hpp"
+
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Slider.hpp"
+#include "game/flow/SimpleMatchLogic.hpp"
+#include "game/keeper/GoalKeeperHorizontalFly.hpp"
+#include "game/presentation/SwitchCamera.hpp"
+#include "game/wall/Wall.hpp"
+
+#include <cmath>
+
+namespace {
+
+class Duel : public MatchFixture {
+protected:
+    Duel() : MatchFixture("duel") {}
+    game::SimpleMatchLogic& match() { return *world().findComponent<game::SimpleMatchLogic>(); }
+    bool aiKeeps() { return game::GoalKeeperHorizontalFly::share->IsAIControl(); }
+    bool frontView() { return game::SwitchCamera::share->IsFront(); }
+
+    // Plays one pair, the player's swipe and then the computer's kick each against the goal as
+    // given, each to the next turn (or the result). The two verdicts.
+    std::pair<bool, bool> playPair(Goal playerMeets, Goal computerMeets) {
+        goalFor(playerMeets);
+        const bool player = swipeAt(kMiddle);
+        EXPECT_TRUE(untilNextTurn());
+        goalFor(computerMeets);
+        const bool computer = verdictIsGoal();
+        EXPECT_TRUE(untilNextTurn());
+        goalFor(Goal::Kept);
+        return {player, computer};
+    }
+};
+
+} // namespace
+
+TEST_F(Duel, AMatchEndsInTheResultOfItsGoals) {
+    // Spots near the middle: from a tight angle the computer can miss even an empty goal.
+    striker()._distanceMinX = -3.0f;
+    striker()._distanceMaxX = 3.0f;
+    struct Case {
+        int me, ai;
+        const char* result;
+    };
+    for (const Case c : {Case{3, 2, "You Won"}, Case{2, 3, "You Lose"}, Case{0, 0, "Duel"}}) {
+        SCOPED_TRACE(c.result);
+        widget<engine::Button>("RestartButton").click();
+        EXPECT_FALSE(resultShown());
+        EXPECT_EQ(text("TextCountGoalMe"), "0");
+        EXPECT_EQ(text("TextCountGoalAI"), "0");
+        for (int pair = 0; pair < 5; ++pair) {
+            SCOPED_TRACE(pair + 1);
+            ASSERT_FALSE(resultShown()) << "the pair is played";
+            const auto [player, computer] =
+                playPair(pair < c.me ? Goal::Empty : Goal::Boarded, pair < c.ai ? Goal::Empty : Goal::Boarded);
+            ASSERT_EQ(player, pair < c.me);
+            ASSERT_EQ(computer, pair < c.ai);
+            // A goal on an even count is the player's, on an odd count the computer's.
+            EXPECT_EQ(text("TextCountGoalMe"), std::to_string(std::min(pair + 1, c.me)));
+            EXPECT_EQ(text("TextCountGoalAI"), std::to_string(std::min(pair + 1, c.ai)));
+        }
+        ASSERT_TRUE(resultShown());
+        EXPECT_EQ(text("ResultText"), c.result);
+        EXPECT_EQ(match().CountGoalMe(), c.me);
+        EXPECT_EQ(match().CountGoalAi(), c.ai);
+        const std::size_t turnsAtEnd = turns();
+        seconds(5.0f);
+        EXPECT_EQ(turns(), turnsAtEnd) << "no kick after the result until a restart";
+    }
+}
+
+TEST_F(Duel, PairsKickFromOneSpotTheComputerFromBehindTheGoalWithAWallOnPairsTwoAndFour) {
+    glm::vec2 firstSpot{};
+    for (int count = 0; count < 10; ++count) {
+        SCOPED_TRACE(count);
+        const bool computerKicks = count % 2 == 1;
+        const glm::vec2 spot{striker().BallPositionX(), striker().BallPositionZ()};
+        EXPECT_NEAR(ballPosition().x, spot.x, 1e-4f) << "the ball stands on the stored spot";
+        EXPECT_NEAR(ballPosition().z, spot.y, 1e-4f);
+        EXPECT_EQ(text("TextCountTurn"), std::to_string(count / 2 + 1));
+        EXPECT_EQ(aiKeeps(), !computerKicks);
+        EXPECT_EQ(frontView(), !computerKicks);
+        const bool wallPair = count / 2 == 1 || count / 2 == 3;
+        EXPECT_EQ(game::Wall::share->_isWall, wallPair);
+        EXPECT_EQ(!game::Wall::share->_bodies.empty() && game::Wall::share->_bodies[0]->activeInHierarchy(), wallPair);
+        if (computerKicks) {
+            EXPECT_EQ(spot, firstSpot) << "the computer kicks from exactly the player's spot";
+            const float turnTime = timesOf("Shoot.EventDidPrepareNewTurn").back();
+            const std::size_t kicksBefore = kicks();
+            seconds(1.9f);
+            EXPECT_EQ(kicks(), kicksBefore) << "not before 2 s";
+            verdictIsGoal();
+            EXPECT_NEAR(timesOf("Shoot.EventShoot").back() - turnTime, 2.0f, kFrame + 1e-4f);
+        } else {
+            EXPECT_NE(spot, firstSpot) << "every pair draws a new spot";
+            firstSpot = spot;
+            swipeAt(kWide);
+        }
+        const float verdict = timesOf("GoalDetermine.EventFinishShoot").back();
+        ASSERT_TRUE(untilNextTurn());
+        if (count < 9) EXPECT_NEAR(timesOf("Shoot.EventDidPrepareNewTurn").back() - verdict, 2.0f, kFrame + 1e-4f);
+    }
+    EXPECT_TRUE(resultShown());
+    EXPECT_EQ(count("wall"), 4u) << "placed for each kick of pairs 2 and 4";
+}
+
+TEST_F(Duel, NoPairsShowsADrawAtOnce) {
+    match().maxTurn = 0;
+    const std::size_t turnsBefore = turns();
+    match().OnClick_RestartGame();
+    ASSERT_TRUE(resultShown());
+    EXPECT_EQ(text("ResultText"), "Duel");
+    seconds(5.0f);
+    EXPECT_EQ(turns(), turnsBefore);
+    EXPECT_EQ(kicks(), 0u);
+}
+
+TEST_F(Duel, ARestartDuringTheWaitForTheComputersKickDropsItAndStartsPairOne) {
+    goalFor(Goal::Empty);
+    ASSERT_TRUE(swipeAt(kMiddle));
+    EXPECT_EQ(text("TextCountGoalMe"), "1");
+    ASSERT_TRUE(untilNextTurn());
+    ASSERT_FALSE(aiKeeps()) << "the computer's turn";
+    const glm::vec2 spot{striker().BallPositionX(), striker().BallPositionZ()};
+    seconds(1.0f);
+    const std::size_t kicksBefore = kicks();
+    widget<engine::Button>("RestartButton").click();
+    EXPECT_EQ(match()._count, 0);
+    EXPECT_EQ(text("TextCountGoalMe"), "0");
+    EXPECT_EQ(text("TextCountTurn"), "1");
+    EXPECT_TRUE(aiKeeps()) << "the player kicks";
+    EXPECT_TRUE(frontView());
+    EXPECT_NE(glm::vec2(striker().BallPositionX(), striker().BallPositionZ()), spot) << "a new spot";
+    seconds(3.0f);
+    EXPECT_EQ(kicks(), kicksBefore) << "the pending kick was dropped";
+}
+
+TEST_F(Duel, TheStrengthSliderPicksOneOfFourSteps) {
+    struct Case {
+        float value;
+        int index;
+    };
+    const float third = 1.0f / 3.0f;
+    const float twoThirds = 2.0f / 3.0f;
+    for (const Case c :
+         {Case{0.0f, 0}, Case{std::nextafter(third, 0.0f), 0}, Case{third, 1}, Case{0.5f, 1}, Case{twoThirds, 2},
+          Case{std::nextafter(1.0f, 0.0f), 2}, Case{1.0f, 3}, Case{-0.5f, 0}, Case{7.0f, 3}, Case{std::nanf(""), 0}}) {
+        SCOPED_TRACE(c.value);
+        match().OnChange_ShootAILevel(c.value);
+        EXPECT_EQ(text("TextLevelShootAI"), std::to_string(c.index));
+        const float level[] = {0.0f, 0.4f, 0.8f, 1.0f};
+        EXPECT_EQ(match()._curveLevel, level[c.index]);
+        EXPECT_EQ(match()._difficultyShootLevel, level[c.index]);
+    }
+    // The two tables are apart: each kick setting reads its own.
+    match()._difficultyShootLevels[1] = 0.25f;
+    widget<engine::Slider>("ShootAILevelSlider").setValue(0.5f);
+    EXPECT_EQ(match()._curveLevel, 0.4f);
+    EXPECT_EQ(match()._difficultyShootLevel, 0.25f);
+}
