@@ -98,7 +98,9 @@ TEST_F(Duel, PairsKickFromOneSpotTheComputerFromBehindTheGoalWithAWallOnPairsTwo
         }
         const float verdict = timesOf("GoalDetermine.EventFinishShoot").back();
         ASSERT_TRUE(untilNextTurn());
-        if (count < 9) EXPECT_NEAR(timesOf("Shoot.EventDidPrepareNewTurn").back() - verdict, 2.0f, kFrame + 1e-4f);
+        if (count < 9) {
+            EXPECT_NEAR(timesOf("Shoot.EventDidPrepareNewTurn").back() - verdict, 2.0f, kFrame + 1e-4f);
+        }
     }
     EXPECT_TRUE(resultShown());
     EXPECT_EQ(count("wall"), 4u) << "placed for each kick of pairs 2 and 4";
