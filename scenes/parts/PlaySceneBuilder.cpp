@@ -15,6 +15,7 @@
 #include "scenes/data/Tunables.hpp"
 #include "scenes/parts/KickPanelBuilder.hpp"
 #include "scenes/parts/PitchBuilder.hpp"
+#include "scenes/parts/ReplayBuilder.hpp"
 #include "scenes/parts/SceneBarBuilder.hpp"
 #include "scenes/parts/SlowMotionBuilder.hpp"
 #include "scenes/parts/SoundBuilder.hpp"
@@ -76,6 +77,7 @@ PlayScene buildPlayScene(engine::World& world, const PlaySceneSetting& setting) 
     buildStrikerPanel(world, *scene.ball.striker);
     scene.wall = &buildWall(world, scene.goal);
     scene.turn = &buildTurnFlow(world);
+    buildReplay(world);
     buildSceneBar(world, setting.name);
     fillTurnReset(world, scene);
     return scene;

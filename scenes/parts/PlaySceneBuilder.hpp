@@ -41,10 +41,10 @@ struct PlayScene {
 
 // What every play scene holds, in the order its components rely on: pitch, goal, the kick's
 // panel, ball, cameras, keeper and its panels, slow motion, sound with the crowd's theme and the
-// settings panel, the striker's panel, the wall, the turn flow with its panel, and the scene bar;
-// and the turn reset, in its order: the ball, slow motion, the keeper's slide, the keeper, goal
-// judging, the wall (as the free-kick switch says) and the camera. The scene's own controllers
-// come after it.
+// settings panel, the striker's panel, the wall, the turn flow with its panel, the kick's
+// recorders with the replay panel, and the scene bar; and the turn reset, in its order: the
+// ball, slow motion, the keeper's slide, the keeper, goal judging, the wall (as the free-kick
+// switch says) and the camera. The scene's own controllers come after it.
 PlayScene buildPlayScene(engine::World& world, const PlaySceneSetting& setting);
 
 } // namespace scenes

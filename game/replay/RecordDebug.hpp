@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+
+namespace game {
+
+// The replay panel's two operations. Replay puts the ball back on the last kick's spot through
+// a new turn (which ends the captures and any replay), and a second later moves the camera as
+// for a kick and starts the ball's and the keeper's replays. StopReplay ends both.
+class RecordDebug : public engine::Component {
+public:
+    static constexpr float kReplayDelay = 1.0f; // seconds of game time
+
+    void onStart() override;
+    void onDestroyed() override;
+
+    void Replay();
+    void StopReplay();
+
+    // From Replay until both replays are over or stopped.
+    bool isReplaying() const;
+
+private:
+    engine::Routine startAfterDelay();
+    void OnPreparedNextTurn();
+
+    bool _pending = false; // the delay before the start is running
+};
+
+} // namespace game
