@@ -32,9 +32,12 @@ void RecordDebug::Replay() {
 
 engine::Routine RecordDebug::startAfterDelay() {
     co_await engine::gameSeconds(kReplayDelay);
+    ShootRecord::share->shouldReplay(true);
+    // The ball's replay moves it in the frame step, which has run for this frame: the camera and
+    // the keeper start with its first place, in the next frame, as they did with the launch.
+    co_await engine::nextFrame();
     _pending = false;
     CameraManager::share->MoveCameraWhenShoot();
-    ShootRecord::share->shouldReplay(true);
     GoalKeeperRecord::share->Replay();
 }
 

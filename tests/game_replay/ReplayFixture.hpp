@@ -86,7 +86,7 @@ protected:
         return count("GoalDetermine.EventFinishShoot") > before;
     }
     // Presses "Replay" and runs the frames of its second of waiting, up to and with the one in
-    // which the replays start (the keeper's first replayed frame; the ball's comes next).
+    // which the replays start: the first replayed frame of the keeper and of the ball.
     void startReplay() {
         panel().Replay();
         int waited = 0;

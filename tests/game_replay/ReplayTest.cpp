@@ -66,8 +66,10 @@ TEST_F(ReplayFixture, BallReplayFollowsItsPlacesThenFliesOnWithTheRecordedMotion
     ASSERT_GT(places.size(), 10u);
 
     startReplay();
-    EXPECT_LT(glm::length(glm::vec2(ballPosition().x, ballPosition().z) - kSpot), 1e-3f) << "back on the spot";
-    std::size_t replayed = 0;
+    // In the frame the keeper's replay starts the ball shows its first place: the launch spot.
+    EXPECT_EQ(ballPosition(), places[0].speed);
+    EXPECT_LT(glm::length(glm::vec2(ballPosition().x, ballPosition().z) - kSpot), 1e-3f);
+    std::size_t replayed = 1;
     while (ballRecord().shouldReplay() && replayed < places.size() + 5) {
         frames(1);
         ASSERT_LT(replayed, places.size());
