@@ -20,6 +20,8 @@ void RecordDebug::onDestroyed() {
 }
 
 void RecordDebug::Replay() {
+    // Before the first kick there is no spot to go back to.
+    if (ShootRecord::share->ballRecordPosRot.empty()) return;
     const glm::vec3 spot = ShootRecord::share->posBallReplay;
     Shoot& kick = *Shoot::share;
     kick.BallPositionX(spot.x);

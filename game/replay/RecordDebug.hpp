@@ -7,7 +7,7 @@ namespace game {
 // The replay panel's two operations. Replay puts the ball back on the last kick's spot through
 // a new turn (which ends the captures and any replay), and a second later starts the ball's and
 // the keeper's replays and moves the camera as for a kick, all three in step with the recording.
-// StopReplay ends both.
+// StopReplay ends both. Before the first kick Replay does nothing.
 class RecordDebug : public engine::Component {
 public:
     static constexpr float kReplayDelay = 1.0f; // seconds of game time

@@ -285,3 +285,15 @@ TEST_F(ComputerKicksReplay, TheComputerDoesNotKickIntoAReplay) {
     EXPECT_EQ(count("Shoot.EventShoot"), 1u);
     EXPECT_FALSE(panel().isReplaying());
 }
+
+TEST_F(ReplayFixture, BeforeTheFirstKickThereIsNothingToReplay) {
+    newTurn(kSpot);
+    const std::size_t turns = count("Shoot.EventDidPrepareNewTurn");
+    const glm::vec3 spot = ballPosition();
+    panel().Replay();
+    frames(90);
+    EXPECT_EQ(count("Shoot.EventDidPrepareNewTurn"), turns);
+    EXPECT_FALSE(panel().isReplaying());
+    EXPECT_EQ(levels().mode(), game::GoalKeeperLevel::Mode::AI);
+    EXPECT_LT(glm::length(ballPosition() - spot), 0.06f) << "the ball only settles on its spot";
+}
