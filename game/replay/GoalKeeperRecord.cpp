@@ -17,6 +17,11 @@ void GoalKeeperRecord::onSetUp() {
     boneLeftRecord.clear();
     boneRightRecord.clear();
     _deltaTimeRecord.clear();
+    // Room for the usual kick from the start, so that capturing one allocates nothing.
+    positionGK.reserve(kReservedFrames);
+    boneLeftRecord.reserve(kReservedFrames);
+    boneRightRecord.reserve(kReservedFrames);
+    _deltaTimeRecord.reserve(kReservedFrames);
 }
 
 void GoalKeeperRecord::onStart() {
@@ -40,7 +45,7 @@ void GoalKeeperRecord::OnShoot() {
     boneLeftRecord.clear();
     boneRightRecord.clear();
     _deltaTimeRecord.clear();
-    _animator->startRecording();
+    _animator->startRecording(kReservedFrames);
     engine::Log::info("Start Record time : " + recordTime(_animator->recorderStartTime()));
 }
 

@@ -23,6 +23,9 @@ class GoalKeeperRecord : public engine::Component {
 public:
     inline static engine::Handle<GoalKeeperRecord> share;
 
+    // Frames the lists hold before they first grow: ten seconds at 60 frames a second.
+    static constexpr std::size_t kReservedFrames = 600;
+
     bool shouldCapture = false;
     bool shouldReplay = false;
     // Taken from the keeper when this starts.

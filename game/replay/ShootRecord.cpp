@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "game/kick/Shoot.hpp"
+#include "game/replay/GoalKeeperRecord.hpp"
 
 namespace game {
 
@@ -10,6 +11,9 @@ void ShootRecord::onSetUp() {
     share = this;
     ballRecordPosRot.clear();
     ballRecordSpeed.clear();
+    // Room for a whole flight from the start, so that capturing one allocates nothing.
+    ballRecordPosRot.reserve(GoalKeeperRecord::kReservedFrames);
+    ballRecordSpeed.reserve(GoalKeeperRecord::kReservedFrames);
 }
 
 void ShootRecord::onStart() {
