@@ -119,9 +119,9 @@ float Animator::getIkPositionWeight(IkGoal goal) const {
     return ik_[goalIndex(goal)].weight;
 }
 
-void Animator::startRecording() {
+void Animator::startRecording(std::size_t reservedFrames) {
     if (controller()) bindIfNeeded();
-    recorder_.start(binding_.bones());
+    recorder_.start(binding_.bones(), reservedFrames);
     recording_ = true;
 }
 

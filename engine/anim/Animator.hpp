@@ -77,8 +77,9 @@ public:
     // Recording captures the final pose of every bone of the controller and of the IK chains at
     // each advance, with no frame limit; times are seconds from the first captured frame, on
     // the clock of the frame steps. The start time is 0 and the stop time that of the last
-    // captured frame (0 before the first); both are -1 until a recording is started.
-    void startRecording();
+    // captured frame (0 before the first); both are -1 until a recording is started. Room for
+    // `reservedFrames` frames is made at the start, so that capturing them allocates nothing.
+    void startRecording(std::size_t reservedFrames = 0);
     void stopRecording();
     bool isRecording() const { return recording_; }
     float recorderStartTime() const { return recorder_.startTime(); }

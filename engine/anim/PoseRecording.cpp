@@ -4,13 +4,16 @@
 
 namespace engine {
 
-void PoseRecording::start(std::span<const BoneBinding::Bone> bones) {
+void PoseRecording::start(std::span<const BoneBinding::Bone> bones, std::size_t reservedFrames) {
     bones_.clear();
     for (const BoneBinding::Bone& b : bones)
         bones_.push_back({b.object, b.writesPosition});
     times_.clear();
     rotations_.clear();
     positions_.clear();
+    times_.reserve(reservedFrames);
+    rotations_.reserve(reservedFrames * bones_.size());
+    positions_.reserve(reservedFrames * bones_.size());
     clock_ = 0.0f;
     started_ = true;
 }

@@ -12,8 +12,9 @@ namespace engine {
 // step, so frame i sits at the sum of the steps of frames 0 to i - 1.
 class PoseRecording {
 public:
-    // Forgets earlier frames (keeping their storage) and records these bones from now on.
-    void start(std::span<const BoneBinding::Bone> bones);
+    // Forgets earlier frames (keeping their storage) and records these bones from now on, with
+    // room for `reservedFrames` frames before the storage grows.
+    void start(std::span<const BoneBinding::Bone> bones, std::size_t reservedFrames = 0);
     // Appends the bones' current placement; `step` is the frame's step.
     void capture(float step);
 

@@ -8,7 +8,7 @@
 namespace scenes {
 
 void buildDuelScene(engine::World& world) {
-    buildPlayScene(world, {.name = SceneCatalog::kDuelName, .turnCycle = false});
+    buildPlayScene(world, {.name = SceneCatalog::kDuelName, .turnCycle = false, .replay = false});
     buildDuelMatch(world);
     applySceneConfig(world, "config/swipe");
 }

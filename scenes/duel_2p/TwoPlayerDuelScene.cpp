@@ -9,7 +9,7 @@ namespace scenes {
 
 void buildTwoPlayerDuelScene(engine::World& world) {
     const PlayScene scene =
-        buildPlayScene(world, {.name = SceneCatalog::kDuelTwoPlayersName, .playerKeeps = true, .turnCycle = false});
+        buildPlayScene(world, {.name = SceneCatalog::kDuelTwoPlayersName, .playerKeeps = true, .turnCycle = false, .replay = false});
     buildTwoPlayerMatch(world, *scene.ball.shoot);
     applySceneConfig(world, "config/swipe");
 }

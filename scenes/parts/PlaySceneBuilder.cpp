@@ -19,6 +19,7 @@
 #include "scenes/data/Tunables.hpp"
 #include "scenes/parts/KickPanelBuilder.hpp"
 #include "scenes/parts/PitchBuilder.hpp"
+#include "scenes/parts/ReplayBuilder.hpp"
 #include "scenes/parts/SceneBarBuilder.hpp"
 #include "scenes/parts/SlowMotionBuilder.hpp"
 #include "scenes/parts/SoundBuilder.hpp"
@@ -83,6 +84,9 @@ PlayScene buildPlayScene(engine::World& world, const PlaySceneSetting& setting) 
     game::ShootAIDebug& strikerPanel = buildStrikerPanel(world, *scene.ball.striker);
     scene.wall = &buildWall(world, scene.goal);
     scene.turn = setting.turnCycle ? &buildTurnFlow(world) : &buildTurnController(world);
+    if (setting.replay) {
+        buildReplay(world);
+    }
     buildSceneBar(world, setting.name);
     // Only where the player's swipe kicks.
     if (!setting.playerKeeps && !setting.computerKicks) buildSwipeHint(world);

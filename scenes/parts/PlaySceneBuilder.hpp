@@ -27,6 +27,8 @@ struct PlaySceneSetting {
     bool playerKeeps = false;   // the be-goalkeeper toggle starts on
     bool computerKicks = false; // the striker panel's kicked-by-user toggle starts off
     bool turnCycle = true;      // a new turn after each verdict, and the new-turn panel
+    bool replay = true;         // the kick's recorders and the replay panel; a match that counts
+                                // its own turns leaves them out, as a replay starts a turn of its own
 };
 
 struct PlayScene {
@@ -42,12 +44,12 @@ struct PlayScene {
 
 // What every play scene holds, in the order its components rely on: pitch, goal, the kick's
 // panel, ball, cameras, keeper and its panels, slow motion, sound with the crowd's theme and the
-// settings panel, the striker's panel, the wall, the turn flow with its panel, the scene bar, the
-// swipe hint where the player kicks and the "Tune" button that folds the tuning panels away;
-// and the turn reset, in its order: the ball, slow motion, the keeper's slide, the keeper, goal
-// judging, the wall (as the free-kick switch says) and the camera. The scene's own controllers
-// come after it. Without the turn cycle only the turn controller stands, for a scene's own
-// controller to run the turns.
+// settings panel, the striker's panel, the wall, the turn flow with its panel, the kick's
+// recorders with the replay panel, the scene bar, the swipe hint where the player kicks and the
+// "Tune" button that folds the tuning panels away; and the turn reset, in its order: the ball,
+// slow motion, the keeper's slide, the keeper, goal judging, the wall (as the free-kick switch
+// says) and the camera. The scene's own controllers come after it. Without the turn cycle only
+// the turn controller stands, for a scene's own controller to run the turns.
 PlayScene buildPlayScene(engine::World& world, const PlaySceneSetting& setting);
 
 } // namespace scenes

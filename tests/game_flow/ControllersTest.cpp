@@ -174,12 +174,21 @@ TEST_F(ComputerKicks, TwentyTurnsRunOnTheirOwn) {
     EXPECT_EQ(count("GoalDetermine.EventFinishShoot"), 20u);
     EXPECT_EQ(count("Shoot.EventShoot"), 20u);
     long logged = 0;
+    // The replay's recorders log every launch and every new turn after the first.
+    long starts = 0;
+    long ends = 0;
     for (const auto& line : session->trace().lines())
         if (line["event"] == "log") {
+            const std::string text = line["text"];
+            starts += text.starts_with("Start Record time : ");
+            ends += text.starts_with("End Record time : ");
+            if (text.starts_with("Start Record time : ") || text.starts_with("End Record time : ")) continue;
             ++logged;
             EXPECT_EQ(line["level"], "info") << line.dump();
         }
-    EXPECT_EQ(logged, startLogs) << "nothing logged after the start";
+    EXPECT_EQ(logged, startLogs) << "nothing else logged after the start";
+    EXPECT_EQ(starts, 20);
+    EXPECT_EQ(ends, 19);
 }
 
 TEST_F(PlayerKeeps, TurnAfterTurnRunsOnItsOwn) {
