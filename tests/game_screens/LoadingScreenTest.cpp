@@ -124,6 +124,7 @@ TEST_F(LoaderFixture, ShowsTheWholePercentAndHoldsTheSwitchUntilNinety) {
     // Frame 2 begins the load; the end of each frame after that runs one step (0.009 each).
     EXPECT_EQ(frameOf("0%"), 2);
     EXPECT_EQ(frameOf("45%"), 52);
+    EXPECT_EQ(frameOf("46%"), 54) << "0.459 reads 45%: truncated, not rounded";
     EXPECT_EQ(frameOf("89%"), 101) << "0.891, truncated";
     // 0.9 is shown, and only then is the switch let through, at the end of that frame.
     EXPECT_EQ(frameOf("90%"), 102);
