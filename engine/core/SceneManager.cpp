@@ -85,6 +85,9 @@ void SceneManager::advance(AsyncSceneLoad& op) {
 }
 
 void SceneManager::endFrame() {
+    // A held load that nobody holds any more (its loader went with its panel or its scene) can
+    // never be let in: it stops.
+    std::erase_if(asyncLoads_, [](const auto& op) { return !op->allowSceneActivation && op.use_count() == 1; });
     for (auto& op : asyncLoads_) {
         // A load whose activation is not held back switches in the frame its preparation ends.
         if (op->progress_ < 0.9f) advance(*op);

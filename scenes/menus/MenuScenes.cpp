@@ -21,7 +21,9 @@
 #include "scenes/parts/PanelWidgets.hpp"
 
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace scenes {
 
@@ -122,21 +124,11 @@ void buildModePanel(engine::World& world, game::SoccerMainMenu& menu) {
     auto& panel = addScreenPanel(world, "ModeSelectionPanel");
     addTitle(world, panel, "ModeTitle", {0, 300}, "Choose a mode");
     auto& selection = panel.addComponent<game::SoccerModeSelection>();
-    const auto& scenes = world.service<engine::SceneManager>();
+    std::vector<engine::Button*> buttons;
     float y = 180.0f;
     for (const Mode& mode : kModes) {
-        auto& button = addScreenButton(world, panel, mode.button, {0, y}, mode.label);
+        buttons.push_back(&addScreenButton(world, panel, mode.button, {0, y}, mode.label));
         y -= 84.0f;
-        Handle<engine::SceneObject> loading;
-        if (mode.loadingPanel) {
-            loading = &addLoadingPanel(world, mode.loadingPanel, mode.sceneIndex).sceneObject();
-            if (!scenes.isRegistered(mode.sceneIndex)) button.setInteractable(false);
-        }
-        button.onClick.subscribe([s = Handle<game::SoccerModeSelection>(selection), m = mode.mode, loading] {
-            if (!s) return;
-            s->mode_btn_click(m);
-            if (engine::SceneObject* shown = loading.get()) shown->setActive(true);
-        });
     }
     addScreenButton(world, panel, "ModeBackButton", {0, -300}, "Back", {200, 48})
         .onClick.subscribe([m = Handle<game::SoccerMainMenu>(menu)] {
@@ -144,6 +136,21 @@ void buildModePanel(engine::World& world, game::SoccerMainMenu& menu) {
             if (auto* modes = m->modeselection.get()) modes->setActive(false);
             if (auto* main = m->mainmenupanel.get()) main->setActive(true);
         });
+    // The loading panels after the whole panel, so that they are drawn over it.
+    const auto& scenes = world.service<engine::SceneManager>();
+    for (std::size_t i = 0; i < kModes.size(); ++i) {
+        const Mode& mode = kModes[i];
+        Handle<engine::SceneObject> loading;
+        if (mode.loadingPanel) {
+            loading = &addLoadingPanel(world, mode.loadingPanel, mode.sceneIndex).sceneObject();
+            if (!scenes.isRegistered(mode.sceneIndex)) buttons[i]->setInteractable(false);
+        }
+        buttons[i]->onClick.subscribe([s = Handle<game::SoccerModeSelection>(selection), m = mode.mode, loading] {
+            if (!s) return;
+            s->mode_btn_click(m);
+            if (engine::SceneObject* shown = loading.get()) shown->setActive(true);
+        });
+    }
     menu.modeselection = &panel;
     panel.setActive(false);
 }

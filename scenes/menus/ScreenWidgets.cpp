@@ -19,6 +19,7 @@ constexpr glm::vec4 kBarFill{0.95f, 0.8f, 0.2f, 1.0f};
 void addBackdrop(engine::World& world, engine::SceneObject& panel) {
     auto& backdrop = world.createObject("Backdrop", &panel).addComponent<engine::FillImage>();
     backdrop.color = kBackdrop;
+    backdrop.roundEnds = false;
     backdrop.layout.anchorMin = {0.0f, 0.0f};
     backdrop.layout.anchorMax = {1.0f, 1.0f};
     backdrop.layout.size = {0.0f, 0.0f};

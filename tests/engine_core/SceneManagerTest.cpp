@@ -112,3 +112,19 @@ TEST_F(ScenesFixture, AsyncLoadRunsOnePreparationStepAFrameAndFailsForAnUnknownS
     EXPECT_TRUE(op->isDone());
     EXPECT_NE(world.find("c"), nullptr);
 }
+
+TEST_F(ScenesFixture, AHeldLoadThatNobodyHoldsStops) {
+    int steps = 0;
+    scenes.registerScene(
+        2, "third", [](World& w) { w.createObject("c"); },
+        std::vector<SceneManager::PreparationStep>(4, [&](World&) { ++steps; }));
+    scenes.activateNow(0);
+    auto op = scenes.loadAsync(2);
+    op->allowSceneActivation = false;
+    world.frame(0.016f);
+    op.reset();
+    for (int i = 0; i < 5; ++i)
+        world.frame(0.016f);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(scenes.activeScene()->index, 0);
+}
