@@ -96,7 +96,13 @@ private:
 } // namespace
 
 ScenarioSession::ScenarioSession(Scenario scenario, std::ostream* traceOut)
-    : scenario_(std::move(scenario)), writer_(world_, traceOut) {}
+    : scenario_(std::move(scenario)), writer_(world_, traceOut) {
+    // A scripted run starts no browser: the address it would open is logged, so the trace shows it.
+    world_.application().setUrlOpener([](const std::string& url) {
+        engine::Log::info("Opening " + url + " in the browser");
+        return true;
+    });
+}
 
 ScenarioSession::~ScenarioSession() = default;
 
