@@ -3,6 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/store/StoreService.hpp"
+#include "engine/ui/FillImage.hpp"
 #include "engine/ui/TextLabel.hpp"
 #include "engine/ui/UiLookup.hpp"
 #include "engine/ui/UiSystem.hpp"
@@ -88,8 +89,11 @@ struct LoaderFixture : ::testing::Test {
         scenes.registerScene(0, "screen", [](engine::World& w) {
             auto& panel = w.createObject("Panel");
             auto& percent = w.createObject("Percent", &panel).addComponent<engine::TextLabel>();
+            auto& bar = w.createObject("Bar", &panel).addComponent<engine::FillImage>();
+            bar.setFillAmount(0.0f);
             auto& loader = panel.addComponent<game::Loader>();
             loader.percentText = &percent;
+            loader.loadingBar = &bar;
             loader.sceneindex = 1;
         });
         std::vector<engine::SceneManager::PreparationStep> steps(100, [this](engine::World&) { ++prepared; });
@@ -109,9 +113,11 @@ TEST_F(LoaderFixture, ShowsTheWholePercentAndHoldsTheSwitchUntilNinety) {
     const auto token = world.service<engine::UiSystem>().textChanged.subscribe(
         [&](engine::TextLabel& label) { shown.emplace_back(frame, label.text()); });
     int switchedAt = 0;
+    std::vector<float> fills; // the bar at the end of frames 1, 2, ...
     for (frame = 1; frame <= 200 && scenes.activeScene()->index == 0; ++frame) {
         world.frame(1.0f / 60.0f);
         if (scenes.activeScene()->index == 1) switchedAt = frame;
+        if (switchedAt == 0) fills.push_back(engine::findWidget<engine::FillImage>(world, "Bar")->fillAmount());
     }
     world.service<engine::UiSystem>().textChanged.unsubscribe(token);
     ASSERT_NE(switchedAt, 0) << "the load never switched";
@@ -130,6 +136,9 @@ TEST_F(LoaderFixture, ShowsTheWholePercentAndHoldsTheSwitchUntilNinety) {
     EXPECT_EQ(frameOf("90%"), 102);
     EXPECT_EQ(switchedAt, 102);
     EXPECT_EQ(shown.back().second, "90%");
+    ASSERT_EQ(fills.size(), 101u);
+    EXPECT_FLOAT_EQ(fills[51], 0.45f) << "frame 52";
+    EXPECT_FLOAT_EQ(fills[100], 0.891f) << "frame 101";
 }
 
 TEST_F(LoaderFixture, AnUnknownSceneIsLoggedOnceAndThePanelHides) {
