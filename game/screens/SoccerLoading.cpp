@@ -12,6 +12,8 @@ void SoccerLoading::onStart() {
     // Only a first launch has no balance; one spent down to 0 stays 0.
     auto& store = world().service<engine::StoreService>().store();
     if (!store.has(ScreenKeys::kCoins)) store.setInt(ScreenKeys::kCoins, kStartingCoins);
+    // The top banner is asked of the ad orchestrator, which comes with the ads; until then there
+    // is none to ask.
 }
 
 void SoccerLoading::privacy_ok() {
