@@ -18,7 +18,8 @@ int fail(const std::string& message, int code) {
 
 } // namespace
 
-int runScenarioCommand(const std::string& scenarioFile, const std::string& traceFile) {
+int runScenarioCommand(const std::string& scenarioFile, const std::string& traceFile,
+                       const std::filesystem::path& dataDir) {
     auto parsed = scenes::loadScenario(scenarioFile);
     if (auto* error = std::get_if<scenes::ScenarioError>(&parsed))
         return fail(error->message, error->unreadable ? 1 : 2);
@@ -32,6 +33,7 @@ int runScenarioCommand(const std::string& scenarioFile, const std::string& trace
     // Log lines belong to the trace; keep them off the terminal.
     engine::Log::setStandardErrorEnabled(false);
     scenes::ScenarioSession session(std::get<scenes::Scenario>(std::move(parsed)), &out);
+    if (!dataDir.empty()) session.useDataFolder(dataDir);
     if (auto error = session.prepare()) {
         engine::Log::setStandardErrorEnabled(true);
         return fail(scenarioFile + ": " + *error, 2);

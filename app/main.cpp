@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
     auto* run = cli.add_subcommand("run", "Play a scenario headless and write its trace as JSON lines");
     run->add_option("scenario", scenarioFile, "Scenario file (JSON)")->required();
     run->add_option("--trace", traceFile, "Write the trace to this file instead of standard output");
+    std::string runDataDir;
+    run->add_option("--data-dir", runDataDir, "Keep the run's store in this folder (store.sqlite) instead of memory");
 
     std::string balanceOut;
     auto* balance =
@@ -93,7 +95,7 @@ int main(int argc, char** argv) {
         std::cerr << "setpiece: " << scenes::MessageText::oneLine(e.what()) << " (see setpiece --help)\n";
         return app::kExitRefused;
     }
-    if (*run) return app::runScenarioCommand(scenarioFile, traceFile);
+    if (*run) return app::runScenarioCommand(scenarioFile, traceFile, runDataDir);
     if (*balance) return app::runBalanceCommand(balanceOut, strikerBalance);
 
     const auto windowSize = parseSize(size);

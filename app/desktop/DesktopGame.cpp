@@ -65,7 +65,7 @@ struct Driver {
 // scenario with an empty script, so that every run draws the same frames.
 std::variant<Driver, int> makeDriver(const DesktopOptions& options) {
     if (!options.script.empty()) {
-        auto loaded = ScriptedGame::fromFile(options.script);
+        auto loaded = ScriptedGame::fromFile(options.script, options.dataDir);
         if (auto* error = std::get_if<scenes::ScenarioError>(&loaded)) {
             std::cerr << "setpiece: " << scenes::MessageText::oneLine(error->message) << '\n';
             return error->unreadable ? kExitFailed : kExitRefused;
@@ -86,7 +86,7 @@ std::variant<Driver, int> makeDriver(const DesktopOptions& options) {
     scenario.scene = *scene;
     scenario.screen = options.windowSize;
     scenario.frames = std::numeric_limits<int>::max();
-    return Driver{std::make_unique<ScriptedGame>(std::move(scenario), options.tune), options.windowSize};
+    return Driver{std::make_unique<ScriptedGame>(std::move(scenario), options.tune, options.dataDir), options.windowSize};
 }
 
 // The game may turn its screen itself (a scenario's "screen" entry); the window takes the new

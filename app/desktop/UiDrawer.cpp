@@ -178,7 +178,7 @@ void UiDrawer::toggle(const engine::Toggle& toggle, const Box& box) {
 }
 
 void UiDrawer::fill(const engine::FillImage& fill, const Box& box) {
-    const float rounding = 0.5f * std::min(box.size().y, box.size().x);
+    const float rounding = fill.roundEnds ? 0.5f * std::min(box.size().y, box.size().x) : 0.0f;
     ImDrawList* draw = ImGui::GetWindowDrawList();
     draw->AddRectFilled(box.min, box.max, UiStyle::kTrack, rounding);
     if (fill.fillAmount() > 0.0f)

@@ -75,6 +75,18 @@ void World::endSetUpBatch() {
     pendingSetUp_.clear();
 }
 
+// A service first used inside a hook is inserted by its order, possibly before the one running:
+// the walk finds its place again, so that no service runs a hook twice in one walk.
+template <class Hook>
+void World::forEachService(Hook hook) {
+    for (std::size_t i = 0; i < services_.size(); ++i) {
+        WorldService* running = services_[i].service.get();
+        hook(*running);
+        while (services_[i].service.get() != running)
+            ++i;
+    }
+}
+
 template <class Hook>
 void World::forEachRunning(Hook hook) {
     // Components added during the walk have not started, so they are skipped this time.
@@ -98,11 +110,9 @@ void World::startPending() {
 
 void World::runPhysicsStep() {
     time_.inPhysicsStep_ = true;
-    for (std::size_t i = 0; i < services_.size(); ++i)
-        services_[i].service->beforePhysicsStep();
+    forEachService([](WorldService& s) { s.beforePhysicsStep(); });
     forEachRunning([](Component& c) { c.onPhysicsStep(); });
-    for (std::size_t i = 0; i < services_.size(); ++i)
-        services_[i].service->physicsStep(time_.fixedDeltaTime());
+    forEachService([step = time_.fixedDeltaTime()](WorldService& s) { s.physicsStep(step); });
     time_.inPhysicsStep_ = false;
 }
 
@@ -113,21 +123,18 @@ void World::frame(float realStep) {
     }
     const int physicsSteps = time_.beginFrame(realStep);
     input_.sample();
-    for (std::size_t i = 0; i < services_.size(); ++i)
-        services_[i].service->inputStep();
+    forEachService([](WorldService& s) { s.inputStep(); });
     startPending();
     for (int i = 0; i < physicsSteps; ++i)
         runPhysicsStep();
     forEachRunning([](Component& c) { c.onFrame(); });
     resumeRoutines(false);
     runDueInvokes();
-    for (std::size_t i = 0; i < services_.size(); ++i)
-        services_[i].service->animate(time_.deltaTime());
+    forEachService([step = time_.deltaTime()](WorldService& s) { s.animate(step); });
     forEachRunning([](Component& c) { c.onAfterFrame(); });
     if (drawer_) drawer_->draw();
     resumeRoutines(true);
-    for (std::size_t i = 0; i < services_.size(); ++i)
-        services_[i].service->endFrame();
+    forEachService([](WorldService& s) { s.endFrame(); });
     destroyPending();
     compactComponents();
 }

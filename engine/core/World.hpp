@@ -144,6 +144,8 @@ private:
 
     template <class Hook>
     void forEachRunning(Hook hook);
+    template <class Hook>
+    void forEachService(Hook hook);
 
     Time time_;
     Input input_;

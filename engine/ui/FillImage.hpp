@@ -10,6 +10,8 @@ namespace engine {
 class FillImage : public UiWidget {
 public:
     glm::vec4 color{1.0f};
+    // A bar's ends are round; a backdrop's corners are square.
+    bool roundEnds = true;
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1.

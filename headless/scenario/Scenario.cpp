@@ -66,6 +66,21 @@ long long wholeNumber(const Json& v, const std::string& path, long long low, lon
     return v.get<std::int64_t>();
 }
 
+// The decimal text of a 32-bit whole number: an optional "-" and digits, nothing else.
+long long wholeText(const Json& v, const std::string& path) {
+    const std::string what = "a whole number from " + std::to_string(std::numeric_limits<int>::min()) + " to " +
+                             std::to_string(kMaxInt) + ", or its decimal text";
+    const std::string& t = v.get_ref<const std::string&>();
+    const std::size_t digits = t.size() - (t.starts_with('-') ? 1 : 0);
+    if (digits == 0 || digits > 10 || !std::all_of(t.end() - static_cast<std::ptrdiff_t>(digits), t.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        }))
+        expected(path, what, v);
+    const long long n = std::stoll(t);
+    if (n < std::numeric_limits<int>::min() || n > kMaxInt) expected(path, what, v);
+    return n;
+}
+
 double number(const Json& v, const std::string& path, double low, double high, const std::string& what) {
     if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < low || v.get<double>() > high)
         expected(path, what, v);
@@ -129,11 +144,15 @@ void checkPoint(const Json& v, const std::string& path) {
 // Checks the shape of one script entry; what its names refer to is checked against the scene.
 void checkAction(const Json& entry, const std::string& path) {
     static const std::vector<std::pair<std::string, std::set<std::string>>> kinds{
-        {"pointer", {"pointer", "at"}}, {"touches", {"touches"}},
-        {"call", {"call", "args"}},     {"set", {"set"}},
-        {"screen", {"screen"}},         {"pause", {"pause"}},
-        {"click", {"click"}},           {"slider", {"slider", "value"}},
-        {"toggle", {"toggle", "value"}}};
+        {"pointer", {"pointer", "at"}},
+        {"touches", {"touches"}},
+        {"call", {"call", "args"}},
+        {"set", {"set"}},
+        {"screen", {"screen"}},
+        {"pause", {"pause"}},
+        {"click", {"click"}},
+        {"slider", {"slider", "value"}},
+        {"toggle", {"toggle", "value", "on"}}};
     const auto at = [&](const char* key) { return JsonFile::path(path, key); };
     for (const auto& [kind, keys] : kinds) {
         if (!entry.contains(kind)) continue;
@@ -161,7 +180,13 @@ void checkAction(const Json& entry, const std::string& path) {
             if (kind == "slider")
                 number(member(entry, "value", path, "a number"), at("value"), -std::numeric_limits<float>::max(),
                        std::numeric_limits<float>::max(), "a number");
-            if (kind == "toggle") boolean(member(entry, "value", path, "true or false"), at("value"));
+            // A switch's state is its "value" or, as a menu script says it, "on".
+            if (kind == "toggle") {
+                if (entry.contains("value") && entry.contains("on"))
+                    throw Invalid{path + " has both \"value\" and \"on\": give the switch one state"};
+                const char* state = entry.contains("on") ? "on" : "value";
+                boolean(member(entry, state, path, "true or false"), at(state));
+            }
         }
         return;
     }
@@ -205,10 +230,14 @@ Scenario read(const Json& root) {
     if (root.contains("store")) {
         const Json& store = root["store"];
         if (!store.is_object()) expected("store", "an object of key: whole number", store);
+        // Every key holds a whole number; its decimal text ("50") is taken too, as menus and
+        // hand-edited files write it, and becomes the number.
+        Json numbers = Json::object();
         for (const auto& [key, value] : store.items())
-            wholeNumber(value, JsonFile::path("store", key), std::numeric_limits<int>::min(), kMaxInt,
-                        "a whole number");
-        s.store = store;
+            numbers[key] = value.is_string() ? wholeText(value, JsonFile::path("store", key))
+                                             : wholeNumber(value, JsonFile::path("store", key),
+                                                           std::numeric_limits<int>::min(), kMaxInt, "a whole number");
+        s.store = numbers;
     }
     if (root.contains("set")) {
         checkTunables(root["set"], "set");

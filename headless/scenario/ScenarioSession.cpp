@@ -4,6 +4,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/physics/RigidBody.hpp"
+#include "engine/store/DataFolder.hpp"
 #include "engine/store/StoreService.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Slider.hpp"
@@ -17,6 +18,9 @@
 #include "scenes/catalog/SceneCatalog.hpp"
 #include "scenes/data/MessageText.hpp"
 #include "scenes/data/Tunables.hpp"
+
+#include <map>
+#include <type_traits>
 
 namespace scenes {
 
@@ -37,10 +41,68 @@ bool hasObject(const engine::World& world, const std::string& name) {
     return false;
 }
 
+// The objects of every scene a run can reach: the scene it starts in, and the others of the
+// build. Those are built once a process, each on a world of its own with its set-up held back
+// (nothing of it runs), the first time a name is not in the start scene; their objects' names and
+// widget kinds are kept.
+class ReachableScenes {
+public:
+    explicit ReachableScenes(engine::World& start) : start_(start) {}
+
+    template <class... Widget>
+    bool has(const std::string& name) const {
+        if (hasObject<Widget...>(start_, name)) return true;
+        const auto& names = otherScenes();
+        const auto found = names.find(name);
+        if (found == names.end()) return false;
+        return sizeof...(Widget) == 0 || ((found->second & kindOf<Widget>()) || ...);
+    }
+
+private:
+    template <class Widget>
+    static unsigned kindOf() {
+        if constexpr (std::is_same_v<Widget, engine::Button>) return 1u;
+        if constexpr (std::is_same_v<Widget, engine::Toggle>) return 2u;
+        return 4u;
+    }
+
+    // Object name -> the widget kinds objects of that name carry, over every scene of the build.
+    static const std::map<std::string, unsigned>& otherScenes() {
+        static const std::map<std::string, unsigned> names = [] {
+            std::map<std::string, unsigned> all;
+            engine::World catalogue;
+            SceneCatalog::registerAll(catalogue.service<engine::SceneManager>());
+            for (const auto& info : catalogue.service<engine::SceneManager>().registered()) {
+                engine::World world;
+                auto& scenes = world.service<engine::SceneManager>();
+                SceneCatalog::registerAll(scenes);
+                world.beginSetUpBatch();
+                scenes.activateNow(info.index);
+                for (const auto& o : world.objects()) {
+                    unsigned& kinds = all[o->name()];
+                    if (o->getComponent<engine::Button>()) kinds |= kindOf<engine::Button>();
+                    if (o->getComponent<engine::Toggle>()) kinds |= kindOf<engine::Toggle>();
+                    if (o->getComponent<engine::Slider>()) kinds |= kindOf<engine::Slider>();
+                }
+            }
+            return all;
+        }();
+        return names;
+    }
+
+    engine::World& start_;
+};
+
 } // namespace
 
 ScenarioSession::ScenarioSession(Scenario scenario, std::ostream* traceOut)
-    : scenario_(std::move(scenario)), writer_(world_, traceOut) {}
+    : scenario_(std::move(scenario)), writer_(world_, traceOut) {
+    // A scripted run starts no browser: the address it would open is logged, so the trace shows it.
+    world_.application().setUrlOpener([](const std::string& url) {
+        engine::Log::info("Opening " + url + " in the browser");
+        return true;
+    });
+}
 
 ScenarioSession::~ScenarioSession() = default;
 
@@ -52,6 +114,12 @@ std::optional<std::string> ScenarioSession::prepare() {
 
     world_.random().seed(scenario_.seed);
     world_.screen().setSize(scenario_.screen.x, scenario_.screen.y);
+    if (!dataFolder_.empty()) {
+        auto file = engine::DataFolder::prepareStoreFile(dataFolder_);
+        auto opened = file ? engine::KeyValueStore::open(*file) : nullptr;
+        if (!opened) return "cannot open the store in " + MessageText::quoted(dataFolder_.string());
+        world_.service<engine::StoreService>().use(std::move(opened));
+    }
     auto& store = world_.service<engine::StoreService>().store();
     if (scenario_.store)
         for (const auto& [key, value] : scenario_.store->items())
@@ -75,6 +143,7 @@ std::optional<std::string> ScenarioSession::prepare() {
 std::optional<std::string> ScenarioSession::checkAgainstScene() {
     const ScenarioOperations ops(world_);
     const Tunables& tunables = world_.service<Tunables>();
+    const ReachableScenes scenes(world_);
     if (auto e = tunables.check(scenario_.set, "set")) return e;
     for (const ScriptEntry& entry : scenario_.script) {
         const auto& a = entry.action;
@@ -94,16 +163,16 @@ std::optional<std::string> ScenarioSession::checkAgainstScene() {
                            "\" at frame 0: the scene starts during frame 0, so use frame 1 or later";
         }
         for (const char* kind : {"click", "slider", "toggle"}) {
-            if (a.contains(kind) && !hasObject(world_, a[kind].get<std::string>()))
+            if (a.contains(kind) && !scenes.has(a[kind].get<std::string>()))
                 return path + "." + kind + ": unknown object " + MessageText::quoted(a[kind].get<std::string>());
         }
         // A widget action on the wrong kind of widget would only find nothing at run time.
-        if (a.contains("click") && !hasObject<engine::Button, engine::Toggle>(world_, a["click"].get<std::string>()))
+        if (a.contains("click") && !scenes.has<engine::Button, engine::Toggle>(a["click"].get<std::string>()))
             return path + ".click: " + MessageText::quoted(a["click"].get<std::string>()) +
                    " is neither a button nor a toggle";
-        if (a.contains("slider") && !hasObject<engine::Slider>(world_, a["slider"].get<std::string>()))
+        if (a.contains("slider") && !scenes.has<engine::Slider>(a["slider"].get<std::string>()))
             return path + ".slider: " + MessageText::quoted(a["slider"].get<std::string>()) + " is not a slider";
-        if (a.contains("toggle") && !hasObject<engine::Toggle>(world_, a["toggle"].get<std::string>()))
+        if (a.contains("toggle") && !scenes.has<engine::Toggle>(a["toggle"].get<std::string>()))
             return path + ".toggle: " + MessageText::quoted(a["toggle"].get<std::string>()) + " is not a toggle";
     }
     return std::nullopt;
@@ -155,7 +224,8 @@ void ScenarioSession::apply(const nlohmann::json& a) {
     } else if (a.contains("toggle")) {
         const std::string name = a["toggle"];
         if (auto* toggle = engine::findWidget<engine::Toggle>(world_, name)) {
-            ui.post(*toggle, [value = a["value"].get<bool>()](engine::Toggle& t) { t.setIsOn(value); });
+            const bool on = a.contains("on") ? a["on"].get<bool>() : a["value"].get<bool>();
+            ui.post(*toggle, [on](engine::Toggle& t) { t.setIsOn(on); });
         } else {
             engine::Log::warning("Scenario found no shown toggle named " + name);
         }

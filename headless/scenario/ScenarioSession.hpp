@@ -5,6 +5,7 @@
 #include "headless/scenario/Scenario.hpp"
 #include "headless/scenario/TraceWriter.hpp"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -19,6 +20,10 @@ class ScenarioSession {
 public:
     explicit ScenarioSession(Scenario scenario, std::ostream* traceOut = nullptr);
     ~ScenarioSession();
+
+    // Keeps the run's store in this folder's store file instead of in memory, so that runs one
+    // after another share it as launches of the game do. Only a folder named here is ever used.
+    void useDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
 
     // Builds the scene and checks every name the scenario uses against it. On an error nothing
     // has run and nothing has been traced.
@@ -41,6 +46,7 @@ private:
     void apply(const nlohmann::json& action);
 
     Scenario scenario_;
+    std::filesystem::path dataFolder_;
     engine::World world_;
     TraceWriter writer_;
     std::unique_ptr<GameTrace> trace_;

@@ -92,7 +92,9 @@ TEST_P(Screenshot, ShowsTheBallAndTheGoalWhereTheCameraModelProjectsThem) {
         std::ofstream(script) << shot.script;
         arguments.insert(arguments.end(), {"--script", script.string()});
     } else {
-        arguments.insert(arguments.end(), {"--size", std::to_string(shot.size.x) + "x" + std::to_string(shot.size.y)});
+        // The game opens on the consent screen; these pictures are of the kicking scene.
+        arguments.insert(arguments.end(), {"--scene", "swipe", "--size",
+                                           std::to_string(shot.size.x) + "x" + std::to_string(shot.size.y)});
     }
     const ProgramRun run = ProgramRun::of(arguments);
     ASSERT_EQ(run.exitCode, 0) << run.output;

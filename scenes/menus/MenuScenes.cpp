@@ -1,0 +1,260 @@
+#include "scenes/menus/MenuScenes.hpp"
+
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/World.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "game/screens/ConsentLoad.hpp"
+#include "game/screens/Loader.hpp"
+#include "game/screens/SoccerLevelSelection.hpp"
+#include "game/screens/SoccerLoading.hpp"
+#include "game/screens/SoccerMainMenu.hpp"
+#include "game/screens/SoccerModeSelection.hpp"
+#include "game/sound/BackgroundTheme.hpp"
+#include "game/sound/SoundManager.hpp"
+#include "game/sound/SoundSettings.hpp"
+#include "scenes/catalog/SceneCatalog.hpp"
+#include "scenes/data/Descriptions.hpp"
+#include "scenes/menus/LevelCount.hpp"
+#include "scenes/menus/ScreenDescriptions.hpp"
+#include "scenes/menus/ScreenWidgets.hpp"
+#include "scenes/parts/PanelWidgets.hpp"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace scenes {
+
+namespace {
+
+using engine::Handle;
+
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr const char* kPrivacyAddress = "https://example.org/setpiece/privacy";
+
+// Where each mode leads. The duel scenes and the campaign's play scene join the build with their
+// own issues; until then their loaders find no scene and the menu stays.
+struct Mode {
+    int mode;
+    const char* button;
+    const char* label;
+    const char* loadingPanel; // null: the campaign, which goes on to level selection
+    int sceneIndex;
+};
+constexpr int kDuelScene = 6;
+constexpr int kDuelTwoPlayersScene = 7;
+constexpr int kCampaignScene = 8;
+constexpr std::array<Mode, 5> kModes{{
+    {game::SoccerModeSelection::kCampaign, "ModeCampaign", "Campaign", nullptr, kCampaignScene},
+    {2, "ModeFreeKicks", "Free kicks", "FreeKicksLoadingPanel", SceneCatalog::kSwipe},
+    {3, "ModeKeeper", "Keeper", "KeeperLoadingPanel", SceneCatalog::kPlayerKeeps},
+    {4, "ModeDuel", "Duel", "DuelLoadingPanel", kDuelScene},
+    {5, "ModeDuelTwoPlayers", "Two players", "DuelTwoPlayersLoadingPanel", kDuelTwoPlayersScene},
+}};
+
+// Level buttons a page: a grid of 5 x 6.
+constexpr int kColumns = 5;
+constexpr int kRows = 6;
+constexpr int kPerPage = kColumns * kRows;
+
+void addCaption(engine::World& world, engine::SceneObject& panel, const char* name, glm::vec2 at, std::string text) {
+    addLabel(world, panel, name, kCentre, at, {560, 36}, std::move(text), engine::TextAlignment::MiddleCenter);
+}
+
+void buildSettingsPanel(engine::World& world, game::SoccerMainMenu& menu) {
+    auto& panel = addScreenPanel(world, "SettingsPanel");
+    addTitle(world, panel, "SettingsTitle", {0, 220}, "Settings");
+    const auto right = engine::TextAlignment::MiddleRight;
+    addLabel(world, panel, "MusicCaption", kCentre, {-40, 80}, {160, 40}, "Music", right);
+    auto& music = addWidget<engine::Toggle>(world, panel, "MusicToggle", kCentre, {60, 80}, {48, 40}, true);
+    addLabel(world, panel, "SFXCaption", kCentre, {-40, 20}, {160, 40}, "Effects", right);
+    auto& effects = addWidget<engine::Toggle>(world, panel, "SFXToggle", kCentre, {60, 20}, {48, 40}, true);
+    // The switches are the sound manager's, kept in the store as "music" and "sfx".
+    auto& settings = panel.addComponent<game::SoundSettings>();
+    settings._toggleMusic = &music;
+    settings._toggleSFX = &effects;
+    music.onValueChanged.add<&game::SoundSettings::OnToggle_Music>(&settings);
+    effects.onValueChanged.add<&game::SoundSettings::OnToggle_SFX>(&settings);
+    addScreenButton(world, panel, "SaveButton", {0, -120}, "Save")
+        .onClick.subscribe([m = Handle<game::SoccerMainMenu>(menu)] {
+            if (m) m->save_btn_click();
+        });
+    menu.settingpanel = &panel;
+    panel.setActive(false);
+}
+
+void buildExitPanel(engine::World& world, game::SoccerMainMenu& menu) {
+    auto& panel = addScreenPanel(world, "ExitPanel");
+    addTitle(world, panel, "ExitTitle", {0, 120}, "Leave the game?");
+    const Handle<game::SoccerMainMenu> m(menu);
+    addScreenButton(world, panel, "ExitYesButton", {-90, 0}, "Yes", {160, 64}).onClick.subscribe([m] {
+        if (m) m->yes_exit_btn_click();
+    });
+    addScreenButton(world, panel, "ExitNoButton", {90, 0}, "No", {160, 64}).onClick.subscribe([m] {
+        if (m) m->no_exit_btn_click();
+    });
+    menu.exitpanel = &panel;
+    panel.setActive(false);
+}
+
+void buildMainPanel(engine::World& world, game::SoccerMainMenu& menu) {
+    auto& panel = addScreenPanel(world, "MainMenuPanel");
+    addTitle(world, panel, "MenuTitle", {0, 260}, "Setpiece");
+    const Handle<game::SoccerMainMenu> m(menu);
+    addScreenButton(world, panel, "PlayButton", {0, 80}, "Play").onClick.subscribe([m] {
+        if (m) m->playbtn_Click();
+    });
+    addScreenButton(world, panel, "SettingsButton", {0, 0}, "Settings").onClick.subscribe([m] {
+        if (m) m->setting_btn_click();
+    });
+    addScreenButton(world, panel, "ExitButton", {0, -80}, "Exit").onClick.subscribe([m] {
+        if (m) m->exit_btn_click();
+    });
+    addScreenButton(world, panel, "PrivacyPolicyButton", {0, -240}, "Privacy policy", {240, 44}).onClick.subscribe([m] {
+        if (m) m->openurl(kPrivacyAddress);
+    });
+    menu.mainmenupanel = &panel;
+}
+
+// A mode other than the campaign is stored and then its scene loads behind a loading panel of
+// its own; a mode whose scene is not in the build is shown but cannot be chosen.
+void buildModePanel(engine::World& world, game::SoccerMainMenu& menu) {
+    auto& panel = addScreenPanel(world, "ModeSelectionPanel");
+    addTitle(world, panel, "ModeTitle", {0, 300}, "Choose a mode");
+    auto& selection = panel.addComponent<game::SoccerModeSelection>();
+    std::vector<engine::Button*> buttons;
+    float y = 180.0f;
+    for (const Mode& mode : kModes) {
+        buttons.push_back(&addScreenButton(world, panel, mode.button, {0, y}, mode.label));
+        y -= 84.0f;
+    }
+    addScreenButton(world, panel, "ModeBackButton", {0, -300}, "Back", {200, 48})
+        .onClick.subscribe([m = Handle<game::SoccerMainMenu>(menu)] {
+            if (!m) return;
+            if (auto* modes = m->modeselection.get()) modes->setActive(false);
+            if (auto* main = m->mainmenupanel.get()) main->setActive(true);
+        });
+    // The loading panels after the whole panel, so that they are drawn over it.
+    const auto& scenes = world.service<engine::SceneManager>();
+    for (std::size_t i = 0; i < kModes.size(); ++i) {
+        const Mode& mode = kModes[i];
+        Handle<engine::SceneObject> loading;
+        if (mode.loadingPanel) {
+            loading = &addLoadingPanel(world, mode.loadingPanel, mode.sceneIndex).sceneObject();
+            if (!scenes.isRegistered(mode.sceneIndex)) buttons[i]->setInteractable(false);
+        }
+        buttons[i]->onClick.subscribe([s = Handle<game::SoccerModeSelection>(selection), m = mode.mode, loading] {
+            if (!s) return;
+            s->mode_btn_click(m);
+            if (engine::SceneObject* shown = loading.get()) shown->setActive(true);
+        });
+    }
+    menu.modeselection = &panel;
+    panel.setActive(false);
+}
+
+// Pages of level buttons, one shown at a time. A button shows the level counted from 1 ("4") and
+// stores its index from 0 (3).
+void buildLevelPanel(engine::World& world, game::SoccerMainMenu& menu) {
+    auto& panel = addScreenPanel(world, "LevelSelectionPanel");
+    addTitle(world, panel, "LevelTitle", {0, 340}, "Choose a level");
+    auto& selection = panel.addComponent<game::SoccerLevelSelection>();
+    const int levels = LevelCount::read(world);
+    const int pageCount = (levels + kPerPage - 1) / kPerPage;
+    std::vector<Handle<engine::SceneObject>> pages;
+    for (int page = 0; page < pageCount; ++page) {
+        auto& pageObject = world.createObject("LevelPage" + std::to_string(page + 1), &panel);
+        pages.emplace_back(pageObject);
+        for (int i = page * kPerPage; i < std::min(levels, (page + 1) * kPerPage); ++i) {
+            const int column = (i % kPerPage) % kColumns;
+            const int row = (i % kPerPage) / kColumns;
+            const std::string name = "Level" + std::to_string(i + 1);
+            addScreenButton(world, pageObject, name.c_str(), {-200.0f + 100.0f * column, 220.0f - 90.0f * row},
+                            std::to_string(i + 1), {84, 72})
+                .onClick.subscribe([s = Handle<game::SoccerLevelSelection>(selection), i] {
+                    if (s) s->Level_btn_click(i);
+                });
+        }
+        if (page > 0) pageObject.setActive(false);
+    }
+    if (pageCount > 1) {
+        auto shown = std::make_shared<int>(0);
+        const auto turn = [pages, shown](int by) {
+            const int next = *shown + by;
+            if (next < 0 || next >= static_cast<int>(pages.size())) return;
+            if (auto* page = pages[static_cast<std::size_t>(*shown)].get()) page->setActive(false);
+            if (auto* page = pages[static_cast<std::size_t>(next)].get()) page->setActive(true);
+            *shown = next;
+        };
+        addScreenButton(world, panel, "LevelsPreviousButton", {-200, -330}, "<", {84, 48}).onClick.subscribe([turn] {
+            turn(-1);
+        });
+        addScreenButton(world, panel, "LevelsNextButton", {200, -330}, ">", {84, 48}).onClick.subscribe([turn] {
+            turn(1);
+        });
+    }
+    addScreenButton(world, panel, "LevelBackButton", {0, -330}, "Back", {200, 48})
+        .onClick.subscribe([m = Handle<game::SoccerMainMenu>(menu)] {
+            if (!m) return;
+            if (auto* levelsPanel = m->levelselection.get()) levelsPanel->setActive(false);
+            if (auto* modes = m->modeselection.get()) modes->setActive(true);
+        });
+    selection.loadingpanel = &addLoadingPanel(world, "LevelLoadingPanel", kCampaignScene).sceneObject();
+    menu.levelselection = &panel;
+    panel.setActive(false);
+}
+
+} // namespace
+
+void buildConsentScene(engine::World& world) {
+    world.service<Descriptions>().clear();
+    auto& panel = addScreenPanel(world, "ConsentPanel");
+    addTitle(world, panel, "ConsentTitle", {0, 80}, "Setpiece");
+    addCaption(world, panel, "ConsentCaption", {0, -20}, "Free kicks and penalties");
+    panel.addComponent<game::ConsentLoad>();
+}
+
+void buildLoadingScene(engine::World& world) {
+    world.service<Descriptions>().clear();
+    auto& screen = addScreenPanel(world, "LoadingScreen");
+    addTitle(world, screen, "LoadingScreenTitle", {0, 260}, "Setpiece");
+    auto& loading = world.createObject("SoccerLoading").addComponent<game::SoccerLoading>();
+
+    auto& privacy = addScreenPanel(world, "PrivacyPanel");
+    addTitle(world, privacy, "PrivacyTitle", {0, 260}, "Privacy");
+    addCaption(world, privacy, "PrivacyLine1", {0, 120}, "Your progress (level, coins, mode)");
+    addCaption(world, privacy, "PrivacyLine2", {0, 80}, "is kept on this device only.");
+    // The notice replaces the loading panel, whose load ends with it: continuing starts the
+    // loading screen again.
+    addScreenButton(world, privacy, "PrivacyContinueButton", {0, -120}, "Continue").onClick.subscribe([&world] {
+        world.service<engine::SceneManager>().reload();
+    });
+
+    auto& loader = addLoadingPanel(world, "LoadingPanel", SceneCatalog::kMainMenu);
+    addScreenButton(world, loader.sceneObject(), "PrivacyButton", {0, -300}, "Privacy", {200, 48})
+        .onClick.subscribe([l = Handle<game::SoccerLoading>(loading)] {
+            if (l) l->privacy_ok();
+        });
+    loading.privacypanel = &privacy;
+    loading.loadingpanel = &loader.sceneObject();
+    describeLoadingScreen(world.service<Descriptions>(), loading);
+}
+
+void buildMainMenuScene(engine::World& world) {
+    world.service<Descriptions>().clear();
+    auto& sound = world.createObject("SoundManager");
+    sound.addComponent<game::SoundManager>();
+    sound.addComponent<game::BackgroundTheme>()._theme = game::SOUND_NAME::BG_Menu1;
+
+    auto& menu = world.createObject("SoccerMainMenu").addComponent<game::SoccerMainMenu>();
+    buildMainPanel(world, menu);
+    buildSettingsPanel(world, menu);
+    buildExitPanel(world, menu);
+    buildModePanel(world, menu);
+    buildLevelPanel(world, menu);
+    describeMainMenu(world.service<Descriptions>(), menu);
+}
+
+} // namespace scenes

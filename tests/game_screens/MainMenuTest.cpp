@@ -1,0 +1,159 @@
+#include "ScreenRun.hpp"
+
+#include "engine/core/SceneManager.hpp"
+#include "engine/store/StoreService.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/UiLookup.hpp"
+#include "game/screens/Loader.hpp"
+#include "game/screens/SoccerMainMenu.hpp"
+
+#include <algorithm>
+
+using screens_test::firstAt;
+using screens_test::Lines;
+using screens_test::linesWith;
+using screens_test::loads;
+using screens_test::prepared;
+
+namespace {
+
+// The menu, played from the main panel through the given clicks (one a frame from frame 1).
+std::unique_ptr<scenes::ScenarioSession> menuAfter(const std::vector<std::string>& clicks, int frames) {
+    std::string script;
+    for (std::size_t i = 0; i < clicks.size(); ++i)
+        script += std::string(i ? "," : "") + R"({"frame": )" + std::to_string(i + 1) + R"(, "click": ")" + clicks[i] +
+                  R"("})";
+    return prepared(R"({"scene": "menu", "frames": )" + std::to_string(frames) + R"(, "script": [)" + script + "]}");
+}
+
+bool shownAtEnd(scenes::ScenarioSession& session, const char* panel) {
+    for (const auto& o : session.world().objects())
+        if (o->name() == panel) return o->activeInHierarchy();
+    return false;
+}
+
+} // namespace
+
+TEST(MainMenu, TheCampaignGoesOnToLevelsAndEveryOtherModeOnlyStoresItself) {
+    struct Case {
+        const char* button;
+        int mode;
+        const char* loadedScene; // null: none
+    };
+    const Case cases[] = {
+        {"ModeCampaign", 1, nullptr}, {"ModeFreeKicks", 2, "swipe"}, {"ModeKeeper", 3, "player-keeps"}};
+    for (const Case& c : cases) {
+        auto session = menuAfter({"PlayButton", c.button}, 60);
+        ASSERT_TRUE(session);
+        // Stop one frame after the choice, before any load can switch.
+        for (int i = 0; i < 3; ++i)
+            session->step();
+        EXPECT_EQ(session->world().service<engine::StoreService>().store().getInt("mode"), c.mode) << c.button;
+        EXPECT_EQ(shownAtEnd(*session, "ModeSelectionPanel"), c.mode != 1) << c.button;
+        EXPECT_EQ(shownAtEnd(*session, "LevelSelectionPanel"), c.mode == 1) << c.button;
+        session->run();
+        const auto scenes = loads(*session);
+        if (c.loadedScene) {
+            ASSERT_EQ(scenes.size(), 1u) << c.button;
+            EXPECT_EQ(scenes[0]["name"], c.loadedScene);
+        } else {
+            EXPECT_TRUE(scenes.empty()) << c.button;
+        }
+    }
+    // A mode with no scene behind it yet (the duels come with their own issue) is stored, no more.
+    auto session = prepared(R"({"scene": "menu", "frames": 4, "script": [{"frame": 1, "click": "PlayButton"},
+        {"frame": 2, "call": "SoccerModeSelection.mode_btn_click", "args": [4]}]})");
+    ASSERT_TRUE(session);
+    session->run();
+    EXPECT_EQ(session->world().service<engine::StoreService>().store().getInt("mode"), 4);
+    EXPECT_TRUE(shownAtEnd(*session, "ModeSelectionPanel"));
+    EXPECT_FALSE(shownAtEnd(*session, "LevelSelectionPanel"));
+}
+
+TEST(MainMenu, ALevelIsStoredBeforeItsLoadingPanelShows) {
+    auto session = menuAfter({"PlayButton", "ModeCampaign", "Level4"}, 8);
+    ASSERT_TRUE(session);
+    session->run();
+    const Lines& lines = session->trace().lines();
+    const auto levels = linesWith(lines, "store", "key", "level");
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0]["value"], 3) << "the button shows levels from 1, the key counts from 0";
+    EXPECT_LT(firstAt(lines, "store", "key", "level"), firstAt(lines, "shown", "object", "LevelLoadingPanel"));
+    EXPECT_LT(firstAt(lines, "shown", "object", "LevelLoadingPanel"), lines.size());
+}
+
+TEST(MainMenu, TheLevelSelectionOffersThirtyLevelsAtLeast) {
+    auto session = menuAfter({"PlayButton", "ModeCampaign"}, 4);
+    ASSERT_TRUE(session);
+    session->run();
+    int buttons = 0;
+    for (const auto& o : session->world().objects())
+        buttons += o->name().starts_with("Level") && o->name().size() <= 8 &&
+                   std::all_of(o->name().begin() + 5, o->name().end(), [](char c) { return c >= '0' && c <= '9'; });
+    EXPECT_GE(buttons, 30);
+    EXPECT_NE(engine::findWidget<engine::Button>(session->world(), "Level30"), nullptr) << "on the first page";
+}
+
+// Until the campaign's play scene joins the build, choosing a level stays on the menu.
+TEST(MainMenu, ALevelWhoseSceneIsNotInTheBuildStaysOnTheLevelSelection) {
+    auto session = menuAfter({"PlayButton", "ModeCampaign", "Level1"}, 10);
+    ASSERT_TRUE(session);
+    for (const auto& o : session->world().objects())
+        if (o->name() == "LevelLoadingPanel") o->getComponent<game::Loader>()->sceneindex = 99;
+    session->run();
+    const Lines& lines = session->trace().lines();
+    EXPECT_TRUE(loads(*session).empty());
+    const auto errors = linesWith(lines, "log", "level", "error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0]["text"], "Scene with build index 99 is not registered.");
+    EXPECT_FALSE(shownAtEnd(*session, "LevelLoadingPanel"));
+    EXPECT_TRUE(shownAtEnd(*session, "LevelSelectionPanel"));
+}
+
+TEST(MainMenu, SettingsAndExitPanelsComeAndGo) {
+    auto session = menuAfter({"SettingsButton", "MusicToggle", "SaveButton", "ExitButton", "ExitNoButton"}, 7);
+    ASSERT_TRUE(session);
+    session->run();
+    const Lines& lines = session->trace().lines();
+    EXPECT_EQ(session->world().service<engine::StoreService>().store().getInt("music", 1), 0);
+    EXPECT_EQ(linesWith(lines, "shown", "object", "SettingsPanel").size(), 1u);
+    EXPECT_EQ(linesWith(lines, "hidden", "object", "SettingsPanel").size(), 1u);
+    EXPECT_EQ(linesWith(lines, "shown", "object", "ExitPanel").size(), 1u);
+    EXPECT_EQ(linesWith(lines, "hidden", "object", "ExitPanel").size(), 1u);
+    EXPECT_TRUE(shownAtEnd(*session, "MainMenuPanel"));
+    EXPECT_FALSE(session->world().application().quitRequested());
+
+    auto leaving = menuAfter({"ExitButton", "ExitYesButton"}, 4);
+    ASSERT_TRUE(leaving);
+    leaving->run();
+    EXPECT_TRUE(leaving->world().application().quitRequested());
+}
+
+TEST(MainMenu, OpensOnlyWebAddresses) {
+    auto session =
+        prepared(R"({"scene": "menu", "frames": 3, "script": [{"frame": 1, "click": "PrivacyPolicyButton"}]})");
+    ASSERT_TRUE(session);
+    std::vector<std::string> opened;
+    session->world().application().setUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    session->run();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].starts_with("https://"));
+
+    game::SoccerMainMenu* menu = game::SoccerMainMenu::instance.get();
+    ASSERT_NE(menu, nullptr);
+    opened.clear();
+    for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.org", "xdg-open; rm -rf ~",
+                                "https://example.org/a b", "-https://example.org", ""}) {
+        const std::size_t before = session->trace().lines().size();
+        menu->openurl(refused);
+        const Lines& lines = session->trace().lines();
+        ASSERT_EQ(lines.size(), before + 1) << refused;
+        EXPECT_EQ(lines.back()["event"], "log") << refused;
+    }
+    EXPECT_TRUE(opened.empty());
+    menu->openurl("http://example.org/");
+    EXPECT_EQ(opened, std::vector<std::string>{"http://example.org/"});
+}
