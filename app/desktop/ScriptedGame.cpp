@@ -14,7 +14,7 @@ std::variant<std::unique_ptr<ScriptedGame>, scenes::ScenarioError>
 ScriptedGame::fromFile(const std::filesystem::path& file, const std::filesystem::path& dataDir) {
     auto parsed = scenes::loadScenario(file);
     if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) return *error;
-    return std::make_unique<ScriptedGame>(std::get<scenes::Scenario>(std::move(parsed)), dataDir);
+    return std::make_unique<ScriptedGame>(std::get<scenes::Scenario>(std::move(parsed)), true, dataDir);
 }
 
 std::optional<std::string> ScriptedGame::start(glm::ivec2 screen) {
