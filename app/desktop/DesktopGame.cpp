@@ -37,12 +37,18 @@ public:
         : world_(world), window_(window), scene_(scene), ui_(ui), widgets_(widgets) {}
 
     void draw() override {
-        scene_.render(world_, window_.drawableSize());
+        if (sceneShown_) {
+            scene_.render(world_, window_.drawableSize());
+        } else {
+            SceneRenderer::clear(window_.drawableSize());
+        }
         widgets_.draw(world_);
         ui_.render();
         ++drawn_;
     }
     int drawn() const { return drawn_; }
+    // Off: the frame is only cleared under the UI (the benchmark's floor).
+    void showScene(bool shown) { sceneShown_ = shown; }
 
 private:
     engine::World& world_;
@@ -51,6 +57,7 @@ private:
     ImGuiLayer& ui_;
     UiDrawer& widgets_;
     int drawn_ = 0;
+    bool sceneShown_ = true;
 };
 
 struct Driver {
@@ -178,10 +185,12 @@ int runDesktopCommand(const DesktopOptions& options) {
     world.setDrawer(&drawer);
     ScreenFollower screenFollower(world.screen());
 
+    // The benchmark draws its frames twice over: with the scene, then only clear, UI and present.
     const int lastFrame = !options.screenshot.empty() ? options.frames
-                          : options.benchFrames > 0   ? options.benchFrames + kBenchWarmUpFrames
+                          : options.benchFrames > 0   ? 2 * options.benchFrames + kBenchWarmUpFrames
                                                       : std::numeric_limits<int>::max();
     FrameTimeStats stats;
+    FrameTimeStats floorStats;
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 previous = SDL_GetPerformanceCounter();
     int exitCode = kExitOk;
@@ -216,12 +225,18 @@ int runDesktopCommand(const DesktopOptions& options) {
             break;
         }
         window.swap();
-        if (options.benchFrames > 0 && drawer.drawn() > kBenchWarmUpFrames)
-            stats.add(static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond);
+        if (options.benchFrames > 0 && drawer.drawn() > kBenchWarmUpFrames) {
+            const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
+            (stats.count() < static_cast<std::size_t>(options.benchFrames) ? stats : floorStats).add(seconds);
+            if (stats.count() == static_cast<std::size_t>(options.benchFrames)) drawer.showScene(false);
+        }
         // Nobody sees a minimised window: spare the machine.
         if (window.isMinimized()) SDL_Delay(50);
     }
-    if (options.benchFrames > 0) std::cout << benchHeader(window, scene->samples()) << stats.summary() << '\n';
+    if (options.benchFrames > 0) {
+        std::cout << benchHeader(window, scene->samples()) << stats.summary() << '\n';
+        std::cout << "setpiece bench: empty frames (clear, UI, present): " << floorStats.summary() << '\n';
+    }
     world.setDrawer(nullptr);
     return exitCode;
 }

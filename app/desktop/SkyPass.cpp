@@ -11,17 +11,20 @@ SkyPass::~SkyPass() {
 }
 
 bool SkyPass::build() {
-    program_ = ShaderProgram::build("Sky", ShaderSources::skyVertex, ShaderSources::skyFragment);
+    program_ = ShaderProgram::build(ShaderSources::sky);
     // The core profile draws nothing without a vertex array, even one the shader never reads.
     glGenVertexArrays(1, &emptyVertexArray_);
     return program_ != nullptr;
 }
 
 void SkyPass::draw(const glm::mat4& clipFromWorld, const glm::vec3& eye, const glm::vec3& toSun) {
-    glDisable(GL_DEPTH_TEST);
+    // The far plane's depth is 1, what the clear left: only pixels no surface drew pass.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     program_->use();
     program_->set("uWorldFromClip", glm::inverse(clipFromWorld));
     program_->set("uCameraPosition", eye);

@@ -6,8 +6,9 @@
 
 namespace app {
 
-// The sky behind everything: a gradient from a hazy horizon to a blue zenith, with the sun's
-// glow, worked out per pixel from the view direction so it holds in any orientation.
+// The sky: a gradient from a hazy horizon to a blue zenith, with the sun's glow, worked out per
+// pixel from the view direction so it holds in any orientation. Drawn on the far plane with the
+// depth test after the opaque surfaces, so it shades only the pixels nothing else covers.
 class SkyPass {
 public:
     ~SkyPass();

@@ -19,6 +19,9 @@ public:
     static constexpr int kLastOpaqueQueue = 2500;
     static constexpr int kTransparentQueue = 3000;
     static constexpr std::string_view kMainColor = "_Color";
+    // For surfaces whose texture is laid across them in world units: one repeat's width and
+    // height in metres, as x and y.
+    static constexpr std::string_view kTileMetres = "_TileMetres";
 
     explicit Material(std::string shader = "Diffuse");
 
