@@ -17,6 +17,7 @@
 #include "scenes/data/MessageText.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <limits>
 #include <sstream>
@@ -158,6 +159,8 @@ int runDesktopCommand(const DesktopOptions& options) {
     Driver& driver = std::get<Driver>(made);
     GameDriver& game = *driver.game;
 
+    const Uint64 windowStart = SDL_GetPerformanceCounter();
+    Uint64 firstFrameShown = 0;
     auto opened = Window::open(driver.windowSize, "Setpiece");
     if (auto* error = std::get_if<WindowError>(&opened)) return reportWindowError(*error, options);
     Window& window = *std::get<std::unique_ptr<Window>>(opened);
@@ -225,6 +228,7 @@ int runDesktopCommand(const DesktopOptions& options) {
             break;
         }
         window.swap();
+        if (firstFrameShown == 0 && drawer.drawn() > 0) firstFrameShown = SDL_GetPerformanceCounter();
         if (options.benchFrames > 0 && drawer.drawn() > kBenchWarmUpFrames) {
             const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
             (stats.count() < static_cast<std::size_t>(options.benchFrames) ? stats : floorStats).add(seconds);
@@ -236,6 +240,9 @@ int runDesktopCommand(const DesktopOptions& options) {
     if (options.benchFrames > 0) {
         std::cout << benchHeader(window, scene->samples()) << stats.summary() << '\n';
         std::cout << "setpiece bench: empty frames (clear, UI, present): " << floorStats.summary() << '\n';
+        std::cout << "setpiece bench: first frame shown "
+                  << std::lround(1e3 * static_cast<double>(firstFrameShown - windowStart) / ticksPerSecond)
+                  << " ms after the window was asked for\n";
     }
     world.setDrawer(nullptr);
     return exitCode;
