@@ -146,19 +146,17 @@ void main() {
 }
 )"};
 
-// A gradient from a hazy horizon to a blue zenith, with the sun's glow, from the view direction.
-// Drawn at the far plane after the opaque surfaces, so only the pixels they left are shaded. The
-// ray toward a far-plane corner, times that corner's w, is linear across the screen, so the
-// corners' rays interpolate exactly.
+// A gradient from a hazy horizon to a blue zenith, with the sun's glow, from the view direction:
+// a dome around the eye, drawn after the opaque surfaces, so only the pixels they left are shaded.
 const ShaderSources::Program ShaderSources::sky{"Sky", R"(
-uniform mat4 uWorldFromClip;
+layout(location = 0) in vec3 aDirection;
+uniform mat4 uClipFromWorld;
 uniform vec3 uCameraPosition;
+uniform float uRadius;
 out vec3 vRay;
 void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vec4 far = uWorldFromClip * vec4(p, 1.0, 1.0);
-    vRay = far.xyz - uCameraPosition * far.w;
-    gl_Position = vec4(p, 1.0, 1.0);
+    vRay = aDirection;
+    gl_Position = uClipFromWorld * vec4(uCameraPosition + uRadius * aDirection, 1.0);
 }
 )",
                                                 R"(
@@ -170,7 +168,6 @@ void main() {
     vec3 horizon = vec3(0.8, 0.87, 0.95);
     vec3 zenith = vec3(0.22, 0.45, 0.82);
     vec3 colour = mix(horizon, zenith, pow(clamp(d.y, 0.0, 1.0), 0.55));
-    if (d.y < 0.0) colour = mix(horizon, vec3(0.36, 0.42, 0.36), clamp(-4.0 * d.y, 0.0, 1.0));
     float sun = max(dot(d, uSunDirection), 0.0);
     colour += vec3(1.0, 0.95, 0.8) * (0.5 * pow(sun, 400.0) + 0.15 * pow(sun, 12.0));
     fragColor = vec4(colour, 1.0);
