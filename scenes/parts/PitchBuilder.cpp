@@ -50,7 +50,9 @@ void buildTurf(engine::World& world) {
 
     auto turf = makeTiledMaterial(world, "Pitch", glm::vec4(1.0f), "Pitch/grass", kGrassTile);
     turf->setRenderQueue(kTurfQueue);
-    addScenery(world, "Pitch", {0.0f, 0.0f, -30.0f}, engine::Mesh::plane({140.0f, 160.0f}), turf);
+    // The turf only inside the stands: drawn first, whatever lay beyond them would be shaded only to
+    // be covered by them.
+    addScenery(world, "Pitch", {0.0f, 0.0f, -28.0f}, engine::Mesh::plane({92.0f, 76.0f}), turf);
 
     auto lines = makeMaterial(world, "Markings", glm::vec4(1.0f), "Pitch/line");
     lines->setRenderQueue(kMarkingsQueue);
