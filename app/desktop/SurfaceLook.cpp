@@ -15,8 +15,9 @@ const std::array<SurfaceLook, 10> kLooks{{
     {"Board", P::Baked, Blend::Opaque, true, true, false, 0.35f},
     // The pitch's lines and spots, lying on the turf.
     {"Markings", P::Baked, Blend::Alpha, false, true, true},
-    // Seen from inside the goal as well as from the pitch.
-    {"Net", P::Baked, Blend::Alpha, false, false},
+    // Each panel of the net is a thin box: only the face toward the camera is drawn, from the
+    // pitch or from behind the goal, so the net is shaded once where it covers the view.
+    {"Net", P::Baked, Blend::Alpha, false, true},
     {"Shadow", P::Glow, Blend::Alpha, false, false, true, 0.0f, 0},
     // Back faces culled: a see-through wall player shows only its near side, not its inside.
     {"Transparent/Diffuse", P::Lit, Blend::Alpha, false, true},
