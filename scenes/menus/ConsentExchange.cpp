@@ -16,7 +16,6 @@ namespace scenes {
 namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr glm::vec4 kCard{0.11f, 0.14f, 0.2f, 1.0f};
 
 engine::FillImage& addFill(engine::World& world, engine::SceneObject& parent, const char* name, glm::vec4 color) {
@@ -26,15 +25,10 @@ engine::FillImage& addFill(engine::World& world, engine::SceneObject& parent, co
     return fill;
 }
 
-// Over whatever the scene shows: a shade on the whole screen, a card with the question and the
-// two answers. Hidden until the simulator shows a form.
+// Over whatever the scene shows: a card with the question and the two answers. Hidden until the simulator shows a form.
 engine::SceneObject& buildForm(engine::World& world) {
     auto& form = world.createObject("ConsentForm");
     form.setTag("Panel");
-    auto& shade = addFill(world, form, "ConsentFormShade", kShade);
-    shade.layout.anchorMin = {0.0f, 0.0f};
-    shade.layout.anchorMax = {1.0f, 1.0f};
-    shade.layout.size = {0.0f, 0.0f};
     auto& card = addFill(world, form, "ConsentFormCard", kCard);
     card.layout.position = {0.0f, 0.0f};
     card.layout.size = {580.0f, 480.0f};

@@ -31,7 +31,9 @@ void describeConsent(Descriptions& descriptions, engine::ConsentSimulator& simul
          {ConsentStatus::Unknown, ConsentStatus::NotRequired, ConsentStatus::Required, ConsentStatus::Obtained})
         names.emplace_back(engine::consentStatusName(s));
     ClassDescription consent = Describe<engine::ConsentSimulator>("Consent").operation(
-        "status", {{ValueSpec::oneOf(std::move(names), "a consent status, \"Unknown\", \"NotRequired\", \"Required\" or \"Obtained\"")}},
+        "status",
+        {{ValueSpec::oneOf(std::move(names),
+                           "a consent status, \"Unknown\", \"NotRequired\", \"Required\" or \"Obtained\"")}},
         [](engine::ConsentSimulator& s, const OperationArguments& a) {
             s.setStatus(*engine::consentStatusNamed(a.name(0)));
         });
