@@ -65,9 +65,11 @@ void ConsentSimulator::loadConsentForm(Loaded onLoaded) {
     });
 }
 
+// A form up on the view before went with it: its dismissal never comes.
 void ConsentSimulator::useFormView(SceneObject& view) {
     view_ = &view;
-    view.setActive(formShown());
+    onDismissed_ = nullptr;
+    view.setActive(false);
 }
 
 bool ConsentSimulator::formShown() const {

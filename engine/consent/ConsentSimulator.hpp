@@ -53,7 +53,8 @@ public:
     void loadConsentForm(Loaded onLoaded) override;
     ConsentStatus consentStatus() const override { return status_; }
 
-    // The object that draws the form; it goes with its scene, and a form up on it goes too.
+    // The object that draws the form, hidden until a form is shown on it; it goes with its scene,
+    // and a form up on it goes too.
     void useFormView(SceneObject& view);
     bool formShown() const;
     // The player's answers on the form that is up; nothing when none is. Consent is kept in the

@@ -60,6 +60,14 @@ TEST(ConsentSimulator, AFormIsShownOnceOneAtATimeAndOnlyWhereAViewIs) {
     s.show(*second);
     EXPECT_EQ(s.answers, (Errors{0, S::kNowhereToShow, 0, 0, S::kFormOnScreen, 0, S::kFormAlreadyShown}));
 
+    auto fourth = s.load();
+    s.show(*fourth);
+    ASSERT_TRUE(s.sdk().formShown());
+    auto& nextView = s.world.createObject("NextView");
+    s.sdk().useFormView(nextView);
+    EXPECT_FALSE(nextView.activeSelf()) << "the form up went with the view before";
+    EXPECT_FALSE(s.sdk().formShown());
+
     s.sdk().settings.formAvailable = false;
     EXPECT_FALSE(s.load());
     EXPECT_EQ(s.answers.back(), S::kNoFormAvailable);
