@@ -1,6 +1,7 @@
 #include "scenes/catalog/SceneCatalog.hpp"
 
 #include "engine/core/SceneManager.hpp"
+#include "scenes/campaign/CampaignScene.hpp"
 #include "scenes/computer_kicks/ComputerKicksScene.hpp"
 #include "scenes/player_keeps/PlayerKeepsScene.hpp"
 #include "scenes/swipe/SwipeScene.hpp"
@@ -13,6 +14,7 @@ void SceneCatalog::registerAll(engine::SceneManager& scenes) {
     scenes.registerScene(kSwipe, std::string(kSwipeName), buildSwipeScene);
     scenes.registerScene(kComputerKicks, std::string(kComputerKicksName), buildComputerKicksScene);
     scenes.registerScene(kPlayerKeeps, std::string(kPlayerKeepsName), buildPlayerKeepsScene);
+    scenes.registerScene(kCampaign, std::string(kCampaignName), buildCampaignScene);
 }
 
 } // namespace scenes

@@ -13,10 +13,12 @@ struct SceneCatalog {
     static constexpr int kSwipe = 3;
     static constexpr int kComputerKicks = 4;
     static constexpr int kPlayerKeeps = 5;
+    static constexpr int kCampaign = 8;
 
     static constexpr std::string_view kSwipeName = "swipe";
     static constexpr std::string_view kComputerKicksName = "computer-kicks";
     static constexpr std::string_view kPlayerKeepsName = "player-keeps";
+    static constexpr std::string_view kCampaignName = "campaign";
 
     static void registerAll(engine::SceneManager& scenes);
 };
