@@ -5,12 +5,14 @@
 #include "game/campaign/LevelEnd.hpp"
 #include "game/campaign/SoccerGameplay.hpp"
 
+#include <limits>
 #include <string>
 
 namespace game {
 
 void GoalCounter::onStart() {
-    goalTarget = SoccerGameplay::instance->goalTarget();
+    // Without the screen controller there is no level to reach.
+    goalTarget = SoccerGameplay::instance ? SoccerGameplay::instance->goalTarget() : std::numeric_limits<int>::max();
     if (goalText) goalText->setText(std::to_string(currentGoals));
     engine::Log::info(std::to_string(goalTarget));
 }

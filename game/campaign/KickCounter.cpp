@@ -5,12 +5,14 @@
 #include "game/campaign/LevelEnd.hpp"
 #include "game/campaign/SoccerGameplay.hpp"
 
+#include <limits>
 #include <string>
 
 namespace game {
 
 void KickCounter::onStart() {
-    kickTarget = SoccerGameplay::instance->kickLimit();
+    // Without the screen controller there is no level to reach.
+    kickTarget = SoccerGameplay::instance ? SoccerGameplay::instance->kickLimit() : std::numeric_limits<int>::max();
     showCount();
     engine::Log::info(std::to_string(kickTarget));
 }
