@@ -33,7 +33,8 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 // Where the menus live; the home button's loading panel goes there.
 constexpr int kMainMenu = 2;
 // The tuning and turn panels of the other play scenes would let a level be changed in play.
-constexpr const char* kHiddenPanels[] = {"ShootDebugPanel", "GKDebugPanel", "GKControlPanel", "ShootAIDebugPanel", "TurnPanel", "SceneBar"};
+constexpr const char* kHiddenPanels[] = {"ShootDebugPanel",   "GKDebugPanel", "GKControlPanel",
+                                         "ShootAIDebugPanel", "TurnPanel",    "SceneBar"};
 
 // What the loading panel does when it is shown: load its scene, at the end of that frame.
 void attachSceneLoad(engine::SceneObject& panel, int buildIndex) {
@@ -111,8 +112,8 @@ void buildScreen(engine::World& world, game::SoccerGameplay& gameplay, const Lev
     auto& winPanel = addPanel(world, "WinPanel", "Level complete!", {420, 420});
     addLabel(world, winPanel, "WinCoinsCaption", kCentre, {-60, 80}, {200, 36},
              "+" + std::to_string(SoccerGameplay::kWinCoins) + " coins, now", engine::TextAlignment::MiddleRight);
-    auto& winCoins =
-        addLabel(world, winPanel, "WinCoinsLabel", kCentre, {100, 80}, {100, 36}, "", engine::TextAlignment::MiddleLeft);
+    auto& winCoins = addLabel(world, winPanel, "WinCoinsLabel", kCentre, {100, 80}, {100, 36}, "",
+                              engine::TextAlignment::MiddleLeft);
     winCoins.fontSize = 28;
     winPanel.addComponent<game::CoinsUpdate>().coinstext = &winCoins;
     addHookButton<&SoccerGameplay::Next_btn_click>(world, winPanel, "NextButton", {0, 10}, "Next level", gameplay);
