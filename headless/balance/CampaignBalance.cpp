@@ -112,7 +112,6 @@ Attempt play(engine::World& world, Kicker& kicker, int kickLimit) {
         if (!gameplay.levelOver()) world.frame(kBalanceFrame);
     }
     attempt.won = world.find("WinPanel") != nullptr;
-    world.time().setTimeScale(1.0f);
     return attempt;
 }
 
@@ -123,22 +122,28 @@ CampaignBalance::Settings CampaignBalance::standardSettings() {
 }
 
 std::variant<std::vector<CampaignBalance::Row>, std::string> CampaignBalance::run(const Settings& settings) {
-    engine::World world;
-    world.screen().setSize(640, 960);
-    auto& scenes = world.service<engine::SceneManager>();
-    SceneCatalog::registerAll(scenes);
-    auto& store = world.service<engine::StoreService>().store();
-    auto table = LevelTable::read(world, "config/levels");
-    if (auto* problem = std::get_if<std::string>(&table)) return *problem;
+    std::vector<Level> levels;
+    {
+        engine::World world;
+        auto table = LevelTable::read(world, "config/levels");
+        if (auto* problem = std::get_if<std::string>(&table)) return *problem;
+        levels = std::get<LevelTable>(table).levels;
+    }
 
     std::vector<Row> rows;
-    for (const Level& setting : std::get<LevelTable>(table).levels) {
+    for (const Level& setting : levels) {
         Row row;
         row.level = static_cast<int>(rows.size());
         row.setting = setting;
-        store.setInt(game::SoccerGameplay::kLevelKey, row.level);
         for (int a = 0; a < settings.attempts; ++a) {
-            // The same ball spots and the same kicker's draws for every level.
+            // Each play in a world of its own, so that it depends on its level and its seed only
+            // (not on the game clock that earlier plays ran on), with the same ball spots and the
+            // same kicker's draws for every level.
+            engine::World world;
+            world.screen().setSize(640, 960);
+            auto& scenes = world.service<engine::SceneManager>();
+            SceneCatalog::registerAll(scenes);
+            world.service<engine::StoreService>().store().setInt(game::SoccerGameplay::kLevelKey, row.level);
             world.random().seed(settings.seed + static_cast<unsigned>(a));
             Kicker kicker(settings, static_cast<unsigned>(a));
             scenes.activateNow(SceneCatalog::kCampaign);
