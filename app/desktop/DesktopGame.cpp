@@ -32,6 +32,10 @@ namespace {
 constexpr int kBenchWarmUpFrames = 10;
 constexpr int kMultisamples = 4;
 constexpr int kPausedRedrawMs = 500;
+// The automatic render scale under a software renderer: the largest that keeps a frame of the
+// play scenes within 8.3 ms at the median and 16.7 ms at the 99th percentile at 540x960 on two
+// cores (README, render figures).
+constexpr float kSoftwareRenderScale = 0.75f;
 
 // The 3D scene, then the UI over it: what the world asks for at the drawing step of its frame,
 // so that both show the frame's own state.
@@ -94,7 +98,8 @@ std::variant<Driver, int> makeDriver(const DesktopOptions& options) {
     scenario.scene = *scene;
     scenario.screen = options.windowSize;
     scenario.frames = std::numeric_limits<int>::max();
-    return Driver{std::make_unique<ScriptedGame>(std::move(scenario), options.tune, options.dataDir), options.windowSize};
+    return Driver{std::make_unique<ScriptedGame>(std::move(scenario), options.tune, options.dataDir),
+                  options.windowSize};
 }
 
 // The game may turn its screen itself (a scenario's "screen" entry); the window takes the new
@@ -145,12 +150,18 @@ int samplesFor(MultisampleMode mode, const Window& window) {
     return window.isSoftwareRenderer() ? 0 : available;
 }
 
-std::string benchHeader(const Window& window, int samples) {
+float renderScaleFor(float asked, const Window& window) {
+    if (asked != DesktopOptions::kAutoScale) return asked;
+    return window.isSoftwareRenderer() ? kSoftwareRenderScale : 1.0f;
+}
+
+std::string benchHeader(const Window& window, const SceneRenderer& scene) {
+    const int samples = scene.samples();
     std::ostringstream line;
     const glm::ivec2 size = window.drawableSize();
     line << "setpiece bench: " << size.x << "x" << size.y << ", " << window.rendererName() << ", "
-         << (samples ? std::to_string(samples) + "x multisampling" : "no multisampling") << ", after "
-         << kBenchWarmUpFrames << " warm-up frames: ";
+         << (samples ? std::to_string(samples) + "x multisampling" : "no multisampling") << ", 3D view at "
+         << scene.renderScale() << " of it, after " << kBenchWarmUpFrames << " warm-up frames: ";
     return line.str();
 }
 
@@ -169,7 +180,7 @@ int runDesktopCommand(const DesktopOptions& options) {
     Window& window = *std::get<std::unique_ptr<Window>>(opened);
 
     const int samples = samplesFor(options.multisample, window);
-    auto scene = SceneRenderer::create(samples);
+    auto scene = SceneRenderer::create(samples, renderScaleFor(options.renderScale, window));
     if (!scene) {
         std::cerr << "setpiece: the renderer's shaders do not build on " << window.rendererName() << '\n';
         return kExitFailed;
@@ -251,7 +262,7 @@ int runDesktopCommand(const DesktopOptions& options) {
             SDL_Delay(50);
     }
     if (options.benchFrames > 0) {
-        std::cout << benchHeader(window, scene->samples()) << stats.summary() << '\n';
+        std::cout << benchHeader(window, *scene) << stats.summary() << '\n';
         std::cout << "setpiece bench: empty frames (clear, UI, present): " << floorStats.summary() << '\n';
         std::cout << "setpiece bench: first frame shown "
                   << std::lround(1e3 * static_cast<double>(firstFrameShown - windowStart) / ticksPerSecond)
