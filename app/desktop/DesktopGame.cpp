@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <sstream>
@@ -32,10 +33,11 @@ namespace {
 constexpr int kBenchWarmUpFrames = 10;
 constexpr int kMultisamples = 4;
 constexpr int kPausedRedrawMs = 500;
-// The automatic render scale under a software renderer: the largest that keeps a frame of the
-// play scenes within 8.3 ms at the median and 16.7 ms at the 99th percentile at 540x960 on two
-// cores (README, render figures).
-constexpr float kSoftwareRenderScale = 0.75f;
+constexpr const char* kSoftwareRasterThreads = "2";
+// The automatic render scale under a software renderer. At 0.75 the smaller scene barely pays
+// for stretching it back to the window's size; 0.6 takes about a fifth off the frame (README,
+// render figures).
+constexpr float kSoftwareRenderScale = 0.6f;
 
 // The 3D scene, then the UI over it: what the world asks for at the drawing step of its frame,
 // so that both show the frame's own state.
@@ -173,6 +175,10 @@ int runDesktopCommand(const DesktopOptions& options) {
     Driver& driver = std::get<Driver>(made);
     GameDriver& game = *driver.game;
 
+    // Mesa's software rasteriser starts a thread per core; a frame of this size gains little past
+    // two, and each extra thread costs CPU time at every frame of an idle window. Whoever set
+    // the number keeps it; other drivers do not read it.
+    setenv("LP_NUM_THREADS", kSoftwareRasterThreads, 0);
     const Uint64 windowStart = SDL_GetPerformanceCounter();
     Uint64 firstFrameShown = 0;
     auto opened = Window::open(driver.windowSize, "Setpiece");
