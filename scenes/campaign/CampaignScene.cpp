@@ -32,8 +32,8 @@ namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 // The tuning and turn panels of the other play scenes would let a level be changed in play.
-constexpr const char* kHiddenPanels[] = {"ShootDebugPanel",   "GKDebugPanel", "GKControlPanel",
-                                         "ShootAIDebugPanel", "TurnPanel",    "SceneBar"};
+constexpr const char* kHiddenPanels[] = {"ShootDebugPanel", "GKDebugPanel", "GKControlPanel", "ShootAIDebugPanel",
+                                         "TurnPanel",       "SceneBar",     "TuneBar"};
 
 engine::BoxCollider& addTriggerVolume(engine::World& world, const char* name, glm::vec3 centre, glm::vec3 size) {
     auto& object = world.createObject(name);
@@ -52,6 +52,7 @@ engine::SceneObject& addPanel(engine::World& world, const char* name, const char
     auto& backdrop =
         addWidget<engine::FillImage>(world, panel, (std::string(name) + "Backdrop").c_str(), kCentre, {0, 0}, size);
     backdrop.color = {0.05f, 0.12f, 0.08f, 0.88f};
+    backdrop.roundEnds = false;
     auto& heading = addLabel(world, panel, (std::string(name) + "Title").c_str(), kCentre, {0, size.y / 2 - 50},
                              {size.x - 20, 48}, title, engine::TextAlignment::MiddleCenter);
     heading.fontSize = 36;
@@ -163,7 +164,8 @@ void describe(Descriptions& d, game::SoccerGameplay& gameplay, game::GoalCounter
 } // namespace
 
 void buildCampaignScene(engine::World& world) {
-    buildPlayScene(world, {SceneCatalog::kCampaignName});
+    // A replay starts a turn of its own and would carry the ball through the counting volumes again.
+    buildPlayScene(world, {.name = SceneCatalog::kCampaignName, .replay = false});
     applySceneConfig(world, "config/swipe");
     for (const char* name : kHiddenPanels)
         if (engine::SceneObject* panel = world.find(name)) panel->setActive(false);
