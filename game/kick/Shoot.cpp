@@ -82,12 +82,19 @@ void Shoot::calculateFactors() {
 void Shoot::onFrame() {
     if (!_isShooting) return;
     if (_enableTouch && !_isInTutorial) {
+        // A resize this frame, before its pointer is read as a fraction of the screen.
+        followScreen();
         const bool ownSource = pointerSource_ && pointerOwner_;
         const engine::PointerState pointer = (ownSource ? *pointerSource_ : world().input().player()).pointer();
+        // A mouse dragged past the window's edge still reports where it is; the swipe stops at the
+        // edge, or a drag beyond a small window would count as many screens and kick (or bend)
+        // the ball at hundreds of metres a second.
+        const glm::vec3 at{std::clamp(pointer.position.x, 0.0f, screenWidth),
+                           std::clamp(pointer.position.y, 0.0f, screenHeight), pointer.position.z};
         if (pointer.down) {
-            mouseBegin(pointer.position);
+            mouseBegin(at);
         } else if (pointer.held) {
-            mouseMove(pointer.position);
+            mouseMove(at);
         } else if (pointer.up) {
             swipeEnded();
         }
@@ -96,6 +103,10 @@ void Shoot::onFrame() {
 }
 
 void Shoot::onAfterFrame() {
+    followScreen();
+}
+
+void Shoot::followScreen() {
     const engine::Screen& screen = world().screen();
     if (static_cast<float>(screen.height()) == screenHeight && static_cast<float>(screen.width()) == screenWidth)
         return;
@@ -133,6 +144,7 @@ void Shoot::swipeEnded() {
 }
 
 void Shoot::launch(glm::vec3 pos) {
+    if (_awaitingVerdict) return;
     if (pos.y - beginPos.y <= 0.0f) return;
     if (glm::length(pos - beginPos) < minDistance) return;
     const auto hit = world().service<engine::PhysicsWorld>().raycast(
@@ -147,6 +159,7 @@ void Shoot::launch(glm::vec3 pos) {
     const KickModel::Launch kick = KickModel::launch(slope, pos.y - beginPos.y, factorUp, _zVelocity);
     _ball->setVelocity(fromAim(kick.aimVelocity));
     _ball->setAngularVelocity(kick.aimSpin);
+    _awaitingVerdict = true;
     EventShoot.raise();
 }
 
@@ -180,6 +193,7 @@ void Shoot::onCollision(const engine::Collision& collision) {
 }
 
 void Shoot::goalEvent(bool, Area) {
+    _awaitingVerdict = false;
     _isShooting = false;
     _canControlBall = false;
 }
@@ -204,6 +218,7 @@ void Shoot::reset(float x, float z) {
     _isShooting = true;
     _canControlBall = true;
     _swipeBeforeKick = false;
+    _awaitingVerdict = false;
 
     _ball->setVelocity(glm::vec3(0.0f));
     _ball->setAngularVelocity(glm::vec3(0.0f));

@@ -83,6 +83,9 @@ public:
     void BallPositionZ(float z) { _ballPostitionZ = z; }
 
     bool isShooting() const { return _isShooting; }
+    // A kick (the swipe's or the computer's) is launched and has had neither its verdict nor a
+    // new turn: the ball is not free for another kick, which would leave this one unjudged.
+    bool awaitingVerdict() const { return _awaitingVerdict; }
     bool isShoot() const { return _isShoot; }
     bool canControlBall() const { return _canControlBall; }
     engine::SceneObject* ballObject() const;
@@ -97,6 +100,7 @@ protected:
     bool _isShooting = false;
     bool _isShoot = false;
     bool _canControlBall = false;
+    bool _awaitingVerdict = false;
 
     // The ball's object and its aim frame (the ball's parent), which turns vectors between its
     // axes and the world's.
@@ -110,6 +114,8 @@ protected:
 
 private:
     engine::Routine disableTouchAtEndOfFrame();
+    // The factors follow the screen's size whenever it changed.
+    void followScreen();
     void launch(glm::vec3 pos);
     // The pointer let go: a swipe begun before the kick that did not launch it was rejected.
     void swipeEnded();

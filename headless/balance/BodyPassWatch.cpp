@@ -3,6 +3,8 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/RigidBody.hpp"
+#include "game/judging/Pole.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +44,12 @@ float signedDistance(const engine::ColliderShape& shape, glm::vec3 point) {
     return 1e9f;
 }
 
+// Below the top face of the collider's shape, in its object frame: negative under it.
+float heightAbove(const engine::ColliderShape& shape, glm::vec3 point) {
+    const float top = shape.kind == engine::ColliderShape::Kind::Box ? shape.halfExtents.y : shape.halfHeight();
+    return point.y - (shape.center.y + top);
+}
+
 std::string where(glm::vec3 p) {
     char text[64];
     std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y),
@@ -54,15 +62,42 @@ constexpr std::size_t kFaultsKept = 8;
 
 } // namespace
 
+const char* BodyPassWatch::bodyName(Body body) {
+    switch (body) {
+    case WallPlayer:
+        return "a wall player";
+    case Keeper:
+        return "the keeper";
+    case Post:
+        return "the goal frame";
+    case Ground:
+        return "the ground";
+    case BodyCount:
+        break;
+    }
+    return "?";
+}
+
 void BodyPassWatch::onStart() {
     for (const auto& object : world().objects()) {
         if (!object) continue;
-        const bool wall = object->compareTag("Wall");
-        if (!wall && !object->compareTag("Player")) continue;
+        Body body = BodyCount;
+        if (object->compareTag("Wall")) body = WallPlayer;
+        if (object->compareTag("Player")) body = Keeper;
+        if (object->compareTag("Ground")) body = Ground;
+        if (object->getComponent<game::Pole>()) body = Post;
+        if (body == BodyCount) continue;
         for (const auto& component : object->components())
             if (auto* collider = dynamic_cast<engine::Collider*>(component.get()); collider && !collider->isTrigger())
-                bodies_.push_back({collider, wall ? WallPlayer : Keeper});
+                bodies_.push_back({collider, body, body == Ground});
     }
+}
+
+int BodyPassWatch::totalEntries() const {
+    int total = 0;
+    for (int entries : entries_)
+        total += entries;
+    return total;
 }
 
 void BodyPassWatch::restart() {
@@ -71,6 +106,10 @@ void BodyPassWatch::restart() {
 }
 
 void BodyPassWatch::onPhysicsStep() {
+    if (const auto* body = _ball->getComponent<engine::RigidBody>(); body && body->isKinematic()) {
+        restart();
+        return;
+    }
     const glm::vec3 now = _ball->position();
     const glm::vec3 from = hasPrevious_ ? previous_ : now;
     previous_ = now;
@@ -85,12 +124,20 @@ void BodyPassWatch::onPhysicsStep() {
         const glm::quat toLocal = glm::inverse(object.rotation());
         for (int i = 0; i <= samples; ++i) {
             const glm::vec3 p = from + (now - from) * (static_cast<float>(i) / static_cast<float>(samples));
-            const float distance = signedDistance(shape, toLocal * (p - object.position()));
+            const glm::vec3 local = toLocal * (p - object.position());
+            const float distance = watched.below ? heightAbove(shape, local) : signedDistance(shape, local);
             closest_[watched.body] = std::min(closest_[watched.body], distance);
             if (distance >= 0.0f) continue;
-            if (!inside_[watched.body] && !inside[watched.body] && faults_.size() < kFaultsKept)
-                faults_.push_back("the ball's centre " + std::to_string(-distance).substr(0, 5) + " m inside " +
-                                  object.name() + " at " + where(p));
+            if (!watched.below) {
+                const float middle = signedDistance(shape, shape.center);
+                if (middle < 0.0f)
+                    deepestShare_[watched.body] = std::max(deepestShare_[watched.body], distance / middle);
+            }
+            if (!inside_[watched.body] && !inside[watched.body]) {
+                lastFault_ = "the ball's centre " + std::to_string(-distance).substr(0, 5) + " m " +
+                             (watched.below ? "below " : "inside ") + object.name() + " at " + where(p);
+                if (faults_.size() < kFaultsKept) faults_.push_back(lastFault_);
+            }
             inside[watched.body] = true;
             break;
         }

@@ -16,12 +16,16 @@ class SceneObject;
 namespace scenes {
 
 // Watches, at every physics step, the ball's path since the last step against the bodies it must
-// not go through: the colliders of the wall players ("Wall") and of the keeper's bones
-// ("Player"). A ball whose centre is inside one of them anywhere along that path went through it
-// or was overrun by it; a ball that crossed a body between two steps is caught the same way.
+// not go through: the colliders of the wall players ("Wall"), of the keeper's bones ("Player"), of
+// the goal's posts and bar (those that report touches, `Pole`), and the ground ("Ground"), which
+// counts as everything below its top. A ball whose centre is inside one of them anywhere along
+// that path went through it or was overrun by it; a ball that crossed a body between two steps is
+// caught the same way. A kinematic ball (a replay) is placed, not flown, so its path is not
+// watched.
 class BodyPassWatch : public engine::Component {
 public:
-    enum Body { WallPlayer, Keeper, BodyCount };
+    enum Body { WallPlayer, Keeper, Post, Ground, BodyCount };
+    static const char* bodyName(Body body);
 
     engine::Handle<engine::SceneObject> _ball;
 
@@ -35,21 +39,31 @@ public:
     int entries(Body body) const { return entries_[body]; }
     // The nearest the ball's centre came to a body's surface (m; negative: inside).
     float closest(Body body) const { return closest_[body]; }
+    // How far into a body of each kind the ball's centre came, as a share of the way from that
+    // body's surface to its middle (0: never inside; 1: at its middle; past 0.5 it was more
+    // through than touching).
+    float deepestShare(Body body) const { return deepestShare_[body]; }
     // Where the first few entries happened.
     const std::vector<std::string>& faults() const { return faults_; }
+    // Entries into any body, and where the latest one happened.
+    int totalEntries() const;
+    const std::string& lastFault() const { return lastFault_; }
 
 private:
     struct Watched {
         engine::Handle<engine::Collider> collider;
         Body body;
+        bool below; // the half-space under the collider's top, not the collider itself
     };
     std::vector<Watched> bodies_;
     glm::vec3 previous_{0.0f};
     bool hasPrevious_ = false;
     std::array<bool, BodyCount> inside_{};
     std::array<int, BodyCount> entries_{};
-    std::array<float, BodyCount> closest_{1e9f, 1e9f};
+    std::array<float, BodyCount> closest_{1e9f, 1e9f, 1e9f, 1e9f};
+    std::array<float, BodyCount> deepestShare_{};
     std::vector<std::string> faults_;
+    std::string lastFault_;
 };
 
 } // namespace scenes

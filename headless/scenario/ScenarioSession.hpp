@@ -32,6 +32,12 @@ public:
     // One frame, with the script entries of that frame applied first. False once the run is over
     // (all frames played, or the "until" event seen).
     bool step();
+    // Applies one action of the kinds a script entry holds ({"pointer": ...}, {"screen": ...},
+    // {"click": ...} ...) now, so that it takes effect in the next step as that frame's entries
+    // do. For drivers that choose their input as the run goes; the action must be well formed
+    // (as the scenario reader accepts it), and a widget it names that is not shown is skipped with
+    // a warning.
+    void act(const nlohmann::json& action) { apply(action); }
     // Plays the remaining frames, then writes the end line.
     void run();
     void writeEnd();

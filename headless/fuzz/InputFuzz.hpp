@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace scenes {
+
+// A seeded storm of player input on a real headless play scene: pointer presses, drags and
+// releases on and off the ball and the widgets, swipes from the ball that kick and bend, touch
+// counts up to ten fingers, screen sizes from 1×1 to 16384×16384 either way up, pause and resume,
+// and widget actions on buttons, toggles and sliders by their objects' names, all through the
+// scenario runner's own actions. A scene the input leaves is played on; a screen that is not a play
+// scene sends the run back to the one it started in.
+//
+// Checked as it goes, and the first break ends the run with one line naming the scene, the seed
+// and the frame:
+// - no placement of any scene object nor any rigid body's velocity is NaN or infinite (each frame);
+// - every launched kick is judged exactly once, within kVerdictWithin seconds of game time,
+//   unless a new turn (or a new scene) comes first (at each kick, verdict and new turn);
+// - after every new turn the clock runs at 1, unless an ended level's panel holds it (the
+//   campaign), which is counted under the panel's name (at the end of the frame of the turn);
+// - the ball's centre never goes below the ground nor inside a post, the bar or a wall player
+//   anywhere along its path between physics steps, nor most of the way to the middle of a keeper
+//   bone (BodyPassWatch, each step). The keeper's bones are animated and placed once a frame, and
+//   at a save its arms close on the ball: a ball's centre can come inside a bone's surface
+//   before the physics pushes it out, which is counted and its deepest reported, not failed.
+// A crash prints the same line (the run's scene, seed and frame) before the process dies.
+class InputFuzz {
+public:
+    static constexpr double kVerdictWithin = 20.0;
+    // A share of the way from a bone's surface to its middle: a ball whose centre got this far is
+    // through the bone. Arms closing on a ball at a catch have taken it under three quarters of
+    // the way (0.73 at most in 1.6 million frames).
+    static constexpr float kKeeperOverrun = 0.8f;
+
+    struct Settings {
+        std::string scene;
+        unsigned seed = 1;
+        int frames = 5000;
+        // Runs on every scene the run builds, once it is set up: for tests that break the game
+        // on purpose to see the break reported.
+        std::function<void(engine::World&)> tamper;
+        // Where to stream the run's trace, with a line for every input the driver gives
+        // ("fuzz"); none by default, which keeps the run fast.
+        std::ostream* trace = nullptr;
+    };
+
+    struct Report {
+        int frames = 0; // played, the failing one included
+        int kicks = 0;
+        int verdicts = 0;
+        int newTurns = 0;
+        int sceneLoads = 0; // scenes built after the first
+        int swipes = 0;
+        int presses = 0; // every press of the pointer, swipes included
+        int widgetActions = 0;
+        int resizes = 0;
+        int pauses = 0;
+        int touchChanges = 0;
+        // New turns after which the clock stayed stopped, by what held it.
+        std::map<std::string, int> clockHolds;
+        // Stays of the ball's centre inside a keeper bone, shallower than kKeeperOverrun; the
+        // deepest (as a share of the way to the bone's middle) and where the first one happened.
+        int keeperOverlaps = 0;
+        float deepestKeeperOverlap = 0.0f;
+        std::string keeperOverlapAt;
+        // Error lines the game logged, by text (the first few texts).
+        std::map<std::string, int> loggedErrors;
+        std::optional<std::string> failure;
+    };
+
+    static Report run(const Settings& settings);
+
+    // The one-line prefix of every failure: how to name this run for a replay.
+    static std::string runName(const std::string& scene, unsigned seed, int frame);
+};
+
+} // namespace scenes

@@ -1,0 +1,282 @@
+#include "headless/fuzz/InputFuzz.hpp"
+#include "engine/core/World.hpp"
+#include "engine/physics/Collider.hpp"
+#include "game/judging/GoalDetermine.hpp"
+#include "game/keeper/GoalKeeper.hpp"
+
+#include <gmock/gmock.h>
+#include <limits>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+// Seeded input storms over every play scene, with the game's invariants checked at every frame
+// (InputFuzz). The frames are split evenly across the scenes: SETPIECE_FUZZ_FRAMES of them, or the
+// build's own count (a million; fewer under the sanitizers). SETPIECE_FUZZ_SEED moves every run's
+// seed. A failure names its scene, seed and frame; SETPIECE_FUZZ_REPLAY=scene:seed:frames plays
+// that one run again alone, and SETPIECE_FUZZ_TRACE=FILE writes its trace with every input given.
+
+#ifndef SETPIECE_FUZZ_FRAMES_DEFAULT
+#define SETPIECE_FUZZ_FRAMES_DEFAULT 1000000
+#endif
+
+using scenes::InputFuzz;
+
+namespace {
+
+const std::vector<std::string> kScenes{"swipe", "computer-kicks", "player-keeps", "duel", "duel-2p", "campaign"};
+
+// Long enough for many turns and a few trips to other scenes; short enough that a failure
+// replays quickly.
+constexpr int kFramesPerRun = 5000;
+
+long long environmentNumber(const char* name, long long fallback) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return fallback;
+    char* end = nullptr;
+    const long long number = std::strtoll(value, &end, 10);
+    return *end == '\0' && number >= 0 ? number : fallback;
+}
+
+std::string replayHint(const InputFuzz::Settings& run) {
+    return "  (alone: SETPIECE_FUZZ_REPLAY=" + run.scene + ":" + std::to_string(run.seed) + ":" +
+           std::to_string(run.frames) + " headless_tests --gtest_filter='PlayScenes/InputFuzzScenes.*')";
+}
+
+struct Totals {
+    InputFuzz::Report sum;
+    int runs = 0;
+
+    void add(const InputFuzz::Report& r) {
+        ++runs;
+        sum.frames += r.frames;
+        sum.kicks += r.kicks;
+        sum.verdicts += r.verdicts;
+        sum.newTurns += r.newTurns;
+        sum.sceneLoads += r.sceneLoads;
+        sum.swipes += r.swipes;
+        sum.presses += r.presses;
+        sum.widgetActions += r.widgetActions;
+        sum.resizes += r.resizes;
+        sum.pauses += r.pauses;
+        sum.touchChanges += r.touchChanges;
+        sum.keeperOverlaps += r.keeperOverlaps;
+        sum.deepestKeeperOverlap = std::max(sum.deepestKeeperOverlap, r.deepestKeeperOverlap);
+        if (sum.keeperOverlapAt.empty()) sum.keeperOverlapAt = r.keeperOverlapAt;
+        for (const auto& [holder, count] : r.clockHolds)
+            sum.clockHolds[holder] += count;
+        for (const auto& [line, count] : r.loggedErrors)
+            sum.loggedErrors[line] += count;
+    }
+
+    std::string summary(const std::string& scene, double seconds) const {
+        std::ostringstream out;
+        out << scene << ": " << sum.frames << " frames in " << runs << " runs, " << seconds << " s ("
+            << static_cast<int>(sum.frames / std::max(seconds, 1e-9)) << " frames/s); " << sum.kicks << " kicks, "
+            << sum.verdicts << " verdicts, " << sum.newTurns << " new turns, " << sum.sceneLoads << " scene loads, "
+            << sum.swipes << " swipes, " << sum.presses << " presses, " << sum.widgetActions << " widget actions, "
+            << sum.resizes << " resizes, " << sum.pauses << " pauses, " << sum.touchChanges << " touch changes";
+        for (const auto& [holder, count] : sum.clockHolds)
+            out << "; clock held by " << holder << " after " << count << " new turns";
+        out << "; " << sum.keeperOverlaps << " shallow keeper overlaps, deepest " << sum.deepestKeeperOverlap
+            << " of the way to a bone's middle";
+        if (!sum.keeperOverlapAt.empty()) out << " (first: " << sum.keeperOverlapAt << ")";
+        for (const auto& [line, count] : sum.loggedErrors)
+            out << "\n  logged " << count << "x: " << line;
+        return out.str();
+    }
+};
+
+class InputFuzzScenes : public ::testing::TestWithParam<std::string> {};
+
+} // namespace
+
+TEST_P(InputFuzzScenes, EveryInvariantHoldsUnderAStormOfInput) {
+    const std::string& scene = GetParam();
+    if (const char* replay = std::getenv("SETPIECE_FUZZ_REPLAY"); replay && *replay) {
+        std::string text(replay);
+        for (char& c : text)
+            if (c == ':') c = ' ';
+        std::istringstream fields(text);
+        InputFuzz::Settings run;
+        fields >> run.scene >> run.seed >> run.frames;
+        ASSERT_TRUE(fields && run.frames > 0) << "SETPIECE_FUZZ_REPLAY: expected scene:seed:frames, not " << replay;
+        if (run.scene != scene) GTEST_SKIP() << "replaying a run of " << run.scene;
+        std::ofstream trace;
+        if (const char* file = std::getenv("SETPIECE_FUZZ_TRACE"); file && *file) {
+            trace.open(file);
+            run.trace = &trace;
+        }
+        const InputFuzz::Report report = InputFuzz::run(run);
+        EXPECT_FALSE(report.failure) << *report.failure;
+        return;
+    }
+
+    const long long total = environmentNumber("SETPIECE_FUZZ_FRAMES", SETPIECE_FUZZ_FRAMES_DEFAULT);
+    const long long frames = total / static_cast<long long>(kScenes.size());
+    const auto base = static_cast<unsigned>(environmentNumber("SETPIECE_FUZZ_SEED", 1));
+    const auto sceneIndex = static_cast<unsigned>(std::find(kScenes.begin(), kScenes.end(), scene) - kScenes.begin());
+    Totals totals;
+    const auto start = std::chrono::steady_clock::now();
+    for (unsigned r = 0; totals.sum.frames < frames; ++r) {
+        InputFuzz::Settings run;
+        run.scene = scene;
+        run.seed = base + sceneIndex * 1000000u + r;
+        run.frames = static_cast<int>(std::min<long long>(kFramesPerRun, frames - totals.sum.frames));
+        const InputFuzz::Report report = InputFuzz::run(run);
+        totals.add(report);
+        ASSERT_FALSE(report.failure) << *report.failure << replayHint(run);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cout << totals.summary(scene, seconds) << "\n";
+
+    // The storm reached what it is meant to: kicks judged, new turns, other scenes, every kind of
+    // input. (Rates from runs of the whole count, with a wide margin.)
+    const InputFuzz::Report& sum = totals.sum;
+    if (frames >= 50000) {
+        EXPECT_GT(sum.kicks, frames / 2000);
+        EXPECT_GT(sum.verdicts, frames / 2000);
+        EXPECT_GT(sum.newTurns, frames / 2000);
+        EXPECT_GT(sum.sceneLoads, 0);
+        EXPECT_GT(sum.widgetActions, frames / 1000);
+        EXPECT_GT(sum.resizes, frames / 2000);
+        EXPECT_GT(sum.pauses, frames / 2000);
+        EXPECT_GT(sum.touchChanges, frames / 1000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayScenes, InputFuzzScenes, ::testing::ValuesIn(kScenes),
+                         [](const ::testing::TestParamInfo<std::string>& param) {
+                             std::string name = param.param;
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
+
+// Runs that once found a fault in the game, replayed to the frame it showed.
+TEST(InputFuzz, RunsThatFoundFaultsStayClean) {
+    const struct {
+        InputFuzz::Settings run;
+        const char* fault;
+    } cases[] = {
+        {{"swipe", 1, 80, {}, nullptr},
+         "the striker's Shoot button kicked a ball in flight, leaving its kick unjudged"},
+        {{"computer-kicks", 1000001, 1530, {}, nullptr}, "a scheduled computer kick after a pressed one"},
+        {{"player-keeps", 2000001, 1270, {}, nullptr}, "a scheduled computer kick after a swipe"},
+        {{"campaign", 5000001, 3520, {}, nullptr},
+         "a resize and a swipe in one frame, past a tiny screen's edge: the ball at hundreds of m/s, out of the "
+         "stadium and under the ground"},
+        {{"duel-2p", 4000208, 800, {}, nullptr}, "a tap in a scene's first frame reached a keeper not yet started"},
+    };
+    for (const auto& c : cases) {
+        const InputFuzz::Report report = InputFuzz::run(c.run);
+        EXPECT_FALSE(report.failure) << c.fault << ": " << *report.failure;
+        EXPECT_EQ(report.frames, c.run.frames) << c.fault;
+    }
+}
+
+namespace {
+
+// The game broken on purpose, one way per component, from its first frame on (once the driver's
+// body watch has started).
+class Breakage : public engine::Component {
+public:
+    enum Kind {
+        NoVerdicts,
+        SecondVerdict,
+        EndlessSlowMotion,
+        KeeperNaN,
+        BarLetsThrough,
+        GroundLetsThrough,
+        KeeperLetsThrough
+    };
+    explicit Breakage(Kind kind) : kind_(kind) {}
+
+    void onFrame() override {
+        if (!broken_) breakOnce();
+        if (kind_ == KeeperNaN && world().time().frameCount() > 300)
+            game::GoalKeeper::share->sceneObject().setPosition(glm::vec3(std::numeric_limits<float>::quiet_NaN()));
+    }
+    void onPhysicsStep() override {
+        if (kind_ == EndlessSlowMotion) world().time().setTimeScale(0.5f);
+    }
+    void onDestroyed() override {
+        if (kind_ == SecondVerdict) game::moments::GoalDetermine::EventFinishShoot.unsubscribe(token_);
+    }
+
+private:
+    void breakOnce() {
+        broken_ = true;
+        const auto letThrough = [this](auto matches) {
+            for (const auto& object : world().objects())
+                if (object && matches(*object))
+                    if (auto* collider = object->getComponent<engine::Collider>()) collider->setTrigger(true);
+        };
+        switch (kind_) {
+        case NoVerdicts:
+            game::GoalDetermine::share->setEnabled(false);
+            break;
+        case SecondVerdict:
+            token_ = game::moments::GoalDetermine::EventFinishShoot.subscribe([this](bool, game::Area) {
+                if (again_) return;
+                again_ = true;
+                game::moments::GoalDetermine::EventFinishShoot.raise(false, game::Area::None);
+                again_ = false;
+            });
+            break;
+        case BarLetsThrough: // and lowered to where kicks fly, so that the watch sees one through it
+            letThrough([](const engine::SceneObject& o) { return o.name() == "Crossbar"; });
+            world().find("Crossbar")->setPosition({0.0f, 1.0f, 0.0f});
+            break;
+        case GroundLetsThrough:
+            letThrough([](const engine::SceneObject& o) { return o.compareTag("Ground"); });
+            break;
+        case KeeperLetsThrough:
+            letThrough([](const engine::SceneObject& o) { return o.compareTag("Player"); });
+            break;
+        default:
+            break;
+        }
+    }
+
+    Kind kind_;
+    bool broken_ = false;
+    bool again_ = false;
+    engine::Event<bool, game::Area>::Token token_{};
+};
+
+} // namespace
+
+TEST(InputFuzz, EachInvariantBrokenOnPurposeIsReportedWithItsRun) {
+    const struct {
+        Breakage::Kind kind;
+        const char* scene;
+        const char* report;
+    } cases[] = {
+        {Breakage::NoVerdicts, "computer-kicks", "has had no verdict for 20 s"},
+        {Breakage::SecondVerdict, "computer-kicks", "a verdict with no kick waiting"},
+        {Breakage::EndlessSlowMotion, "swipe", "the clock runs at 0.5"},
+        {Breakage::KeeperNaN, "swipe", "is placed at (nan, nan, nan)"},
+        {Breakage::BarLetsThrough, "computer-kicks", "inside Crossbar"},
+        {Breakage::GroundLetsThrough, "swipe", "below Ground"},
+        {Breakage::KeeperLetsThrough, "computer-kicks", "of the way to the middle of a keeper bone"},
+    };
+    for (const auto& c : cases) {
+        InputFuzz::Settings run{c.scene, 77, 20000, {}, nullptr};
+        run.tamper = [kind = c.kind](engine::World& world) {
+            world.createObject("Breakage").addComponent<Breakage>(kind);
+        };
+        const InputFuzz::Report report = InputFuzz::run(run);
+        ASSERT_TRUE(report.failure) << c.report;
+        EXPECT_THAT(*report.failure, ::testing::HasSubstr(c.report));
+        EXPECT_THAT(*report.failure,
+                    ::testing::StartsWith("input fuzz \"" + std::string(c.scene) + "\" seed 77 frame "));
+        EXPECT_EQ(report.failure->find('\n'), std::string::npos);
+    }
+}
