@@ -26,7 +26,9 @@ public:
     virtual std::string testAdUnit(AdFormat format) const = 0;
 
     virtual std::shared_ptr<BannerView> createBanner(const std::string& adUnit, AdSize size, AdPosition position) = 0;
-    // The anchored adaptive banner size for the current orientation at this width.
+    // The screen's full width in density-independent points, and the anchored adaptive banner
+    // size for the current orientation at a width.
+    virtual int fullWidth() const = 0;
     virtual AdSize anchoredAdaptiveSize(int width) const = 0;
 
     virtual void load(AdFormat format, const std::string& adUnit, LoadCallback answer) = 0;

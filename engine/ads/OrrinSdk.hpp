@@ -9,6 +9,11 @@ namespace engine {
 // The second ad network as the game uses it: one initialisation, then named placements.
 class OrrinSdk {
 public:
+    // The placements the network sets up for every game.
+    static constexpr const char* kDefaultInterstitialAndroid = "Interstitial_Android";
+    static constexpr const char* kDefaultInterstitialIos = "Interstitial_iOS";
+    static constexpr const char* kDefaultRewardedAndroid = "Rewarded_Android";
+
     virtual ~OrrinSdk() = default;
 
     virtual bool isInitialized() const = 0;

@@ -4,6 +4,7 @@
 #include "engine/ads/AdSimulation.hpp"
 #include "engine/ads/ShownAd.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,7 @@ struct SimulatedAdContext {
     AdSimulation settings;
     std::function<double()> clock = [] { return 0.0; };
     std::shared_ptr<ShownAd> onScreen;
+    uint64_t responses = 0; // numbers each answer, for its response information
 
     // An answer after the configured latency.
     void later(std::function<void()> answer) { queue.post(clock() + settings.latency, std::move(answer)); }

@@ -26,11 +26,6 @@ ResponseInfo responseFor(const std::string& adUnit, bool test, uint64_t serial) 
     return {test ? "SimulatedTestAdapter" : "SimulatedAdapter", adUnit + "#" + std::to_string(serial)};
 }
 
-uint64_t nextSerial() {
-    static uint64_t serial = 0;
-    return ++serial;
-}
-
 std::size_t slot(AdFormat format) {
     return static_cast<std::size_t>(format);
 }
@@ -52,7 +47,7 @@ public:
                 return;
             }
             banner->loaded_ = true;
-            banner->response_ = responseFor(banner->adUnit_, banner->test_, nextSerial());
+            banner->response_ = responseFor(banner->adUnit_, banner->test_, ++banner->context_.responses);
             banner->onLoaded.raise();
             banner->onImpression.raise();
             banner->onPaid.raise(AdValue{kBannerPaid, "USD"});
@@ -84,7 +79,7 @@ class SimulatedKestroSdk::Ad : public FullScreenAd, public ShownAd, public std::
 public:
     Ad(SimulatedAdContext& context, AdFormat format, std::string adUnit, bool test)
         : context_(context), format_(format), adUnit_(std::move(adUnit)), test_(test),
-          response_(responseFor(adUnit_, test, nextSerial())) {}
+          response_(responseFor(adUnit_, test, ++context_.responses)) {}
 
     AdFormat format() const override { return format_; }
     bool canShowAd() const override { return !shown_ && !destroyed_; }

@@ -20,6 +20,7 @@ public:
     void initialize(std::function<void()> done) override;
     std::string testAdUnit(AdFormat format) const override;
     std::shared_ptr<BannerView> createBanner(const std::string& adUnit, AdSize size, AdPosition position) override;
+    int fullWidth() const override { return screenWidth_; }
     AdSize anchoredAdaptiveSize(int width) const override;
     void load(AdFormat format, const std::string& adUnit, LoadCallback answer) override;
 

@@ -18,6 +18,7 @@
 #include "scenes/menus/LevelCount.hpp"
 #include "scenes/menus/ScreenDescriptions.hpp"
 #include "scenes/menus/ScreenWidgets.hpp"
+#include "scenes/parts/AdsBuilder.hpp"
 #include "scenes/parts/PanelWidgets.hpp"
 
 #include <array>
@@ -115,6 +116,7 @@ void buildMainPanel(engine::World& world, game::SoccerMainMenu& menu) {
     addScreenButton(world, panel, "PrivacyPolicyButton", {0, -240}, "Privacy policy", {240, 44}).onClick.subscribe([m] {
         if (m) m->openurl(kPrivacyAddress);
     });
+    addRewardOffer(world, panel, {0, -160});
     menu.mainmenupanel = &panel;
 }
 
@@ -218,6 +220,7 @@ void buildConsentScene(engine::World& world) {
 
 void buildLoadingScene(engine::World& world) {
     world.service<Descriptions>().clear();
+    addAdOrchestrator(world);
     auto& screen = addScreenPanel(world, "LoadingScreen");
     addTitle(world, screen, "LoadingScreenTitle", {0, 260}, "Setpiece");
     auto& loading = world.createObject("SoccerLoading").addComponent<game::SoccerLoading>();
@@ -244,6 +247,7 @@ void buildLoadingScene(engine::World& world) {
 
 void buildMainMenuScene(engine::World& world) {
     world.service<Descriptions>().clear();
+    addAdOrchestrator(world);
     auto& sound = world.createObject("SoundManager");
     sound.addComponent<game::SoundManager>();
     sound.addComponent<game::BackgroundTheme>()._theme = game::SOUND_NAME::BG_Menu1;
