@@ -174,8 +174,7 @@ engine::SceneObject& addRewardOffer(engine::World& world, engine::SceneObject& p
     rewards.rewardpanel = &panel;
     auto& id = panel.addComponent<game::IdStarter>();
     auto& event = panel.addComponent<game::RewardedAdsEvent>();
-    auto& button =
-        addWidget<engine::Button>(world, panel, "RewardButton", kCentre, at, {300, 56}, "Watch an ad: +500 coins");
+    auto& button = addWidget<engine::Button>(world, panel, "RewardButton", kCentre, at, {300, 56}, "Watch an ad: +500");
     button.onClick.subscribe([i = Handle<game::IdStarter>(id), e = Handle<game::RewardedAdsEvent>(event)] {
         if (i) i->GetID(0);
         if (e) e->ShowWarded();

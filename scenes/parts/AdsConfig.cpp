@@ -147,6 +147,7 @@ std::optional<std::string> AdsConfig::parse(const nlohmann::json& document, cons
             if (auto error = s.check(key, read)) return error;
         return std::nullopt;
     });
+    if (!document.is_object()) return file + ": expected an object, got " + jsonText(document);
     if (auto error = root(document, "")) return file + ": " + *error;
     into = std::move(c);
     return std::nullopt;
