@@ -90,6 +90,7 @@ void addSimulatedAdScreen(engine::World& world) {
         screen.strips[i] = {&strip, &label};
     }
     auto& full = world.createObject("AdFullScreen", &root);
+    screen.fullScreen = &full;
     addShade(world, full, "AdFullScreenBackdrop", kAdBackdrop);
     screen.title = &addAdLabel(world, full, "AdFullScreenTitle", {0, 120}, "", 26);
     addAdLabel(world, full, "AdFullScreenCaption", {0, 60}, "A simulated ad: nothing is sent anywhere.", 20);
