@@ -33,6 +33,7 @@ struct AdsWorld {
         ads->Kestro_Interstial_ID = "mine/interstitial";
         ads->Kestro_Rewarded_ID = "mine/rewarded";
         ads->Kestro_App_Open_ID = "mine/app-open";
+        ads->_androidGameId = "5550123";
         world.endSetUpBatch();
         world.frame(kFrame);
     }
@@ -160,4 +161,33 @@ TEST(ADManager, NoBannerWithoutNetworkReachability) {
     w.ads->Show_Big_Banner();
     w.ads->Show_Top_Small_Banner();
     EXPECT_FALSE(w.ads->_AdpBannerView || w.ads->_bigbannerView || w.ads->_bannerView);
+}
+
+// The orchestrator's own placement of the second network, which it initialises when that network
+// is not flagged as enabled: a load without fill and the show after it are reported and logged.
+TEST(ADManager, TheSecondNetworksInterstitialReportsWhatTheNetworkAnswers) {
+    for (const bool fill : {true, false}) {
+        AdsWorld w(true, false, false);
+        auto& networks = w.world.service<engine::AdNetworks>();
+        networks.simulation().fill = fill;
+        for (int i = 0; i < 40; ++i)
+            w.world.frame(kFrame);
+        engine::LogCapture log;
+        w.ads->LoadOrrinAd();
+        for (int i = 0; i < 40; ++i)
+            w.world.frame(kFrame);
+        w.ads->Show_orrin_intersitailAd();
+        w.world.frame(kFrame);
+        EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Loading Ad: Interstitial_Android"));
+        EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Showing Ad: Interstitial_Android"));
+        EXPECT_EQ(networks.onScreen() != nullptr, fill);
+        EXPECT_EQ(
+            log.contains(engine::LogLevel::Info, "Error loading Ad Unit: Interstitial_Android - NO_FILL - No fill."),
+            !fill);
+        EXPECT_EQ(
+            log.contains(
+                engine::LogLevel::Info,
+                "Error showing Ad Unit Interstitial_Android: NOT_READY - Placement Interstitial_Android is not ready."),
+            !fill);
+    }
 }
