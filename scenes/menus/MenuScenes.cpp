@@ -82,6 +82,7 @@ void buildSettingsPanel(engine::World& world, game::SoccerMainMenu& menu) {
         .onClick.subscribe([m = Handle<game::SoccerMainMenu>(menu)] {
             if (m) m->save_btn_click();
         });
+    addBigBanner(world, panel);
     menu.settingpanel = &panel;
     panel.setActive(false);
 }
@@ -248,6 +249,7 @@ void buildLoadingScene(engine::World& world) {
 void buildMainMenuScene(engine::World& world) {
     world.service<Descriptions>().clear();
     addAdOrchestrator(world);
+    addSecondNetworkManagers(world);
     auto& sound = world.createObject("SoundManager");
     sound.addComponent<game::SoundManager>();
     sound.addComponent<game::BackgroundTheme>()._theme = game::SOUND_NAME::BG_Menu1;

@@ -6,7 +6,10 @@
 #include "engine/core/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/ads/ADManager.hpp"
+#include "game/ads/BigBannerAd.hpp"
 #include "game/ads/IdStarter.hpp"
+#include "game/ads/OrrinADsManager.hpp"
+#include "game/ads/OrrinRewarded.hpp"
 #include "game/ads/RewardManager.hpp"
 #include "game/ads/RewardedAdsEvent.hpp"
 #include "game/kick/Shoot.hpp"
@@ -167,6 +170,28 @@ game::ADManager& addAdOrchestrator(engine::World& world) {
     addAdsBreak(world, ads);
     describeAds(world.service<Descriptions>(), ads);
     return ads;
+}
+
+void addSecondNetworkManagers(engine::World& world) {
+    auto& object = world.createObject("OrrinAds");
+    const AdsConfig config = AdsConfig::read(world);
+    auto& manager = object.addComponent<game::OrrinADsManager>();
+    manager._androidGameId = config.gameId;
+    if (!config.androidInterstitial.empty()) manager._androidAdUnitId = config.androidInterstitial;
+    if (!config.iosInterstitial.empty()) manager._iOsAdUnitId = config.iosInterstitial;
+    auto& rewarded = object.addComponent<game::OrrinRewarded>();
+    if (!config.androidRewarded.empty()) rewarded._androidAdUnitId = config.androidRewarded;
+    auto& descriptions = world.service<Descriptions>();
+    descriptions.add(Describe<game::OrrinADsManager>(manager, "OrrinADsManager", [] {
+                         return game::OrrinADsManager::Instace.get();
+                     }).operation("ShowOrrinInterAd", [](auto& m) { m.ShowOrrinInterAd(); }));
+    descriptions.add(Describe<game::OrrinRewarded>(rewarded, "OrrinRewarded", [] {
+                         return game::OrrinRewarded::Instace.get();
+                     }).operation("ShowAd", [](auto& r) { r.ShowAd(); }));
+}
+
+void addBigBanner(engine::World& world, engine::SceneObject& panel) {
+    world.createObject("BigBannerAd", &panel).addComponent<game::BigBannerAd>().bannerstyle = game::adsize::bigbanner;
 }
 
 engine::SceneObject& addRewardOffer(engine::World& world, engine::SceneObject& parent, glm::vec2 at) {

@@ -23,6 +23,13 @@ class Descriptions;
 // "Ads.watchRewarded", "App.foreground" and "App.background".
 game::ADManager& addAdOrchestrator(engine::World& world);
 
+// The second network's own interstitial and rewarded managers, for the scene's controls
+// ("OrrinADsManager.ShowOrrinInterAd", "OrrinRewarded.ShowAd").
+void addSecondNetworkManagers(engine::World& world);
+
+// The big banner, shown while `panel` is.
+void addBigBanner(engine::World& world, engine::SceneObject& panel);
+
 // A reward offer on `parent`: a panel with a button that chooses reward 0 and asks for a rewarded
 // ad, and the scene's reward manager, which hides the panel when the reward is granted.
 engine::SceneObject& addRewardOffer(engine::World& world, engine::SceneObject& parent, glm::vec2 at);
