@@ -19,6 +19,7 @@
 #include "scenes/data/MessageText.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <limits>
 #include <sstream>
@@ -40,12 +41,18 @@ public:
         : world_(world), window_(window), scene_(scene), ui_(ui), widgets_(widgets) {}
 
     void draw() override {
-        scene_.render(world_, window_.drawableSize());
+        if (sceneShown_) {
+            scene_.render(world_, window_.drawableSize());
+        } else {
+            SceneRenderer::clear(window_.drawableSize());
+        }
         widgets_.draw(world_);
         ui_.render();
         ++drawn_;
     }
     int drawn() const { return drawn_; }
+    // Off: the frame is only cleared under the UI (the benchmark's floor).
+    void showScene(bool shown) { sceneShown_ = shown; }
 
 private:
     engine::World& world_;
@@ -54,6 +61,7 @@ private:
     ImGuiLayer& ui_;
     UiDrawer& widgets_;
     int drawn_ = 0;
+    bool sceneShown_ = true;
 };
 
 struct Driver {
@@ -154,6 +162,8 @@ int runDesktopCommand(const DesktopOptions& options) {
     Driver& driver = std::get<Driver>(made);
     GameDriver& game = *driver.game;
 
+    const Uint64 windowStart = SDL_GetPerformanceCounter();
+    Uint64 firstFrameShown = 0;
     auto opened = Window::open(driver.windowSize, "Setpiece");
     if (auto* error = std::get_if<WindowError>(&opened)) return reportWindowError(*error, options);
     Window& window = *std::get<std::unique_ptr<Window>>(opened);
@@ -185,10 +195,12 @@ int runDesktopCommand(const DesktopOptions& options) {
     world.setDrawer(&drawer);
     ScreenFollower screenFollower(world.screen());
 
+    // The benchmark draws its frames twice over: with the scene, then only clear, UI and present.
     const int lastFrame = !options.screenshot.empty() ? options.frames
-                          : options.benchFrames > 0   ? options.benchFrames + kBenchWarmUpFrames
+                          : options.benchFrames > 0   ? 2 * options.benchFrames + kBenchWarmUpFrames
                                                       : std::numeric_limits<int>::max();
     FrameTimeStats stats;
+    FrameTimeStats floorStats;
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 previous = SDL_GetPerformanceCounter();
     int exitCode = kExitOk;
@@ -224,8 +236,12 @@ int runDesktopCommand(const DesktopOptions& options) {
             break;
         }
         window.swap();
-        if (options.benchFrames > 0 && drawer.drawn() > kBenchWarmUpFrames)
-            stats.add(static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond);
+        if (firstFrameShown == 0 && drawer.drawn() > 0) firstFrameShown = SDL_GetPerformanceCounter();
+        if (options.benchFrames > 0 && drawer.drawn() > kBenchWarmUpFrames) {
+            const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
+            (stats.count() < static_cast<std::size_t>(options.benchFrames) ? stats : floorStats).add(seconds);
+            if (stats.count() == static_cast<std::size_t>(options.benchFrames)) drawer.showScene(false);
+        }
         // Nobody sees a minimised window: spare the machine. A game the window paused shows a
         // frozen frame: it waits for the window's next event (a resume among them), redrawing
         // only a few times a second meanwhile.
@@ -234,7 +250,13 @@ int runDesktopCommand(const DesktopOptions& options) {
         else if (window.isMinimized())
             SDL_Delay(50);
     }
-    if (options.benchFrames > 0) std::cout << benchHeader(window, scene->samples()) << stats.summary() << '\n';
+    if (options.benchFrames > 0) {
+        std::cout << benchHeader(window, scene->samples()) << stats.summary() << '\n';
+        std::cout << "setpiece bench: empty frames (clear, UI, present): " << floorStats.summary() << '\n';
+        std::cout << "setpiece bench: first frame shown "
+                  << std::lround(1e3 * static_cast<double>(firstFrameShown - windowStart) / ticksPerSecond)
+                  << " ms after the window was asked for\n";
+    }
     world.setDrawer(nullptr);
     return exitCode;
 }

@@ -1,5 +1,7 @@
 #include "app/desktop/RenderTarget.hpp"
 
+#include "app/desktop/SkyPass.hpp"
+
 namespace app {
 
 RenderTarget::~RenderTarget() {
@@ -39,7 +41,8 @@ void RenderTarget::begin(glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    // The horizon shows wherever neither the scene nor the sky dome reaches.
+    glClearColor(SkyPass::kHorizon[0], SkyPass::kHorizon[1], SkyPass::kHorizon[2], 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 

@@ -21,8 +21,9 @@ namespace app {
 
 struct DrawItem;
 
-// Draws the world's render model: for every active camera in scene order the sky (first camera
-// only), every visible renderer's passes in draw-queue order and the trails, lit by one sun.
+// Draws the world's render model: for every active camera in scene order every visible
+// renderer's passes in draw-queue order, with the sky (first camera only) and the trails after
+// the surfaces that do not blend, lit by one sun.
 // What the physics steps move is drawn between its last two steps' placements, so that it moves
 // every frame however slow the game clock runs.
 class SceneRenderer {
@@ -31,6 +32,8 @@ public:
     static std::unique_ptr<SceneRenderer> create(int samples);
 
     void render(engine::World& world, glm::ivec2 size);
+    // The window's frame cleared to black, with nothing drawn.
+    static void clear(glm::ivec2 size);
     int samples() const { return target_.samples(); }
 
 private:
