@@ -62,6 +62,7 @@ OnTop<engine::TextLabel>& addAdLabel(engine::World& world, engine::SceneObject& 
 // Full screen under the orchestrator, so that it survives the loads with it.
 void addAdsBreak(engine::World& world, game::ADManager& ads) {
     auto& overlay = world.createObject("AdsBreak", &ads.sceneObject());
+    overlay.setTag("Panel"); // so that the trace sees it come and go
     addShade(world, overlay, "AdsBreakShade", kBreakShade);
     addAdLabel(world, overlay, "AdsBreakTitle", {0, 40}, "Ad break", 48);
     addAdLabel(world, overlay, "AdsBreakCaption", {0, -30}, "The game goes on after the ad.", 22);
@@ -86,6 +87,7 @@ void addSimulatedAdScreen(engine::World& world) {
         auto& strip = world.createObject(name, &root).addComponent<OnTop<engine::FillImage>>();
         strip.color = kBannerColour;
         strip.roundEnds = false;
+        strip.sceneObject().setTag("Panel");
         auto& label = world.createObject(name + "Text", &strip.sceneObject()).addComponent<OnTop<engine::TextLabel>>();
         label.fontSize = 18;
         label.color = kAdText;
@@ -93,6 +95,7 @@ void addSimulatedAdScreen(engine::World& world) {
         screen.strips[i] = {&strip, &label};
     }
     auto& full = world.createObject("AdFullScreen", &root);
+    full.setTag("Panel");
     screen.fullScreen = &full;
     addShade(world, full, "AdFullScreenBackdrop", kAdBackdrop);
     screen.title = &addAdLabel(world, full, "AdFullScreenTitle", {0, 120}, "", 26);
