@@ -85,6 +85,11 @@ int main(int argc, char** argv) {
     balance->add_flag("--striker", strikerBalance,
                       "The computer striker's balance instead: its kicks by keeper level, curve level, difficulty "
                       "and wall");
+    bool campaignBalance = false;
+    balance
+        ->add_flag("--campaign", campaignBalance,
+                   "The campaign's balance instead: the win rate per level of a seeded scripted kicker")
+        ->excludes("--striker");
 
     try {
         cli.parse(argc, argv);
@@ -96,7 +101,7 @@ int main(int argc, char** argv) {
         return app::kExitRefused;
     }
     if (*run) return app::runScenarioCommand(scenarioFile, traceFile, runDataDir);
-    if (*balance) return app::runBalanceCommand(balanceOut, strikerBalance);
+    if (*balance) return app::runBalanceCommand(balanceOut, strikerBalance, campaignBalance);
 
     const auto windowSize = parseSize(size);
     if (!windowSize) {
