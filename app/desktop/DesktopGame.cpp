@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <sstream>
@@ -32,6 +33,11 @@ namespace {
 constexpr int kBenchWarmUpFrames = 10;
 constexpr int kMultisamples = 4;
 constexpr int kPausedRedrawMs = 500;
+constexpr const char* kSoftwareRasterThreads = "2";
+// The automatic render scale under a software renderer. At 0.75 the smaller scene barely pays
+// for stretching it back to the window's size; 0.6 takes about a fifth off the frame (README,
+// render figures).
+constexpr float kSoftwareRenderScale = 0.6f;
 
 // The 3D scene, then the UI over it: what the world asks for at the drawing step of its frame,
 // so that both show the frame's own state.
@@ -94,7 +100,8 @@ std::variant<Driver, int> makeDriver(const DesktopOptions& options) {
     scenario.scene = *scene;
     scenario.screen = options.windowSize;
     scenario.frames = std::numeric_limits<int>::max();
-    return Driver{std::make_unique<ScriptedGame>(std::move(scenario), options.tune, options.dataDir), options.windowSize};
+    return Driver{std::make_unique<ScriptedGame>(std::move(scenario), options.tune, options.dataDir),
+                  options.windowSize};
 }
 
 // The game may turn its screen itself (a scenario's "screen" entry); the window takes the new
@@ -145,12 +152,18 @@ int samplesFor(MultisampleMode mode, const Window& window) {
     return window.isSoftwareRenderer() ? 0 : available;
 }
 
-std::string benchHeader(const Window& window, int samples) {
+float renderScaleFor(float asked, const Window& window) {
+    if (asked != DesktopOptions::kAutoScale) return asked;
+    return window.isSoftwareRenderer() ? kSoftwareRenderScale : 1.0f;
+}
+
+std::string benchHeader(const Window& window, const SceneRenderer& scene) {
+    const int samples = scene.samples();
     std::ostringstream line;
     const glm::ivec2 size = window.drawableSize();
     line << "setpiece bench: " << size.x << "x" << size.y << ", " << window.rendererName() << ", "
-         << (samples ? std::to_string(samples) + "x multisampling" : "no multisampling") << ", after "
-         << kBenchWarmUpFrames << " warm-up frames: ";
+         << (samples ? std::to_string(samples) + "x multisampling" : "no multisampling") << ", 3D view at "
+         << scene.renderScale() << " of it, after " << kBenchWarmUpFrames << " warm-up frames: ";
     return line.str();
 }
 
@@ -162,6 +175,10 @@ int runDesktopCommand(const DesktopOptions& options) {
     Driver& driver = std::get<Driver>(made);
     GameDriver& game = *driver.game;
 
+    // Mesa's software rasteriser starts a thread per core; a frame of this size gains little past
+    // two, and each extra thread costs CPU time at every frame of an idle window. Whoever set
+    // the number keeps it; other drivers do not read it.
+    setenv("LP_NUM_THREADS", kSoftwareRasterThreads, 0);
     const Uint64 windowStart = SDL_GetPerformanceCounter();
     Uint64 firstFrameShown = 0;
     auto opened = Window::open(driver.windowSize, "Setpiece");
@@ -169,7 +186,7 @@ int runDesktopCommand(const DesktopOptions& options) {
     Window& window = *std::get<std::unique_ptr<Window>>(opened);
 
     const int samples = samplesFor(options.multisample, window);
-    auto scene = SceneRenderer::create(samples);
+    auto scene = SceneRenderer::create(samples, renderScaleFor(options.renderScale, window));
     if (!scene) {
         std::cerr << "setpiece: the renderer's shaders do not build on " << window.rendererName() << '\n';
         return kExitFailed;
@@ -251,7 +268,7 @@ int runDesktopCommand(const DesktopOptions& options) {
             SDL_Delay(50);
     }
     if (options.benchFrames > 0) {
-        std::cout << benchHeader(window, scene->samples()) << stats.summary() << '\n';
+        std::cout << benchHeader(window, *scene) << stats.summary() << '\n';
         std::cout << "setpiece bench: empty frames (clear, UI, present): " << floorStats.summary() << '\n';
         std::cout << "setpiece bench: first frame shown "
                   << std::lround(1e3 * static_cast<double>(firstFrameShown - windowStart) / ticksPerSecond)

@@ -27,8 +27,8 @@ constexpr glm::vec4 kDefaultTint{0.5f, 0.5f, 0.5f, 0.5f};
 
 } // namespace
 
-std::unique_ptr<SceneRenderer> SceneRenderer::create(int samples) {
-    std::unique_ptr<SceneRenderer> renderer(new SceneRenderer(samples));
+std::unique_ptr<SceneRenderer> SceneRenderer::create(int samples, float renderScale) {
+    std::unique_ptr<SceneRenderer> renderer(new SceneRenderer(samples, renderScale));
     if (!renderer->surfaces_.build() || !renderer->sky_.build() || !renderer->trails_.build()) return nullptr;
     return renderer;
 }

@@ -29,15 +29,16 @@ struct DrawItem;
 class SceneRenderer {
 public:
     // Null, with the reason logged, when a shader does not build.
-    static std::unique_ptr<SceneRenderer> create(int samples);
+    static std::unique_ptr<SceneRenderer> create(int samples, float renderScale);
 
     void render(engine::World& world, glm::ivec2 size);
     // The window's frame cleared to black, with nothing drawn.
     static void clear(glm::ivec2 size);
     int samples() const { return target_.samples(); }
+    float renderScale() const { return target_.scale(); }
 
 private:
-    explicit SceneRenderer(int samples) : target_(samples) {}
+    SceneRenderer(int samples, float renderScale) : target_(samples, renderScale) {}
     void drawView(engine::World& world, const engine::Camera& camera, bool first);
     void drawSurface(const DrawItem& item, const engine::InterpolatedPlacements& placements,
                      const glm::mat4& clipFromWorld, const glm::vec3& eye);

@@ -11,14 +11,15 @@
 #include "game/campaign/GoalCounter.hpp"
 #include "game/campaign/KickCounter.hpp"
 #include "game/campaign/LevelSetup.hpp"
-#include "game/campaign/LoadOnShow.hpp"
 #include "game/campaign/SoccerGameplay.hpp"
+#include "game/screens/Loader.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
 #include "scenes/data/Describe.hpp"
 #include "scenes/data/Descriptions.hpp"
 #include "scenes/data/LevelTable.hpp"
 #include "scenes/data/SceneConfig.hpp"
 #include "scenes/data/Tunables.hpp"
+#include "scenes/menus/ScreenWidgets.hpp"
 #include "scenes/parts/GoalGeometry.hpp"
 #include "scenes/parts/PanelWidgets.hpp"
 #include "scenes/parts/PlaySceneBuilder.hpp"
@@ -30,16 +31,9 @@ namespace scenes {
 namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
-// Where the menus live; the home button's loading panel goes there.
-constexpr int kMainMenu = 2;
 // The tuning and turn panels of the other play scenes would let a level be changed in play.
-constexpr const char* kHiddenPanels[] = {"ShootDebugPanel",   "GKDebugPanel", "GKControlPanel",
-                                         "ShootAIDebugPanel", "TurnPanel",    "SceneBar"};
-
-// What the loading panel does when it is shown: load its scene, at the end of that frame.
-void attachSceneLoad(engine::SceneObject& panel, int buildIndex) {
-    panel.addComponent<game::LoadOnShow>().sceneindex = buildIndex;
-}
+constexpr const char* kHiddenPanels[] = {"ShootDebugPanel", "GKDebugPanel", "GKControlPanel", "ShootAIDebugPanel",
+                                         "TurnPanel",       "SceneBar",     "TuneBar"};
 
 engine::BoxCollider& addTriggerVolume(engine::World& world, const char* name, glm::vec3 centre, glm::vec3 size) {
     auto& object = world.createObject(name);
@@ -58,6 +52,7 @@ engine::SceneObject& addPanel(engine::World& world, const char* name, const char
     auto& backdrop =
         addWidget<engine::FillImage>(world, panel, (std::string(name) + "Backdrop").c_str(), kCentre, {0, 0}, size);
     backdrop.color = {0.05f, 0.12f, 0.08f, 0.88f};
+    backdrop.roundEnds = false;
     auto& heading = addLabel(world, panel, (std::string(name) + "Title").c_str(), kCentre, {0, size.y / 2 - 50},
                              {size.x - 20, 48}, title, engine::TextAlignment::MiddleCenter);
     heading.fontSize = 36;
@@ -126,10 +121,8 @@ void buildScreen(engine::World& world, game::SoccerGameplay& gameplay, const Lev
                                                       gameplay);
     addHookButton<&SoccerGameplay::home_btn_click>(world, failPanel, "FailHomeButton", {0, -40}, "Home", gameplay);
 
-    auto& loadingPanel = addPanel(world, "LoadingPanel", "Loading…", {640, 960});
-    attachSceneLoad(loadingPanel, kMainMenu);
-    auto& loadingGamePlay = addPanel(world, "LoadingGamePlayPanel", "Loading…", {640, 960});
-    attachSceneLoad(loadingGamePlay, SceneCatalog::kCampaign);
+    auto& loadingPanel = addLoadingPanel(world, "LoadingPanel", SceneCatalog::kMainMenu).sceneObject();
+    auto& loadingGamePlay = addLoadingPanel(world, "LoadingGamePlayPanel", SceneCatalog::kCampaign).sceneObject();
 
     gameplay.pausepanel = &pausePanel;
     gameplay.winpanel = &winPanel;
@@ -171,7 +164,8 @@ void describe(Descriptions& d, game::SoccerGameplay& gameplay, game::GoalCounter
 } // namespace
 
 void buildCampaignScene(engine::World& world) {
-    buildPlayScene(world, {SceneCatalog::kCampaignName});
+    // A replay starts a turn of its own and would carry the ball through the counting volumes again.
+    buildPlayScene(world, {.name = SceneCatalog::kCampaignName, .replay = false});
     applySceneConfig(world, "config/swipe");
     for (const char* name : kHiddenPanels)
         if (engine::SceneObject* panel = world.find(name)) panel->setActive(false);

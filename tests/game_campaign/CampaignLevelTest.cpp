@@ -96,7 +96,8 @@ TEST_F(CampaignLevel, NextRaisesTheLevelByOneAndLoadsTheCampaignAgain) {
     EXPECT_TRUE(shown("LoadingGamePlayPanel"));
     EXPECT_EQ(world().time().timeScale(), 1.0f);
     const std::size_t loads = session->trace().linesOf("scene").size();
-    frames(3);
+    for (int i = 0; i < 600 && session->trace().linesOf("scene").size() == loads; ++i)
+        frames(1);
     const auto scenes = session->trace().linesOf("scene");
     ASSERT_EQ(scenes.size(), loads + 1);
     EXPECT_EQ(scenes.back()["index"], scenes::SceneCatalog::kCampaign);
@@ -114,9 +115,16 @@ TEST_F(CampaignLevel, LeavingAFailedLevelWhileItsLastBallFliesAtTheGoalScoresNot
     SoccerGameplay::instance->home_btn_click();
     EXPECT_TRUE(shown("LoadingPanel"));
     EXPECT_EQ(world().time().timeScale(), 1.0f);
-    frames(120);
-    EXPECT_EQ(label("GoalsLabel"), "0");
-    EXPECT_FALSE(shown("WinPanel"));
+    // The ball flies on behind the loading bar until the menu replaces the scene.
+    const std::size_t loads = session->trace().linesOf("scene").size();
+    int loadingFrames = 0;
+    for (; loadingFrames < 600 && session->trace().linesOf("scene").size() == loads; ++loadingFrames) {
+        EXPECT_EQ(label("GoalsLabel"), "0");
+        EXPECT_FALSE(shown("WinPanel"));
+        frames(1);
+    }
+    EXPECT_GT(loadingFrames, 0) << "the ball flew on while the menu loaded";
+    EXPECT_EQ(session->trace().linesOf("scene").back()["index"], scenes::SceneCatalog::kMainMenu);
     EXPECT_EQ(store().getInt("coins"), 10);
 }
 

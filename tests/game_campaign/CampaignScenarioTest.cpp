@@ -26,7 +26,7 @@ Lines traced(const std::string& text, const std::string& event) {
 }
 
 TEST(CampaignScenario, ThePanelButtonsAreOperationsOfTheScreenController) {
-    const std::string scenario = R"({"scene": "campaign", "frames": 8, "store": {"level": 3, "coins": 5},
+    const std::string scenario = R"({"scene": "campaign", "frames": 200, "until": "2:scene", "store": {"level": 3, "coins": 5},
         "script": [{"frame": 1, "call": "SoccerGameplay.pause_btn_click"},
                    {"frame": 2, "call": "SoccerGameplay.resume_btn_click"},
                    {"frame": 3, "call": "GoalCounter.CompleteGame"},
@@ -44,7 +44,7 @@ TEST(CampaignScenario, ThePanelButtonsAreOperationsOfTheScreenController) {
     const Lines scenes = traced(scenario, "scene");
     ASSERT_EQ(scenes.size(), 2u) << "the campaign, then the campaign again";
     EXPECT_EQ(scenes[1]["name"], "campaign");
-    EXPECT_EQ(scenes[1]["frame"], 4);
+    EXPECT_GT(scenes[1]["frame"], 4) << "loaded behind its bar over frames";
 }
 
 TEST(CampaignScenario, AnUnknownButtonIsRefusedBeforeTheRun) {
