@@ -153,29 +153,30 @@ void ADManager::onStart() {
     LoadInterstitialAd();
     LoadRewardedAd();
     kestro().appStateChanged.add<&ADManager::OnAppStateChanged>(this);
+    world().time().timeScaleChanged.add<&ADManager::timeScaleChanged>(this);
 }
 
 // Ads breaks.
 
 void ADManager::Show_Interstitial_Ads() {
-    if (_interstitialAd && _interstitialAd->canShowAd() && mayInterrupt())
-        startRoutine(adsBreak(2.0, &ADManager::ShowInterstitialAd));
+    if (_interstitialAd && _interstitialAd->canShowAd()) startRoutine(adsBreak(2.0, &ADManager::ShowInterstitialAd));
 }
 
 void ADManager::Show_Orrin_Kestro_Reward_Ads() {
-    if (_rewardedAd && _rewardedAd->canShowAd() && mayInterrupt())
-        startRoutine(adsBreak(3.0, &ADManager::ShowRewardedAd));
+    if (_rewardedAd && _rewardedAd->canShowAd()) startRoutine(adsBreak(3.0, &ADManager::ShowRewardedAd));
 }
 
 void ADManager::Show_AppOpen_Ad() {
-    if (!mayInterrupt()) return;
     LoadAppOpenAd();
     startRoutine(adsBreak(4.0, &ADManager::ShowAppOpenAd));
 }
 
 // Real time throughout: a break runs the same when a level has stopped the game's clock, and it
-// stops that clock itself until the break is over.
+// stops that clock itself until the break is over. One asked for while a kick is in play starts
+// once the kick is over.
 engine::Routine ADManager::adsBreak(double wait, void (ADManager::*show)()) {
+    while (!mayInterrupt())
+        co_await engine::nextFrame();
     showBreak(true);
     holdTime();
     co_await engine::realSeconds(wait);
@@ -193,6 +194,14 @@ void ADManager::holdTime() {
     engine::Time& time = world().time();
     if (timeHolds_++ == 0) heldScale_ = time.timeScale();
     time.setTimeScale(0.0f);
+}
+
+// A scale set by the game while an ad holds the clock (a level left, slow motion ending) is the
+// one to go back to afterwards.
+void ADManager::timeScaleChanged(float scale) {
+    if (timeHolds_ == 0 || scale == 0.0f) return;
+    heldScale_ = scale;
+    world().time().setTimeScale(0.0f);
 }
 
 void ADManager::releaseTime() {

@@ -44,7 +44,7 @@ public:
     std::string _androidGameId;
     std::string _androidAdUnitId;
     std::string _iOsAdUnitId;
-    // A kick in flight, as the play scene knows it; no full-screen ad interrupts one.
+    // A kick in play, as the play scene knows it; no full-screen ad interrupts one.
     std::function<bool()> kickInFlight;
 
     // Runtime.
@@ -126,6 +126,7 @@ private:
     void showBreak(bool shown);
     void holdTime();
     void releaseTime();
+    void timeScaleChanged(float scale);
     void adOpened(const engine::FullScreenAd* ad);
     void adEnded(const engine::FullScreenAd* ad);
 

@@ -166,9 +166,11 @@ game::ADManager& addAdOrchestrator(engine::World& world) {
     }
     auto& ads = world.createObject("ADManager").addComponent<game::ADManager>();
     config.applyTo(ads);
+    // From the kick to the next turn; a ball that a stopped clock holds (an ended level) is no
+    // kick to interrupt.
     ads.kickInFlight = [] {
         const game::Shoot* shoot = game::Shoot::share.get();
-        return shoot && shoot->isShoot() && shoot->isShooting();
+        return shoot && shoot->isShoot() && shoot->world().time().timeScale() > 0.0f;
     };
     addAdsBreak(world, ads);
     describeAds(world.service<Descriptions>(), ads);

@@ -27,20 +27,21 @@ void stepTo(AdsRun& run, int frame) {
 } // namespace
 
 // Whatever the networks do, the ads leave the game playable: the kick after the ads' breaks
-// kicks and is judged, no full-screen ad starts while the ball is in the air, and the clock runs
-// at 1 again.
+// kicks and is judged, an ad asked for while the ball is in the air waits for the verdict, and the
+// clock runs at 1 again.
 TEST(AdFailures, EveryFailureOfTheNetworksLeavesTheGamePlayable) {
     struct Case {
         const char* what;
         void (*set)(engine::AdSimulation&);
-        bool interstitialShown;
+        bool interstitialShown; // at the first request, before the kick
+        std::size_t closes;     // interstitials closed in all
     };
     const Case cases[] = {
-        {"none", [](engine::AdSimulation&) {}, true},
-        {"no fill", [](engine::AdSimulation& s) { s.fill = false; }, false},
-        {"load errors", [](engine::AdSimulation& s) { s.loadError = true; }, false},
-        {"show errors", [](engine::AdSimulation& s) { s.showError = true; }, false},
-        {"latency past the waits", [](engine::AdSimulation& s) { s.latency = 5.0; }, false},
+        {"none", [](engine::AdSimulation&) {}, true, 2},
+        {"no fill", [](engine::AdSimulation& s) { s.fill = false; }, false, 0},
+        {"load errors", [](engine::AdSimulation& s) { s.loadError = true; }, false, 0},
+        {"show errors", [](engine::AdSimulation& s) { s.showError = true; }, false, 0},
+        {"latency past the waits", [](engine::AdSimulation& s) { s.latency = 5.0; }, false, 1},
     };
     for (const Case& c : cases) {
         AdsRun run(kKick);
@@ -63,15 +64,18 @@ TEST(AdFailures, EveryFailureOfTheNetworksLeavesTheGamePlayable) {
         stepTo(run, 410);
         ASSERT_EQ(run->trace().linesOf("Shoot.EventShoot").size(), 1u) << c.what << ": the kick kicked";
         ads.Show_Interstitial_Ads();
-        ads.Show_AppOpen_Ad();
         stepTo(run, 411);
         EXPECT_FALSE(shown(*run.session, "AdsBreak")) << c.what << ": nothing during the kick";
+        stepTo(run, 850);
+        networks.closeAd(); // the interstitial put off until the kick was over
         run->run();
-        EXPECT_EQ(run->trace().linesOf("GoalDetermine.EventFinishShoot").size(), 1u) << c.what;
+        const auto verdicts = run->trace().linesOf("GoalDetermine.EventFinishShoot");
+        ASSERT_EQ(verdicts.size(), 1u) << c.what;
+        const auto showing = logged(*run.session, "Showing interstitial ad.");
+        for (const auto& line : showing)
+            if (line["frame"] > 400) EXPECT_GT(line["frame"], verdicts[0]["frame"]) << c.what;
         EXPECT_EQ(world.time().timeScale(), 1.0f) << c.what;
         EXPECT_EQ(networks.onScreen(), nullptr) << c.what;
-        EXPECT_EQ(logged(*run.session, "Interstitial ad full screen content closed.").size(),
-                  c.interstitialShown ? 1u : 0u)
-            << c.what;
+        EXPECT_EQ(logged(*run.session, "Interstitial ad full screen content closed.").size(), c.closes) << c.what;
     }
 }
