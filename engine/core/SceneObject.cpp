@@ -12,16 +12,21 @@ SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_
 
 SceneObject::~SceneObject() = default;
 
+// Asked for every component several times a frame, and changed only by activation and parent
+// changes, which start a new epoch.
 bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+    if (activeEpoch_ != world_->activationEpoch_) {
+        activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
+        activeEpoch_ = world_->activationEpoch_;
+    }
+    return activeInHierarchy_;
 }
 
 void SceneObject::setActive(bool active) {
     if (active == activeSelf_) return;
     const bool parentActive = !parent_ || parent_->activeInHierarchy();
     activeSelf_ = active;
+    ++world_->activationEpoch_;
     if (parentActive) activationChanged(active);
     world_->activationChanged.raise(*this, active);
 }
@@ -116,6 +121,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPlacement) {
     const glm::vec3 worldScale = lossyScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
+    ++world_->activationEpoch_;
     if (parent_) parent_->children_.push_back(this);
     if (keepWorldPlacement) {
         setPosition(worldPosition);

@@ -4,6 +4,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Tracked.hpp"
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -126,6 +127,9 @@ private:
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool keepAcrossLoads_ = false;
+    // activeInHierarchy() as of the world's activation epoch below.
+    mutable bool activeInHierarchy_ = true;
+    mutable uint64_t activeEpoch_ = 0;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
