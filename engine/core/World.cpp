@@ -337,8 +337,10 @@ void World::destroyPending() {
                 disposeComponent(*c);
             std::erase_if(pendingComponentDestroy_, [o](Component* c) { return c->object_ == o; });
             if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o);
-            for (SceneObject* child : o->children_)
+            for (SceneObject* child : o->children_) {
                 child->parent_ = nullptr;
+                child->placementChanged();
+            }
             ++activationEpoch_;
         }
         std::erase_if(objects_, [&](const std::unique_ptr<SceneObject>& o) {
