@@ -38,7 +38,7 @@ public:
     virtual void onEnabled() {}
     virtual void onStart() {}
     // The world walks only the components that override these three; the base versions tell it
-    // that one does not (see World::runHook).
+    // that one does not (see World::runHook), so an override never calls them.
     virtual void onPhysicsStep() { markHookUnused(kPhysicsStepHook); }
     virtual void onFrame() { markHookUnused(kFrameHook); }
     virtual void onAfterFrame() { markHookUnused(kAfterFrameHook); }
