@@ -1,6 +1,7 @@
 #include "app/BalanceCommand.hpp"
 
 #include "engine/core/Log.hpp"
+#include "headless/balance/CampaignBalance.hpp"
 #include "headless/balance/KeeperBalance.hpp"
 #include "headless/balance/StrikerBalance.hpp"
 #include "scenes/data/MessageText.hpp"
@@ -252,9 +253,104 @@ std::string strikerCsv(const StrikerBalance::Report& report) {
     return out.str();
 }
 
+using scenes::CampaignBalance;
+
+std::string campaignTable(const CampaignBalance::Settings& settings, const std::vector<CampaignBalance::Row>& rows) {
+    std::ostringstream out;
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "Campaign balance: each level played %d times (seeds %u to %u) by a kicker aiming at random points "
+                  "within %.1f m of the middle and %.1f-%.1f m high, missing them by %.2f m (standard deviation)\n",
+                  settings.attempts, settings.seed, settings.seed + static_cast<unsigned>(settings.attempts) - 1,
+                  static_cast<double>(settings.aimWidth), static_cast<double>(settings.aimLow),
+                  static_cast<double>(settings.aimHigh), static_cast<double>(settings.aimError));
+    out << line;
+    std::snprintf(line, sizeof line, "%5s %5s %5s %11s %11s %4s %6s %7s %8s %7s\n", "level", "goals", "kicks",
+                  "distance", "across", "wall", "keeper", "won", "win rate", "scored");
+    out << line;
+    int rises = 0;
+    int largestRise = 0;
+    int miscounted = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CampaignBalance::Row& r = rows[i];
+        const scenes::Level& l = r.setting;
+        const int rate = percent(r.wins, r.attempts);
+        char distance[32];
+        char across[32];
+        std::snprintf(distance, sizeof distance, "%.1f-%.1f", static_cast<double>(l.nearest),
+                      static_cast<double>(l.farthest));
+        std::snprintf(across, sizeof across, "%.1f/%.1f", static_cast<double>(l.left), static_cast<double>(l.right));
+        const std::string won = std::to_string(r.wins) + "/" + std::to_string(r.attempts);
+        std::snprintf(line, sizeof line, "%5d %5d %5d %11s %11s %4s %6d %7s %7d%% %6d%%\n", r.level + 1, l.goals,
+                      l.kicks, distance, across, l.wall ? "up" : "-", l.keeper, won.c_str(), rate,
+                      percent(r.scored, r.shots));
+        out << line;
+        if (i > 0) {
+            const int rise = rate - percent(rows[i - 1].wins, rows[i - 1].attempts);
+            if (rise > 0) ++rises;
+            largestRise = std::max(largestRise, rise);
+        }
+        miscounted += r.miscounted;
+    }
+    if (!rows.empty()) {
+        std::snprintf(line, sizeof line, "\nWin rate from level 1 to level %zu: %d%% to %d%%; ", rows.size(),
+                      percent(rows.front().wins, rows.front().attempts),
+                      percent(rows.back().wins, rows.back().attempts));
+        out << line;
+        if (rises == 0) {
+            out << "it never rises from one level to the next\n";
+        } else {
+            out << "it rises from one level to the next " << rises << " times (by up to " << largestRise
+                << " points)\n";
+        }
+    }
+    out << "Plays with a kick counted other than once: " << miscounted << '\n';
+    return out.str();
+}
+
+std::string campaignJson(const CampaignBalance::Settings& settings, const std::vector<CampaignBalance::Row>& rows) {
+    nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+    for (const CampaignBalance::Row& r : rows) {
+        const scenes::Level& l = r.setting;
+        levels.push_back({{"level", r.level},
+                          {"goals", l.goals},
+                          {"kicks", l.kicks},
+                          {"distance", {metres(l.nearest), metres(l.farthest)}},
+                          {"across", {metres(l.left), metres(l.right)}},
+                          {"wall", l.wall},
+                          {"keeper", l.keeper},
+                          {"attempts", r.attempts},
+                          {"wins", r.wins},
+                          {"shots", r.shots},
+                          {"scored", r.scored},
+                          {"miscounted", r.miscounted}});
+    }
+    const nlohmann::ordered_json root{{"settings",
+                                       {{"attempts", settings.attempts},
+                                        {"seed", settings.seed},
+                                        {"aimError", metres(settings.aimError)},
+                                        {"aimWidth", metres(settings.aimWidth)},
+                                        {"aimLow", metres(settings.aimLow)},
+                                        {"aimHigh", metres(settings.aimHigh)}}},
+                                      {"levels", levels}};
+    return root.dump(2) + "\n";
+}
+
+std::string campaignCsv(const std::vector<CampaignBalance::Row>& rows) {
+    std::ostringstream out;
+    out << "level,goals,kicks,nearest,farthest,left,right,wall,keeper,attempts,wins,shots,scored,miscounted\n";
+    for (const CampaignBalance::Row& r : rows) {
+        const scenes::Level& l = r.setting;
+        out << r.level << ',' << l.goals << ',' << l.kicks << ',' << metres(l.nearest) << ',' << metres(l.farthest)
+            << ',' << metres(l.left) << ',' << metres(l.right) << ',' << (l.wall ? 1 : 0) << ',' << l.keeper << ','
+            << r.attempts << ',' << r.wins << ',' << r.shots << ',' << r.scored << ',' << r.miscounted << '\n';
+    }
+    return out.str();
+}
+
 } // namespace
 
-int runBalanceCommand(const std::string& outFile, bool striker) {
+int runBalanceCommand(const std::string& outFile, bool striker, bool campaign) {
     std::ofstream file;
     if (!outFile.empty()) {
         file.open(outFile);
@@ -275,7 +371,21 @@ int runBalanceCommand(const std::string& outFile, bool striker) {
         levels.push_back(level);
     std::string text;
     std::string written;
-    if (striker) {
+    if (campaign) {
+        const CampaignBalance::Settings settings = CampaignBalance::standardSettings();
+        auto played = CampaignBalance::run(settings);
+        if (auto* refused = std::get_if<std::string>(&played)) {
+            engine::Log::setStandardErrorEnabled(true);
+            engine::Log::removeSink(sink);
+            std::cerr << "setpiece balance: " << scenes::MessageText::oneLine(*refused) << '\n';
+            return 2;
+        }
+        const auto& rows = std::get<std::vector<CampaignBalance::Row>>(played);
+        text = campaignTable(settings, rows);
+        if (file.is_open())
+            written = std::filesystem::path(outFile).extension() == ".json" ? campaignJson(settings, rows)
+                                                                            : campaignCsv(rows);
+    } else if (striker) {
         const StrikerBalance::Settings settings = StrikerBalance::standardSettings();
         const StrikerBalance::Report report = StrikerBalance::run(settings, levels);
         text = strikerTable(settings, report);

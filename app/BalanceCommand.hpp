@@ -11,6 +11,9 @@ namespace app {
 // misses and wall blocks by zone, and whether any ball went through a body. With an output file
 // the table is also written there: JSON for a ".json" name, CSV otherwise. Returns 0 after a run
 // and 1 when the table cannot be written completely, to the file or to standard output.
-int runBalanceCommand(const std::string& outFile, bool striker);
+// With `campaign` (`--campaign`), the campaign's balance instead: every level of its table played
+// many times by a seeded scripted kicker of fixed skill, with the win rate per level and whether it
+// falls from each level to the next; then 2 when the level table is refused.
+int runBalanceCommand(const std::string& outFile, bool striker, bool campaign = false);
 
 } // namespace app

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kMaxWindowSide = 16384;
 constexpr int kMaxFramesPerSecond = 1000;
+constexpr float kMinRenderScale = 0.25f;
 
 // "540x960" -> {540, 960}; empty for anything else, or for a side no window can have.
 std::optional<glm::ivec2> parseSize(const std::string& text) {
@@ -25,6 +26,15 @@ std::optional<glm::ivec2> parseSize(const std::string& text) {
         size.x > kMaxWindowSide || size.y > kMaxWindowSide)
         return std::nullopt;
     return size;
+}
+
+// "auto" -> the automatic choice, "0.75" -> 0.75; empty for anything else.
+std::optional<float> parseRenderScale(const std::string& text) {
+    if (text == "auto") return app::DesktopOptions::kAutoScale;
+    std::istringstream in(text);
+    float scale = 0.0f;
+    if (!(in >> scale) || !in.eof() || !(scale >= kMinRenderScale && scale <= 1.0f)) return std::nullopt;
+    return scale;
 }
 
 // Every subcommand registered on the command line, for the "no display" message.
@@ -43,6 +53,7 @@ int main(int argc, char** argv) {
 
     app::DesktopOptions desktop;
     std::string size = "540x960";
+    std::string renderScale = "auto";
     cli.add_option("--scene", desktop.scene, "Scene to play (default: the first of the build order)");
     cli.add_option("--data-dir", desktop.dataDir, "Folder of the saved progress (store.sqlite)");
     auto* screenshot =
@@ -67,6 +78,11 @@ int main(int argc, char** argv) {
                    "Frames per second at most (default: the display's rate, 60 if unknown; 0: uncapped, as "
                    "--bench-frames and --screenshot runs are unless given)")
         ->check(CLI::Range(0, kMaxFramesPerSecond));
+    cli.add_option("--render-scale", renderScale,
+                   "Share of the window's size the 3D view is drawn at, then stretched smoothly under the UI: "
+                   "auto (1 on a graphics card, less under software rendering; --bench-frames names it) or a "
+                   "number from 0.25 to 1")
+        ->capture_default_str();
     cli.add_flag("--tune", desktop.tune, "Open the tuning panels at start (otherwise folded behind \"Tune\")");
 
     std::string scenarioFile;
@@ -85,6 +101,11 @@ int main(int argc, char** argv) {
     balance->add_flag("--striker", strikerBalance,
                       "The computer striker's balance instead: its kicks by keeper level, curve level, difficulty "
                       "and wall");
+    bool campaignBalance = false;
+    balance
+        ->add_flag("--campaign", campaignBalance,
+                   "The campaign's balance instead: the win rate per level of a seeded scripted kicker")
+        ->excludes("--striker");
 
     try {
         cli.parse(argc, argv);
@@ -96,7 +117,7 @@ int main(int argc, char** argv) {
         return app::kExitRefused;
     }
     if (*run) return app::runScenarioCommand(scenarioFile, traceFile, runDataDir);
-    if (*balance) return app::runBalanceCommand(balanceOut, strikerBalance);
+    if (*balance) return app::runBalanceCommand(balanceOut, strikerBalance, campaignBalance);
 
     const auto windowSize = parseSize(size);
     if (!windowSize) {
@@ -105,6 +126,13 @@ int main(int argc, char** argv) {
         return app::kExitRefused;
     }
     desktop.windowSize = *windowSize;
+    const auto scale = parseRenderScale(renderScale);
+    if (!scale) {
+        std::cerr << "setpiece: --render-scale wants auto or a number from " << kMinRenderScale << " to 1, not "
+                  << scenes::MessageText::quoted(renderScale) << '\n';
+        return app::kExitRefused;
+    }
+    desktop.renderScale = *scale;
     desktop.headlessCommands = headlessCommands(cli);
     return app::runDesktopCommand(desktop);
 }

@@ -19,6 +19,8 @@
 #include "scenes/data/MessageText.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <sstream>
@@ -31,6 +33,11 @@ namespace {
 constexpr int kBenchWarmUpFrames = 10;
 constexpr int kMultisamples = 4;
 constexpr int kPausedRedrawMs = 500;
+constexpr const char* kSoftwareRasterThreads = "2";
+// The automatic render scale under a software renderer. At 0.75 the smaller scene barely pays
+// for stretching it back to the window's size; 0.6 takes about a fifth off the frame (README,
+// render figures).
+constexpr float kSoftwareRenderScale = 0.6f;
 
 // The 3D scene, then the UI over it: what the world asks for at the drawing step of its frame,
 // so that both show the frame's own state.
@@ -40,12 +47,18 @@ public:
         : world_(world), window_(window), scene_(scene), ui_(ui), widgets_(widgets) {}
 
     void draw() override {
-        scene_.render(world_, window_.drawableSize());
+        if (sceneShown_) {
+            scene_.render(world_, window_.drawableSize());
+        } else {
+            SceneRenderer::clear(window_.drawableSize());
+        }
         widgets_.draw(world_);
         ui_.render();
         ++drawn_;
     }
     int drawn() const { return drawn_; }
+    // Off: the frame is only cleared under the UI (the benchmark's floor).
+    void showScene(bool shown) { sceneShown_ = shown; }
 
 private:
     engine::World& world_;
@@ -54,6 +67,7 @@ private:
     ImGuiLayer& ui_;
     UiDrawer& widgets_;
     int drawn_ = 0;
+    bool sceneShown_ = true;
 };
 
 struct Driver {
@@ -86,7 +100,8 @@ std::variant<Driver, int> makeDriver(const DesktopOptions& options) {
     scenario.scene = *scene;
     scenario.screen = options.windowSize;
     scenario.frames = std::numeric_limits<int>::max();
-    return Driver{std::make_unique<ScriptedGame>(std::move(scenario), options.tune, options.dataDir), options.windowSize};
+    return Driver{std::make_unique<ScriptedGame>(std::move(scenario), options.tune, options.dataDir),
+                  options.windowSize};
 }
 
 // The game may turn its screen itself (a scenario's "screen" entry); the window takes the new
@@ -137,12 +152,18 @@ int samplesFor(MultisampleMode mode, const Window& window) {
     return window.isSoftwareRenderer() ? 0 : available;
 }
 
-std::string benchHeader(const Window& window, int samples) {
+float renderScaleFor(float asked, const Window& window) {
+    if (asked != DesktopOptions::kAutoScale) return asked;
+    return window.isSoftwareRenderer() ? kSoftwareRenderScale : 1.0f;
+}
+
+std::string benchHeader(const Window& window, const SceneRenderer& scene) {
+    const int samples = scene.samples();
     std::ostringstream line;
     const glm::ivec2 size = window.drawableSize();
     line << "setpiece bench: " << size.x << "x" << size.y << ", " << window.rendererName() << ", "
-         << (samples ? std::to_string(samples) + "x multisampling" : "no multisampling") << ", after "
-         << kBenchWarmUpFrames << " warm-up frames: ";
+         << (samples ? std::to_string(samples) + "x multisampling" : "no multisampling") << ", 3D view at "
+         << scene.renderScale() << " of it, after " << kBenchWarmUpFrames << " warm-up frames: ";
     return line.str();
 }
 
@@ -154,12 +175,18 @@ int runDesktopCommand(const DesktopOptions& options) {
     Driver& driver = std::get<Driver>(made);
     GameDriver& game = *driver.game;
 
+    // Mesa's software rasteriser starts a thread per core; a frame of this size gains little past
+    // two, and each extra thread costs CPU time at every frame of an idle window. Whoever set
+    // the number keeps it; other drivers do not read it.
+    setenv("LP_NUM_THREADS", kSoftwareRasterThreads, 0);
+    const Uint64 windowStart = SDL_GetPerformanceCounter();
+    Uint64 firstFrameShown = 0;
     auto opened = Window::open(driver.windowSize, "Setpiece");
     if (auto* error = std::get_if<WindowError>(&opened)) return reportWindowError(*error, options);
     Window& window = *std::get<std::unique_ptr<Window>>(opened);
 
     const int samples = samplesFor(options.multisample, window);
-    auto scene = SceneRenderer::create(samples);
+    auto scene = SceneRenderer::create(samples, renderScaleFor(options.renderScale, window));
     if (!scene) {
         std::cerr << "setpiece: the renderer's shaders do not build on " << window.rendererName() << '\n';
         return kExitFailed;
@@ -185,10 +212,12 @@ int runDesktopCommand(const DesktopOptions& options) {
     world.setDrawer(&drawer);
     ScreenFollower screenFollower(world.screen());
 
+    // The benchmark draws its frames twice over: with the scene, then only clear, UI and present.
     const int lastFrame = !options.screenshot.empty() ? options.frames
-                          : options.benchFrames > 0   ? options.benchFrames + kBenchWarmUpFrames
+                          : options.benchFrames > 0   ? 2 * options.benchFrames + kBenchWarmUpFrames
                                                       : std::numeric_limits<int>::max();
     FrameTimeStats stats;
+    FrameTimeStats floorStats;
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 previous = SDL_GetPerformanceCounter();
     int exitCode = kExitOk;
@@ -224,8 +253,12 @@ int runDesktopCommand(const DesktopOptions& options) {
             break;
         }
         window.swap();
-        if (options.benchFrames > 0 && drawer.drawn() > kBenchWarmUpFrames)
-            stats.add(static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond);
+        if (firstFrameShown == 0 && drawer.drawn() > 0) firstFrameShown = SDL_GetPerformanceCounter();
+        if (options.benchFrames > 0 && drawer.drawn() > kBenchWarmUpFrames) {
+            const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
+            (stats.count() < static_cast<std::size_t>(options.benchFrames) ? stats : floorStats).add(seconds);
+            if (stats.count() == static_cast<std::size_t>(options.benchFrames)) drawer.showScene(false);
+        }
         // Nobody sees a minimised window: spare the machine. A game the window paused shows a
         // frozen frame: it waits for the window's next event (a resume among them), redrawing
         // only a few times a second meanwhile.
@@ -234,7 +267,13 @@ int runDesktopCommand(const DesktopOptions& options) {
         else if (window.isMinimized())
             SDL_Delay(50);
     }
-    if (options.benchFrames > 0) std::cout << benchHeader(window, scene->samples()) << stats.summary() << '\n';
+    if (options.benchFrames > 0) {
+        std::cout << benchHeader(window, *scene) << stats.summary() << '\n';
+        std::cout << "setpiece bench: empty frames (clear, UI, present): " << floorStats.summary() << '\n';
+        std::cout << "setpiece bench: first frame shown "
+                  << std::lround(1e3 * static_cast<double>(firstFrameShown - windowStart) / ticksPerSecond)
+                  << " ms after the window was asked for\n";
+    }
     world.setDrawer(nullptr);
     return exitCode;
 }

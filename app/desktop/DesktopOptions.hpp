@@ -23,6 +23,10 @@ struct DesktopOptions {
     // a rate is given.
     static constexpr int kDisplayRate = -1;
     int fps = kDisplayRate;
+    // The 3D view's size as a share of the window's (the UI is always drawn at full size);
+    // kAutoScale: full size on a graphics card, smaller under software rendering.
+    static constexpr float kAutoScale = 0.0f;
+    float renderScale = kAutoScale;
     // The tuning panels start open; otherwise free play and screenshots start with them folded
     // behind "Tune" (a --script run always opens them: its script may reach their widgets).
     bool tune = false;

@@ -5,33 +5,49 @@
 
 namespace app {
 
-// Where the scene is drawn: a multisampled framebuffer resolved into the window's at the end of
-// the frame, or the window's own when multisampling is off. Deciding this after the context
-// exists lets the choice depend on the renderer without reopening the window.
+// Where the scene is drawn: the window's own framebuffer, or an offscreen one (multisampled, or
+// smaller than the window by the render scale) copied into the window's at the end of the frame,
+// smoothly when it is smaller. Deciding this after the context exists lets the choice depend on
+// the renderer without reopening the window.
 class RenderTarget {
 public:
-    // 0 or 1 sample: no multisampling.
-    explicit RenderTarget(int samples) : samples_(samples > 1 ? samples : 0) {}
+    // 0 or 1 sample: no multisampling; a scale of 1 draws the scene at the window's size.
+    RenderTarget(int samples, float scale) : samples_(samples > 1 ? samples : 0), scale_(scale) {}
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 
     int samples() const { return samples_; }
+    float scale() const { return scale_; }
+    // The scene's size in pixels for a window of this size (never below one pixel).
+    static glm::ivec2 sceneSize(glm::ivec2 window, float scale);
 
-    // Binds the target at this size and clears it.
-    void begin(glm::ivec2 size);
-    // Leaves the window's framebuffer bound, holding the frame.
+    // Binds the target for a window of this size and clears it.
+    void begin(glm::ivec2 window);
+    // Leaves the window's framebuffer bound and its whole viewport set, holding the frame.
     void finish();
 
 private:
-    void allocate(glm::ivec2 size);
+    // One framebuffer with a colour and a depth renderbuffer.
+    struct Buffers {
+        GLuint framebuffer = 0;
+        GLuint color = 0;
+        GLuint depth = 0;
+        bool make(int samples, glm::ivec2 size, bool withDepth);
+        void free();
+    };
+    void allocate(glm::ivec2 window);
     void free();
 
     int samples_;
-    glm::ivec2 size_{0};
-    GLuint framebuffer_ = 0;
-    GLuint color_ = 0;
-    GLuint depth_ = 0;
+    float scale_;
+    glm::ivec2 window_{0};
+    glm::ivec2 scene_{0};
+    bool offscreen_ = false;
+    Buffers drawn_;
+    // A multisampled scene is resolved here at its own size before it is stretched: OpenGL (and
+    // OpenGL ES) only resolves samples between rectangles of the same size.
+    Buffers resolved_;
 };
 
 } // namespace app

@@ -27,8 +27,8 @@ constexpr glm::vec4 kDefaultTint{0.5f, 0.5f, 0.5f, 0.5f};
 
 } // namespace
 
-std::unique_ptr<SceneRenderer> SceneRenderer::create(int samples) {
-    std::unique_ptr<SceneRenderer> renderer(new SceneRenderer(samples));
+std::unique_ptr<SceneRenderer> SceneRenderer::create(int samples, float renderScale) {
+    std::unique_ptr<SceneRenderer> renderer(new SceneRenderer(samples, renderScale));
     if (!renderer->surfaces_.build() || !renderer->sky_.build() || !renderer->trails_.build()) return nullptr;
     return renderer;
 }
@@ -47,22 +47,29 @@ void SceneRenderer::render(engine::World& world, glm::ivec2 size) {
     textures_.releaseUnused();
 }
 
+void SceneRenderer::clear(glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 void SceneRenderer::drawView(engine::World& world, const engine::Camera& camera, bool first) {
     const glm::mat4 clipFromWorld = GlFrame::clipFromWorld(camera);
     const glm::vec3 eye = camera.sceneObject().position();
-    if (first) {
-        sky_.draw(clipFromWorld, eye, kToSun);
-    } else {
+    if (!first) {
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     auto& render = world.service<engine::RenderService>();
     const auto& placements = world.service<engine::InterpolatedPlacements>();
     const std::vector<DrawItem> items = DrawQueue::build(render.renderers(), eye);
-    // Trails go after the surfaces that do not blend, before those that do.
+    // The sky and the trails go after the surfaces that do not blend, before those that do.
     auto firstBlending = std::find_if(items.begin(), items.end(), [](const DrawItem& i) { return i.look->blends(); });
     for (auto it = items.begin(); it != firstBlending; ++it)
         drawSurface(*it, placements, clipFromWorld, eye);
+    if (first) sky_.draw(clipFromWorld, eye, kToSun);
     trails_.draw(render.trails(), placements, clipFromWorld, eye);
     for (auto it = firstBlending; it != items.end(); ++it)
         drawSurface(*it, placements, clipFromWorld, eye);
@@ -121,6 +128,9 @@ void SceneRenderer::drawSurface(const DrawItem& item, const engine::Interpolated
     program.set("uSunDirection", kToSun);
     program.set("uColor", material.color());
     program.set("uTint", material.hasColor("_TintColor") ? material.color("_TintColor") : kDefaultTint);
+    program.set("uTileMetres", glm::vec2(material.color(engine::Material::kTileMetres)));
+    program.set("uSelfLit", item.look->selfLit);
+    program.set("uShape", item.look->shape);
     const bool textured = material.mainTexture() != nullptr;
     program.set("uHasTexture", textured ? 1 : 0);
     program.set("uMainTexture", 0);

@@ -21,20 +21,24 @@ namespace app {
 
 struct DrawItem;
 
-// Draws the world's render model: for every active camera in scene order the sky (first camera
-// only), every visible renderer's passes in draw-queue order and the trails, lit by one sun.
+// Draws the world's render model: for every active camera in scene order every visible
+// renderer's passes in draw-queue order, with the sky (first camera only) and the trails after
+// the surfaces that do not blend, lit by one sun.
 // What the physics steps move is drawn between its last two steps' placements, so that it moves
 // every frame however slow the game clock runs.
 class SceneRenderer {
 public:
     // Null, with the reason logged, when a shader does not build.
-    static std::unique_ptr<SceneRenderer> create(int samples);
+    static std::unique_ptr<SceneRenderer> create(int samples, float renderScale);
 
     void render(engine::World& world, glm::ivec2 size);
+    // The window's frame cleared to black, with nothing drawn.
+    static void clear(glm::ivec2 size);
     int samples() const { return target_.samples(); }
+    float renderScale() const { return target_.scale(); }
 
 private:
-    explicit SceneRenderer(int samples) : target_(samples) {}
+    SceneRenderer(int samples, float renderScale) : target_(samples, renderScale) {}
     void drawView(engine::World& world, const engine::Camera& camera, bool first);
     void drawSurface(const DrawItem& item, const engine::InterpolatedPlacements& placements,
                      const glm::mat4& clipFromWorld, const glm::vec3& eye);

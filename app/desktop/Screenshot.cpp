@@ -26,7 +26,10 @@ bool Screenshot::save(const std::filesystem::path& file, glm::ivec2 size, std::s
         std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(from), rowBytes,
                     topFirst.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * rowBytes));
     }
-    // Encoded in memory and written here: stb's own file writer does not notice a short write.
+    // Encoded in memory and written here: stb's own file writer does not notice a short write. Fastest
+    // deflate level and no row filters: stb's defaults took a tenth of a start-up.
+    stbi_write_png_compression_level = 1;
+    stbi_write_force_png_filter = 0;
     std::string png;
     const auto append = [](void* context, void* data, int bytes) {
         static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(bytes));

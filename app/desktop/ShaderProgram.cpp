@@ -59,6 +59,11 @@ std::unique_ptr<ShaderProgram> ShaderProgram::build(const std::string& name, con
     return std::unique_ptr<ShaderProgram>(new ShaderProgram(program));
 }
 
+std::unique_ptr<ShaderProgram> ShaderProgram::build(const ShaderSources::Program& source) {
+    return build(source.name, ShaderSources::vertexOf(source, GlslTarget::Desktop),
+                 ShaderSources::fragmentOf(source, GlslTarget::Desktop));
+}
+
 ShaderProgram::~ShaderProgram() {
     glDeleteProgram(program_);
 }
@@ -74,6 +79,9 @@ void ShaderProgram::set(const char* name, int value) {
 }
 void ShaderProgram::set(const char* name, float value) {
     glUniform1f(location(name), value);
+}
+void ShaderProgram::set(const char* name, const glm::vec2& value) {
+    glUniform2fv(location(name), 1, glm::value_ptr(value));
 }
 void ShaderProgram::set(const char* name, const glm::vec3& value) {
     glUniform3fv(location(name), 1, glm::value_ptr(value));

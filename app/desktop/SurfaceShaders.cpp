@@ -2,18 +2,14 @@
 
 #include "app/desktop/ShaderSources.hpp"
 
-#include <string>
-
 namespace app {
 
 bool SurfaceShaders::build() {
-    for (const SurfaceLook& look : SurfaceLook::all()) {
-        if (programs_.contains(look.fragment.data())) continue;
-        auto program =
-            ShaderProgram::build(std::string(look.shader), ShaderSources::surfaceVertex,
-                                 std::string(ShaderSources::surfaceFragmentHeader) + std::string(look.fragment));
-        if (!program) return false;
-        programs_.emplace(look.fragment.data(), std::move(program));
+    const std::array<const ShaderSources::Program*, 3> sources{&ShaderSources::lit, &ShaderSources::baked,
+                                                               &ShaderSources::glow};
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        programs_[i] = ShaderProgram::build(*sources[i]);
+        if (!programs_[i]) return false;
     }
     return true;
 }

@@ -3,20 +3,20 @@
 #include "app/desktop/ShaderProgram.hpp"
 #include "app/desktop/SurfaceLook.hpp"
 
-#include <map>
+#include <array>
 #include <memory>
 
 namespace app {
 
-// One program per fragment body of the surface looks (looks that share a body share it).
+// The surface programs every look draws with, one each.
 class SurfaceShaders {
 public:
     // False, with the compiler's complaint in the log, when one does not build.
     bool build();
-    ShaderProgram& programFor(const SurfaceLook& look) { return *programs_.at(look.fragment.data()); }
+    ShaderProgram& programFor(const SurfaceLook& look) { return *programs_.at(static_cast<std::size_t>(look.program)); }
 
 private:
-    std::map<const char*, std::unique_ptr<ShaderProgram>> programs_;
+    std::array<std::unique_ptr<ShaderProgram>, 3> programs_;
 };
 
 } // namespace app

@@ -10,8 +10,7 @@ class Texture;
 
 namespace app {
 
-// Textures as mipmapped RGBA8, repeating across and clamped top and bottom (the ball's
-// wrap-around map).
+// Textures as mipmapped RGBA8, repeating across, and clamped top and bottom unless they tile.
 struct TextureUploader {
     static GLuint upload(const engine::Texture& texture);
     static void release(GLuint& name);

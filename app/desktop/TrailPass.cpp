@@ -24,7 +24,7 @@ TrailPass::~TrailPass() {
 }
 
 bool TrailPass::build() {
-    program_ = ShaderProgram::build("Trail", ShaderSources::trailVertex, ShaderSources::trailFragment);
+    program_ = ShaderProgram::build(ShaderSources::trail);
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertexBuffer_);

@@ -21,6 +21,9 @@ public:
     // From here on surfaces draw after every other one and over it, hidden by nothing.
     static constexpr int kOverlayQueue = 4000;
     static constexpr std::string_view kMainColor = "_Color";
+    // For surfaces whose texture is laid across them in world units: one repeat's width and
+    // height in metres, as x and y.
+    static constexpr std::string_view kTileMetres = "_TileMetres";
 
     explicit Material(std::string shader = "Diffuse");
 

@@ -29,6 +29,11 @@ public:
     // x from the left, y from the bottom.
     glm::u8vec4 pixel(int x, int y) const;
 
+    // Repeats both ways when drawn (a pattern tile); otherwise only across, clamped at the top
+    // and bottom (the ball's wrap-around map).
+    bool tiles() const { return tiles_; }
+    void setTiles(bool tiles) { tiles_ = tiles; }
+
 private:
     Texture(std::string name, int width, int height, std::vector<std::uint8_t> rgba);
 
@@ -36,6 +41,7 @@ private:
     int width_;
     int height_;
     std::vector<std::uint8_t> rgba_;
+    bool tiles_ = false;
 };
 
 } // namespace engine

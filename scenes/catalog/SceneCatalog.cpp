@@ -1,6 +1,7 @@
 #include "scenes/catalog/SceneCatalog.hpp"
 
 #include "engine/core/SceneManager.hpp"
+#include "scenes/campaign/CampaignScene.hpp"
 #include "scenes/catalog/ScenePreparation.hpp"
 #include "scenes/computer_kicks/ComputerKicksScene.hpp"
 #include "scenes/duel/DuelScene.hpp"
@@ -25,6 +26,7 @@ void SceneCatalog::registerAll(engine::SceneManager& scenes) {
     scenes.registerScene(kDuel, std::string(kDuelName), buildDuelScene, ScenePreparation::playScene());
     scenes.registerScene(kDuelTwoPlayers, std::string(kDuelTwoPlayersName), buildTwoPlayerDuelScene,
                          ScenePreparation::playScene());
+    scenes.registerScene(kCampaign, std::string(kCampaignName), buildCampaignScene, ScenePreparation::playScene());
 }
 
 } // namespace scenes

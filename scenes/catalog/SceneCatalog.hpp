@@ -18,6 +18,7 @@ struct SceneCatalog {
     static constexpr int kPlayerKeeps = 5;
     static constexpr int kDuel = 6;
     static constexpr int kDuelTwoPlayers = 7;
+    static constexpr int kCampaign = 8;
 
     static constexpr std::string_view kConsentName = "consent";
     static constexpr std::string_view kLoadingName = "loading";
@@ -27,6 +28,7 @@ struct SceneCatalog {
     static constexpr std::string_view kPlayerKeepsName = "player-keeps";
     static constexpr std::string_view kDuelName = "duel";
     static constexpr std::string_view kDuelTwoPlayersName = "duel-2p";
+    static constexpr std::string_view kCampaignName = "campaign";
 
     static void registerAll(engine::SceneManager& scenes);
 };

@@ -15,6 +15,7 @@
 #include "game/sound/SoundSettings.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
 #include "scenes/data/Descriptions.hpp"
+#include "scenes/menus/ConsentExchange.hpp"
 #include "scenes/menus/LevelCount.hpp"
 #include "scenes/menus/ScreenDescriptions.hpp"
 #include "scenes/menus/ScreenWidgets.hpp"
@@ -214,6 +215,7 @@ void buildConsentScene(engine::World& world) {
     addTitle(world, panel, "ConsentTitle", {0, 80}, "Setpiece");
     addCaption(world, panel, "ConsentCaption", {0, -20}, "Free kicks and penalties");
     panel.addComponent<game::ConsentLoad>();
+    addConsentExchange(world);
 }
 
 void buildLoadingScene(engine::World& world) {

@@ -1,5 +1,6 @@
 #include "scenes/menus/ScreenDescriptions.hpp"
 
+#include "engine/consent/ConsentSimulator.hpp"
 #include "engine/core/World.hpp"
 #include "game/screens/SoccerLevelSelection.hpp"
 #include "game/screens/SoccerLoading.hpp"
@@ -15,12 +16,35 @@ namespace scenes {
 namespace {
 
 constexpr auto kMostInt = std::numeric_limits<int>::max();
+constexpr double kLongestLatency = 600.0;
 
 game::SoccerMainMenu* menuInstance() {
     return game::SoccerMainMenu::instance.get();
 }
 
 } // namespace
+
+void describeConsent(Descriptions& descriptions, engine::ConsentSimulator& simulator) {
+    using engine::ConsentStatus;
+    std::vector<std::string> names;
+    for (ConsentStatus s :
+         {ConsentStatus::Unknown, ConsentStatus::NotRequired, ConsentStatus::Required, ConsentStatus::Obtained})
+        names.emplace_back(engine::consentStatusName(s));
+    ClassDescription consent = Describe<engine::ConsentSimulator>("Consent").operation(
+        "status",
+        {{ValueSpec::oneOf(std::move(names),
+                           "a consent status, \"Unknown\", \"NotRequired\", \"Required\" or \"Obtained\"")}},
+        [](engine::ConsentSimulator& s, const OperationArguments& a) {
+            s.setStatus(*engine::consentStatusNamed(a.name(0)));
+        });
+    auto& settings = simulator.settings;
+    consent.addField("latency", &settings.latency, ValueSpec::between(0.0, kLongestLatency));
+    consent.addField("formAvailable", &settings.formAvailable, ValueSpec::flag());
+    consent.addField("failUpdate", &settings.failUpdate, ValueSpec::flag());
+    consent.addField("failLoad", &settings.failLoad, ValueSpec::flag());
+    consent.addField("failShow", &settings.failShow, ValueSpec::flag());
+    descriptions.add(consent);
+}
 
 void describeLoadingScreen(Descriptions& descriptions, game::SoccerLoading& loading) {
     descriptions.add(Describe<game::SoccerLoading>(loading, "SoccerLoading").operation("privacy_ok", [](auto& l) {

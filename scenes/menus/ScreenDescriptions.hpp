@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class ConsentSimulator;
+}
+
 namespace game {
 class SoccerLoading;
 class SoccerMainMenu;
@@ -12,6 +16,9 @@ class Descriptions;
 // The screens' operations as scenarios call them ("SoccerMainMenu.playbtn_Click",
 // "SoccerModeSelection.mode_btn_click" with a mode, "SoccerLevelSelection.Level_btn_click" with a
 // level from 0), next to their builders.
+// The consent simulator as "Consent": its fields (latency, formAvailable, failUpdate, failLoad,
+// failShow) and "Consent.status" with a status name.
+void describeConsent(Descriptions& descriptions, engine::ConsentSimulator& simulator);
 void describeLoadingScreen(Descriptions& descriptions, game::SoccerLoading& loading);
 void describeMainMenu(Descriptions& descriptions, game::SoccerMainMenu& menu);
 

@@ -104,7 +104,9 @@ GoalParts buildGoal(engine::World& world) {
     addPost(world, "Crossbar", {0.0f, G::kBarHeight + G::kPostRadius, 0.0f}, 2.0f * (postX + G::kPostRadius),
             engine::ColliderAxis::X, game::Area::Top, white);
 
-    const auto netMaterial = makeMaterial(world, "Net", {1.0f, 1.0f, 1.0f, 0.55f});
+    // One 12 cm mesh cell per repeat of the net's texture; a panel shows one face, as opaque as two
+    // at 0.55 were.
+    const auto netMaterial = makeTiledMaterial(world, "Net", {1.0f, 1.0f, 1.0f, 0.8f}, "Goal/net", {0.12f, 0.12f});
     const float netHalf = postX + 0.1f;
     const float netTop = postHeight;
     addNet(world, "NetBack", {0.0f, netTop * 0.5f, G::kNetDepth}, {2.0f * netHalf, netTop, 0.05f}, netMaterial);

@@ -6,7 +6,8 @@ class World;
 
 namespace scenes {
 
-// The ground, and the stands and boards around the goal that stop the launch ray ("Obstacle").
+// The ground with its markings, the closed ring of stands and the boards behind the goal; what
+// stops the launch ray is tagged "Obstacle".
 void buildPitch(engine::World& world);
 
 } // namespace scenes

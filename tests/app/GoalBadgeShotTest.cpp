@@ -41,8 +41,8 @@ TEST(GoalBadge, ShowsWholeOverTheKeeperStandingBeforeIt) {
     const auto script = folder.path() / "script.json";
     std::ofstream(script) << kGoalPastTheArm;
     const auto png = folder.path() / "shot.png";
-    const ProgramRun run = ProgramRun::of(
-        {"--script", script.string(), "--screenshot", png.string(), "--frames", std::to_string(kFrames)});
+    const ProgramRun run = ProgramRun::of({"--script", script.string(), "--screenshot", png.string(), "--frames",
+                                           std::to_string(kFrames), "--render-scale", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Picture picture(png);
     ASSERT_TRUE(picture.loaded());

@@ -73,8 +73,8 @@ TEST(SlowMotionShots, TheShadowMovesOnEveryFrameWhereTheDrawnPlacementsPutIt) {
         model.step();
 
         const auto png = folder / ("slow" + std::to_string(frames) + ".png");
-        const ProgramRun run = ProgramRun::of(
-            {"--script", script.string(), "--screenshot", png.string(), "--frames", std::to_string(frames)});
+        const ProgramRun run = ProgramRun::of({"--script", script.string(), "--screenshot", png.string(), "--frames",
+                                               std::to_string(frames), "--render-scale", "1"});
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const Picture picture(png);
         ASSERT_TRUE(picture.loaded());

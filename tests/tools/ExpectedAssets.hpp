@@ -64,6 +64,9 @@ inline std::vector<std::string> textures() {
     for (int n = 2; n <= 21; ++n)
         paths.push_back("Numbers/number" + std::to_string(n));
     paths.insert(paths.end(), {"Ball/ball", "GoalIcon/center_normal", "GoalIcon/center_critical"});
+    // Pattern tiles of the pitch, the stands and the net.
+    paths.insert(paths.end(),
+                 {"Pitch/grass", "Pitch/line", "Pitch/spot", "Stadium/crowd", "Stadium/boards", "Goal/net"});
     return paths;
 }
 

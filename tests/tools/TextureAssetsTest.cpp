@@ -75,10 +75,33 @@ int switches(const Picture& p, bool alongRow, int line, const Rgba& a, const Rgb
     return count;
 }
 
+// The pattern tiles: the size each is painted at, and whether it needs alpha.
+struct Tile {
+    const char* path;
+    int width;
+    int height;
+    bool alpha;
+};
+constexpr std::array<Tile, 6> kTiles{{{"Pitch/grass", 256, 256, false},
+                                      {"Pitch/line", 64, 4, true},
+                                      {"Pitch/spot", 32, 32, true},
+                                      {"Stadium/crowd", 256, 200, false},
+                                      {"Stadium/boards", 512, 32, false},
+                                      {"Goal/net", 32, 32, true}}};
+
 TEST(TextureAssets, EveryTextureLoadsAtItsSize) {
     for (const std::string& path : expected::textures()) {
         SCOPED_TRACE(path);
         const Picture p = load(path);
+        const auto tile = std::find_if(kTiles.begin(), kTiles.end(), [&](const Tile& t) { return path == t.path; });
+        if (tile != kTiles.end()) {
+            EXPECT_EQ(p.width, tile->width);
+            EXPECT_EQ(p.height, tile->height);
+            if (tile->alpha) {
+                EXPECT_EQ(p.channels, 4) << "needs alpha";
+            }
+            continue;
+        }
         const bool ball = path == "Ball/ball";
         const bool number = path.starts_with("Numbers/");
         const bool uniform = path.starts_with("Uniform/");
@@ -88,6 +111,26 @@ TEST(TextureAssets, EveryTextureLoadsAtItsSize) {
             EXPECT_EQ(p.channels, 4) << "needs alpha";
         }
     }
+}
+
+// Marking strips: the line's colour all across, opaque over the middle quarter (0.12 m of 0.48 m)
+// and clear beyond it; the spot opaque in its middle, clear in its corners.
+TEST(TextureAssets, MarkingsCoverTheLineAndTheSpotOnly) {
+    const Picture line = load("Pitch/line");
+    int opaque = 0;
+    for (int x = 0; x < line.width; ++x) {
+        const Rgba c = line.at(x, 1);
+        EXPECT_GT(c[0], 0.9f);
+        EXPECT_GT(c[1], 0.9f);
+        opaque += c[3] > 0.5f ? 1 : 0;
+    }
+    EXPECT_EQ(opaque, line.width / 4);
+    EXPECT_EQ(line.at(line.width / 2, 1)[3], 1.0f);
+    EXPECT_EQ(line.at(0, 1)[3], 0.0f);
+    EXPECT_EQ(line.at(line.width - 1, 1)[3], 0.0f);
+    const Picture spot = load("Pitch/spot");
+    EXPECT_EQ(spot.at(16, 16)[3], 1.0f);
+    EXPECT_EQ(spot.at(0, 0)[3], 0.0f);
 }
 
 TEST(TextureAssets, UniformsAreAllDifferentAndOpaque) {

@@ -6,6 +6,7 @@
 #include "tools/assetgen/lib/KitPainter.hpp"
 #include "tools/assetgen/lib/NumberPainter.hpp"
 #include "tools/assetgen/lib/SoundLibrary.hpp"
+#include "tools/assetgen/lib/StadiumPainter.hpp"
 #include "tools/assetgen/lib/WavWriter.hpp"
 
 #include <nlohmann/json.hpp>
@@ -51,6 +52,12 @@ std::vector<Job> plan(const FontRasterizer& font) {
     texture("Ball/ball", &BallPainter::texture);
     texture("GoalIcon/center_normal", &GoalIconPainter::normalCentre);
     texture("GoalIcon/center_critical", &GoalIconPainter::criticalCentre);
+    texture("Pitch/grass", &StadiumPainter::grass);
+    texture("Pitch/line", &StadiumPainter::line);
+    texture("Pitch/spot", &StadiumPainter::spot);
+    texture("Stadium/crowd", &StadiumPainter::crowd);
+    texture("Stadium/boards", &StadiumPainter::boards);
+    texture("Goal/net", &StadiumPainter::net);
     return jobs;
 }
 

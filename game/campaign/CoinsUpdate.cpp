@@ -1,0 +1,18 @@
+#include "game/campaign/CoinsUpdate.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/store/StoreService.hpp"
+#include "engine/ui/TextLabel.hpp"
+#include "game/campaign/SoccerGameplay.hpp"
+
+#include <string>
+
+namespace game {
+
+void CoinsUpdate::onFrame() {
+    if (coinstext)
+        coinstext->setText(
+            std::to_string(world().service<engine::StoreService>().store().getInt(SoccerGameplay::kCoinsKey)));
+}
+
+} // namespace game

@@ -1,0 +1,23 @@
+#include "game/campaign/LevelEnd.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/World.hpp"
+#include "engine/physics/Collider.hpp"
+#include "game/campaign/SoccerGameplay.hpp"
+
+namespace game {
+
+bool LevelEnd::counts(const engine::Collider& entering, bool counterEndedLevel) {
+    if (!entering.sceneObject().compareTag("Ball")) return false;
+    if (counterEndedLevel) return false;
+    return !(SoccerGameplay::instance && SoccerGameplay::instance->levelOver());
+}
+
+void LevelEnd::end(engine::World& world, bool won) {
+    engine::Log::info(won ? "Game Complete!" : "Game fail!");
+    if (SoccerGameplay::instance) won ? SoccerGameplay::instance->Gamewin() : SoccerGameplay::instance->Gamefail();
+    world.time().setTimeScale(0.0f);
+}
+
+} // namespace game

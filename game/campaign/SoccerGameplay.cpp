@@ -1,0 +1,122 @@
+#include "game/campaign/SoccerGameplay.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/World.hpp"
+#include "engine/store/StoreService.hpp"
+#include "engine/ui/TextLabel.hpp"
+#include "game/campaign/InterstitialAds.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+namespace game {
+
+namespace {
+
+// The store holds whatever a file gave it: a sum stops at the largest int instead of wrapping.
+int saturatingAdd(int value, int add) {
+    return value > std::numeric_limits<int>::max() - add ? std::numeric_limits<int>::max() : value + add;
+}
+
+void show(const engine::Handle<engine::SceneObject>& panel, bool shown) {
+    if (panel) panel->setActive(shown);
+}
+
+} // namespace
+
+void SoccerGameplay::onStart() {
+    const int count = levelCount();
+    const int level = storedLevel();
+    if (count == 0) {
+        engine::Log::error("SoccerGameplay: the scene has no level tables; no level can end");
+        return;
+    }
+    if (tableIndex(level, count) != level)
+        engine::Log::warning("\"level\" " + std::to_string(level) + " lies outside the " + std::to_string(count) +
+                             " levels; playing level " + std::to_string(tableIndex(level, count)));
+    if (goalText) goalText->setText(std::to_string(goalTarget()));
+    if (kickText) kickText->setText(std::to_string(kickLimit()));
+}
+
+void SoccerGameplay::onPhysicsStep() {
+    if (clockHeld_) world().time().setTimeScale(0.0f);
+}
+
+int SoccerGameplay::levelCount() const {
+    return static_cast<int>(std::min(NoOfGoalInLevel.size(), NoOfkickInLevel.size()));
+}
+
+int SoccerGameplay::tableIndex(int level, int levelCount) {
+    if (levelCount <= 0) return -1;
+    return std::clamp(level, 0, levelCount - 1);
+}
+
+int SoccerGameplay::goalTarget() const {
+    return entry(NoOfGoalInLevel);
+}
+
+int SoccerGameplay::kickLimit() const {
+    return entry(NoOfkickInLevel);
+}
+
+int SoccerGameplay::storedLevel() const {
+    return world().service<engine::StoreService>().store().getInt(kLevelKey);
+}
+
+int SoccerGameplay::entry(const std::vector<int>& table) const {
+    const int index = tableIndex(storedLevel(), levelCount());
+    return index < 0 ? std::numeric_limits<int>::max() : table[static_cast<std::size_t>(index)];
+}
+
+void SoccerGameplay::pause_btn_click() {
+    show(pausepanel, true);
+    InterstitialAds::request();
+}
+
+void SoccerGameplay::resume_btn_click() {
+    show(pausepanel, false);
+}
+
+void SoccerGameplay::home_btn_click() {
+    leaveEndedLevel();
+    show(loadingpanel, true);
+}
+
+void SoccerGameplay::restrat_btn_click() {
+    leaveEndedLevel();
+    world().service<engine::SceneManager>().reload();
+}
+
+void SoccerGameplay::Next_btn_click() {
+    leaveEndedLevel();
+    auto& store = world().service<engine::StoreService>().store();
+    store.setInt(kLevelKey, saturatingAdd(store.getInt(kLevelKey), 1));
+    show(loadingGamePlay, true);
+}
+
+void SoccerGameplay::Gamewin() {
+    levelOver_ = true;
+    clockHeld_ = true;
+    show(winpanel, true);
+    auto& store = world().service<engine::StoreService>().store();
+    store.setInt(kCoinsKey, saturatingAdd(store.getInt(kCoinsKey), kWinCoins));
+    InterstitialAds::request();
+}
+
+void SoccerGameplay::Gamefail() {
+    levelOver_ = true;
+    clockHeld_ = true;
+    show(failpanel, true);
+    InterstitialAds::request();
+}
+
+void SoccerGameplay::leaveEndedLevel() {
+    if (!levelOver_) return;
+    clockHeld_ = false;
+    world().time().setTimeScale(1.0f);
+}
+
+} // namespace game

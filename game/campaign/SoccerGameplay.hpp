@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+class TextLabel;
+} // namespace engine
+
+namespace game {
+
+// The campaign play scene's screen controller: the level tables, the target labels and the
+// pause, win, fail and loading panels with their buttons.
+class SoccerGameplay : public engine::Component {
+public:
+    inline static engine::Handle<SoccerGameplay> instance;
+
+    static constexpr std::string_view kLevelKey = "level";
+    static constexpr std::string_view kCoinsKey = "coins";
+    static constexpr int kWinCoins = 50;
+
+    engine::Handle<engine::SceneObject> pausepanel;
+    engine::Handle<engine::SceneObject> winpanel;
+    engine::Handle<engine::SceneObject> failpanel;
+    engine::Handle<engine::SceneObject> loadingpanel;
+    engine::Handle<engine::SceneObject> loadingGamePlay;
+    std::vector<int> NoOfGoalInLevel;
+    std::vector<int> NoOfkickInLevel;
+    engine::Handle<engine::TextLabel> goalText;
+    engine::Handle<engine::TextLabel> kickText;
+    engine::Handle<engine::TextLabel> kickDoneText;
+
+    void onSetUp() override { instance = this; }
+    void onStart() override;
+    // Keeps the game clock stopped while an ended level's panel is up: slow motion sets the
+    // clock's pace at every physics step, and a level can end in one that is not the frame's last.
+    void onPhysicsStep() override;
+
+    void pause_btn_click();
+    void resume_btn_click();
+    void home_btn_click();
+    void restrat_btn_click();
+    void Next_btn_click();
+    void Gamewin();
+    void Gamefail();
+
+    // The levels both tables have an entry for.
+    int levelCount() const;
+    // The table entry a stored "level" plays: below the first level plays the first, past the
+    // last plays the last again. -1 when there are no levels.
+    static int tableIndex(int level, int levelCount);
+    // This scene's goal target and kick limit. Without level tables neither can be reached.
+    int goalTarget() const;
+    int kickLimit() const;
+    // Won or failed: the counters take no further passages.
+    bool levelOver() const { return levelOver_; }
+
+private:
+    int storedLevel() const;
+    int entry(const std::vector<int>& table) const;
+    // Leaving a won or failed level: the game clock runs again for what comes next.
+    void leaveEndedLevel();
+
+    bool levelOver_ = false;
+    bool clockHeld_ = false;
+};
+
+} // namespace game

@@ -1,0 +1,162 @@
+#include "headless/balance/CampaignBalance.hpp"
+
+#include "headless/balance/BalanceScene.hpp"
+
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/World.hpp"
+#include "engine/store/StoreService.hpp"
+#include "game/campaign/KickCounter.hpp"
+#include "game/campaign/SoccerGameplay.hpp"
+#include "game/flow/AutoResetAfterShootFinish.hpp"
+#include "game/kick/Shoot.hpp"
+#include "game/kick/SwipePlan.hpp"
+#include "game/moments/GoalDetermine.hpp"
+#include "game/moments/Shoot.hpp"
+#include "game/presentation/SlowMotion.hpp"
+#include "scenes/catalog/SceneCatalog.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <optional>
+#include <random>
+
+namespace scenes {
+
+namespace {
+
+// Long enough for any verdict: a kept ball is given up a second after it stops coming on.
+constexpr int kFramesPerShot = 420;
+constexpr float kNextTurnAfter = 0.5f; // s after the verdict
+
+// The kicker's own draws, apart from the game's random generator (which places the ball).
+class Kicker {
+public:
+    Kicker(const CampaignBalance::Settings& settings, unsigned attempt)
+        : settings_(settings), draws_(settings.seed * 7919u + attempt) {}
+
+    glm::vec2 nextAim() {
+        const glm::vec2 chosen{settings_.aimWidth * (2.0f * uniform() - 1.0f),
+                               settings_.aimLow + (settings_.aimHigh - settings_.aimLow) * uniform()};
+        return chosen + settings_.aimError * glm::vec2(normal(), normal());
+    }
+
+private:
+    float uniform() { return static_cast<float>(draws_() >> 8) * 0x1p-24f; }
+    // Box–Muller, spelled out so that the same seed gives the same kicks with any library.
+    float normal() {
+        const float u = std::max(uniform(), 1e-7f);
+        return std::sqrt(-2.0f * std::log(u)) * std::cos(2.0f * std::numbers::pi_v<float> * uniform());
+    }
+
+    const CampaignBalance::Settings& settings_;
+    std::mt19937 draws_;
+};
+
+struct Attempt {
+    bool won = false;
+    int shots = 0;
+    int scored = 0;
+    bool miscounted = false;
+};
+
+struct Kick {
+    bool launched = false;
+    bool scored = false; // by the verdict
+};
+
+// One swipe toward the aim and, when it launched the ball, frames until the game's own next turn
+// or the end of the level.
+Kick shoot(engine::World& world, glm::vec2 aim) {
+    Kick kick;
+    bool nextTurn = false;
+    const auto launch = game::moments::Shoot::EventShoot.subscribe([&kick] { kick.launched = true; });
+    const auto verdict = game::moments::GoalDetermine::EventFinishShoot.subscribe(
+        [&kick](bool isGoal, game::Area) { kick.scored = isGoal; });
+    const auto turn = game::moments::Shoot::EventDidPrepareNewTurn.subscribe([&nextTurn] { nextTurn = true; });
+    const game::SwipePlan swipe = game::SwipePlan::toward(*game::Shoot::share, aim);
+    world.input().pressPointer(swipe.press);
+    world.frame(kBalanceFrame);
+    world.input().movePointer(swipe.release);
+    world.frame(kBalanceFrame);
+    world.input().releasePointer();
+    world.frame(kBalanceFrame);
+    for (int i = 0; kick.launched && i < kFramesPerShot && !nextTurn && !game::SoccerGameplay::instance->levelOver();
+         ++i)
+        world.frame(kBalanceFrame);
+    game::moments::Shoot::EventShoot.unsubscribe(launch);
+    game::moments::GoalDetermine::EventFinishShoot.unsubscribe(verdict);
+    game::moments::Shoot::EventDidPrepareNewTurn.unsubscribe(turn);
+    return kick;
+}
+
+// One play of the level the scene was just opened on.
+Attempt play(engine::World& world, Kicker& kicker, int kickLimit) {
+    world.frame(kBalanceFrame); // the keeper takes the level's level, the wall stands
+    game::SlowMotion::share->_mode = "Never";
+    // The next turn sooner than a player sees it: long enough for a scoring ball to reach the net.
+    world.findComponent<game::AutoResetAfterShootFinish>()->resetAfter = kNextTurnAfter;
+    const game::SoccerGameplay& gameplay = *game::SoccerGameplay::instance;
+    const game::KickCounter& counter = *world.findComponent<game::KickCounter>();
+
+    Attempt attempt;
+    // The limit ends every level; a few more kicks only show a level that would not end. A
+    // swipe that launches nothing (its aim drawn far off the screen) is drawn again.
+    for (int swipes = 0; !gameplay.levelOver() && attempt.shots < kickLimit + 2 && swipes < 4 * kickLimit; ++swipes) {
+        const Kick kick = shoot(world, kicker.nextAim());
+        if (!kick.launched) continue;
+        ++attempt.shots;
+        attempt.scored += kick.scored;
+        attempt.miscounted = attempt.miscounted || counter.kicks() != attempt.shots;
+        // The camera settles for the new turn before the next swipe is planned.
+        if (!gameplay.levelOver()) world.frame(kBalanceFrame);
+    }
+    attempt.won = world.find("WinPanel") != nullptr;
+    return attempt;
+}
+
+} // namespace
+
+CampaignBalance::Settings CampaignBalance::standardSettings() {
+    return Settings{};
+}
+
+std::variant<std::vector<CampaignBalance::Row>, std::string> CampaignBalance::run(const Settings& settings) {
+    std::vector<Level> levels;
+    {
+        engine::World world;
+        auto table = LevelTable::read(world, "config/levels");
+        if (auto* problem = std::get_if<std::string>(&table)) return *problem;
+        levels = std::get<LevelTable>(table).levels;
+    }
+
+    std::vector<Row> rows;
+    for (const Level& setting : levels) {
+        Row row;
+        row.level = static_cast<int>(rows.size());
+        row.setting = setting;
+        for (int a = 0; a < settings.attempts; ++a) {
+            // Each play in a world of its own, so that it depends on its level and its seed only
+            // (not on the game clock that earlier plays ran on), with the same ball spots and the
+            // same kicker's draws for every level.
+            engine::World world;
+            world.screen().setSize(640, 960);
+            auto& scenes = world.service<engine::SceneManager>();
+            SceneCatalog::registerAll(scenes);
+            world.service<engine::StoreService>().store().setInt(game::SoccerGameplay::kLevelKey, row.level);
+            world.random().seed(settings.seed + static_cast<unsigned>(a));
+            Kicker kicker(settings, static_cast<unsigned>(a));
+            scenes.activateNow(SceneCatalog::kCampaign);
+            const Attempt attempt = play(world, kicker, setting.kicks);
+            ++row.attempts;
+            row.wins += attempt.won;
+            row.shots += attempt.shots;
+            row.scored += attempt.scored;
+            row.miscounted += attempt.miscounted;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+} // namespace scenes

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "scenes/data/LevelTable.hpp"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace scenes {
+
+// The campaign's balance report: every level of "config/levels" played again and again in the
+// real campaign scene by a scripted kicker of fixed skill, counting the levels won.
+class CampaignBalance {
+public:
+    // The kicker picks a point of the goal mouth at random (its own seeded draws, the same
+    // sequence for every level) and misses it by a normally distributed error on each axis.
+    struct Settings {
+        int attempts = 80; // plays of each level
+        unsigned seed = 1;
+        float aimError = 0.7f; // m, standard deviation across and in height
+        float aimWidth = 2.9f; // aim points lie within ±aimWidth across...
+        float aimLow = 0.3f;   // ...and between these heights
+        float aimHigh = 2.1f;
+    };
+
+    struct Row {
+        int level = 0; // the stored "level"
+        Level setting;
+        int attempts = 0;
+        int wins = 0;
+        int shots = 0;  // kicks taken over all attempts
+        int scored = 0; // of them, goals
+        // Kicks counted by the kick volume that were not one kick each (should stay 0).
+        int miscounted = 0;
+    };
+
+    static Settings standardSettings();
+    // One row per level of the table, from the first; or why the table cannot be read.
+    static std::variant<std::vector<Row>, std::string> run(const Settings& settings);
+};
+
+} // namespace scenes

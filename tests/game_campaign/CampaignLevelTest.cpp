@@ -1,0 +1,226 @@
+#include "CampaignFixture.hpp"
+
+#include "engine/core/SceneObject.hpp"
+
+#include "game/campaign/GoalCounter.hpp"
+#include "game/campaign/InterstitialAds.hpp"
+#include "game/campaign/KickCounter.hpp"
+#include "game/campaign/SoccerGameplay.hpp"
+#include "game/flow/DemoShoot.hpp"
+#include "game/keeper/GoalKeeperHorizontalFly.hpp"
+#include "game/keeper/GoalKeeperLevel.hpp"
+#include "game/kick/Shoot.hpp"
+#include "game/wall/Wall.hpp"
+#include "scenes/catalog/SceneCatalog.hpp"
+#include "scenes/data/LevelTable.hpp"
+
+#include <algorithm>
+
+namespace {
+
+using game::SoccerGameplay;
+
+class CampaignLevel : public CampaignFixture {};
+
+TEST_F(CampaignLevel, ThreeGoalsWithinFiveKicksWinFiftyCoinsShownFromTheNextFrame) {
+    open({{"coins", 1234}}, 3, 5);
+    EXPECT_EQ(label("GoalTargetLabel"), "3");
+    EXPECT_EQ(label("KickLimitLabel"), "5");
+    EXPECT_EQ(label("CoinsLabel"), "1234");
+    kick(kWide);
+    EXPECT_EQ(label("KicksDoneLabel"), "1");
+    EXPECT_EQ(label("GoalsLabel"), "0");
+    for (int goal = 1; goal <= 3; ++goal) {
+        kick(kScoring);
+        EXPECT_EQ(label("GoalsLabel"), std::to_string(goal)) << "goal " << goal;
+        EXPECT_EQ(label("KicksDoneLabel"), std::to_string(goal + 1)) << "a goal is a kick too";
+    }
+    EXPECT_TRUE(shown("WinPanel"));
+    EXPECT_FALSE(shown("FailPanel"));
+    EXPECT_EQ(world().time().timeScale(), 0.0f);
+    EXPECT_EQ(logged("Game Complete!"), 1);
+    EXPECT_EQ(store().getInt("coins"), 1284);
+    frames(1);
+    EXPECT_EQ(label("CoinsLabel"), "1284");
+    EXPECT_EQ(label("WinCoinsLabel"), "1284");
+    // The award is in the file, not only in this run.
+    EXPECT_EQ(engine::KeyValueStore::open(dir / "store.sqlite")->getInt("coins"), 1284);
+}
+
+TEST_F(CampaignLevel, FiveKicksWithTooFewGoalsFailAndLeaveTheCoins) {
+    open({{"coins", 1234}}, 3, 5);
+    kick(kScoring);
+    kick(kScoring);
+    for (int i = 0; i < 3; ++i)
+        kick(kWide);
+    EXPECT_EQ(label("KicksDoneLabel"), "5");
+    EXPECT_EQ(label("GoalsLabel"), "2");
+    EXPECT_TRUE(shown("FailPanel"));
+    EXPECT_FALSE(shown("WinPanel"));
+    EXPECT_EQ(logged("Game fail!"), 1);
+    EXPECT_EQ(world().time().timeScale(), 0.0f);
+    frames(5);
+    EXPECT_EQ(store().getInt("coins"), 1234);
+    EXPECT_EQ(label("CoinsLabel"), "1234");
+}
+
+TEST_F(CampaignLevel, TheCountersLogTheirTargetsAtStart) {
+    open({}, 3, 5);
+    EXPECT_EQ(logged("3"), 1);
+    EXPECT_EQ(logged("5"), 1);
+}
+
+TEST_F(CampaignLevel, RestartKeepsTheLevelAndReloadsTheSceneWithTheClockRunning) {
+    open({{"level", 2}}, 1, 2);
+    kick(kWide);
+    kick(kWide);
+    ASSERT_TRUE(shown("FailPanel"));
+    const std::size_t loads = session->trace().linesOf("scene").size();
+    SoccerGameplay::instance->restrat_btn_click();
+    frames(2);
+    const auto scenes = session->trace().linesOf("scene");
+    ASSERT_EQ(scenes.size(), loads + 1) << "the scene is built again";
+    EXPECT_EQ(scenes.back()["index"], scenes::SceneCatalog::kCampaign);
+    EXPECT_FALSE(shown("FailPanel"));
+    EXPECT_EQ(label("KicksDoneLabel"), "0");
+    EXPECT_EQ(store().getInt("level"), 2);
+    EXPECT_EQ(world().time().timeScale(), 1.0f);
+}
+
+TEST_F(CampaignLevel, NextRaisesTheLevelByOneAndLoadsTheCampaignAgain) {
+    open({{"level", 4}, {"coins", 0}}, 1, 3);
+    kick(kScoring);
+    ASSERT_TRUE(shown("WinPanel"));
+    SoccerGameplay::instance->Next_btn_click();
+    EXPECT_EQ(store().getInt("level"), 5);
+    EXPECT_TRUE(shown("LoadingGamePlayPanel"));
+    EXPECT_EQ(world().time().timeScale(), 1.0f);
+    const std::size_t loads = session->trace().linesOf("scene").size();
+    for (int i = 0; i < 600 && session->trace().linesOf("scene").size() == loads; ++i)
+        frames(1);
+    const auto scenes = session->trace().linesOf("scene");
+    ASSERT_EQ(scenes.size(), loads + 1);
+    EXPECT_EQ(scenes.back()["index"], scenes::SceneCatalog::kCampaign);
+    EXPECT_FALSE(shown("WinPanel"));
+    EXPECT_EQ(store().getInt("level"), 5);
+    EXPECT_EQ(store().getInt("coins"), 50);
+}
+
+TEST_F(CampaignLevel, LeavingAFailedLevelWhileItsLastBallFliesAtTheGoalScoresNothing) {
+    // The last kick ends the level as it crosses the kick volume, on its way into the goal.
+    open({{"coins", 10}}, 2, 2);
+    kick(kWide);
+    kick(kScoring);
+    ASSERT_TRUE(shown("FailPanel"));
+    SoccerGameplay::instance->home_btn_click();
+    EXPECT_TRUE(shown("LoadingPanel"));
+    EXPECT_EQ(world().time().timeScale(), 1.0f);
+    // The ball flies on behind the loading bar until the menu replaces the scene.
+    const std::size_t loads = session->trace().linesOf("scene").size();
+    int loadingFrames = 0;
+    for (; loadingFrames < 600 && session->trace().linesOf("scene").size() == loads; ++loadingFrames) {
+        EXPECT_EQ(label("GoalsLabel"), "0");
+        EXPECT_FALSE(shown("WinPanel"));
+        frames(1);
+    }
+    EXPECT_GT(loadingFrames, 0) << "the ball flew on while the menu loaded";
+    EXPECT_EQ(session->trace().linesOf("scene").back()["index"], scenes::SceneCatalog::kMainMenu);
+    EXPECT_EQ(store().getInt("coins"), 10);
+}
+
+// Stands in for the ad orchestrator to count what is asked of it.
+class CountingAds : public game::InterstitialAds {
+public:
+    int shown = 0;
+    void onSetUp() override { instance = this; }
+    void Show_Interstitial_Ads() override { ++shown; }
+};
+
+TEST_F(CampaignLevel, PauseShowsItsPanelAndAsksForAnAdWithoutStoppingPlay) {
+    open({}, 1, 3);
+    frames(1);
+    EXPECT_FALSE(game::InterstitialAds::instance) << "no orchestrator yet: requests are skipped";
+    SoccerGameplay::instance->pause_btn_click();
+    EXPECT_TRUE(shown("PausePanel"));
+    auto& ads = world().createObject("Ads").addComponent<CountingAds>();
+    frames(1);
+    SoccerGameplay::instance->pause_btn_click();
+    EXPECT_EQ(ads.shown, 1);
+    EXPECT_EQ(world().time().timeScale(), 1.0f);
+    const float before = world().time().time();
+    frames(3);
+    EXPECT_GT(world().time().time(), before);
+    SoccerGameplay::instance->resume_btn_click();
+    EXPECT_FALSE(shown("PausePanel"));
+    kick(kScoring);
+    EXPECT_TRUE(shown("WinPanel"));
+    EXPECT_EQ(ads.shown, 2) << "a won level asks too";
+}
+
+TEST_F(CampaignLevel, ALevelOutsideTheTablesPlaysTheNearestOne) {
+    struct Case {
+        int stored;
+        int played;
+    };
+    const auto shipped = scenes::LevelTable::readFile(std::string(SETPIECE_SOURCE_DIR) + "/assets/config/levels.json");
+    const auto& levels = std::get<scenes::LevelTable>(shipped).levels;
+    const int last = static_cast<int>(levels.size()) - 1;
+    for (const Case c : {Case{last + 1, last}, Case{2147483647, last}, Case{-3, 0}, Case{last, last}}) {
+        open({{"level", c.stored}});
+        const auto& level = levels[static_cast<std::size_t>(c.played)];
+        EXPECT_EQ(label("GoalTargetLabel"), std::to_string(level.goals)) << c.stored;
+        EXPECT_EQ(label("KickLimitLabel"), std::to_string(level.kicks)) << c.stored;
+        EXPECT_EQ(logged("\"level\" " + std::to_string(c.stored) + " lies outside the " +
+                         std::to_string(levels.size()) + " levels; playing level " + std::to_string(c.played)),
+                  c.stored == c.played ? 0 : 1)
+            << c.stored;
+        EXPECT_NEAR(world().find("KickVolume")->position().z, -level.nearest + 1.0f, 1e-4f) << c.stored;
+    }
+}
+
+TEST_F(CampaignLevel, NextOnTheLargestLevelStaysThere) {
+    open({{"level", 2147483647}}, 1, 2);
+    kick(kScoring);
+    SoccerGameplay::instance->Next_btn_click();
+    EXPECT_EQ(store().getInt("level"), 2147483647);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CampaignLevel, EachLevelPlaysItsSpotsWallAndKeeper) {
+    const auto shipped = scenes::LevelTable::readFile(std::string(SETPIECE_SOURCE_DIR) + "/assets/config/levels.json");
+    const auto& levels = std::get<scenes::LevelTable>(shipped).levels;
+    std::vector<int> picked{0};
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        if (levels[i].wall != levels[0].wall) {
+            picked.push_back(static_cast<int>(i));
+            break;
+        }
+    picked.push_back(static_cast<int>(levels.size()) - 1);
+    for (int index : picked) {
+        const scenes::Level& level = levels[static_cast<std::size_t>(index)];
+        open({{"level", index}});
+        frames(1);
+        EXPECT_EQ(game::GoalKeeperLevel::share->level(), level.keeper) << index;
+        EXPECT_TRUE(game::GoalKeeperHorizontalFly::share->IsAIControl()) << index;
+        for (int turn = 0; turn < 8; ++turn) {
+            if (turn > 0) {
+                game::DemoShoot::share->Reset(true);
+                frames(1);
+            }
+            const glm::vec3 ball = game::Shoot::share->ballObject()->position();
+            EXPECT_GE(-ball.z, level.nearest - 1e-3f) << index;
+            EXPECT_LE(-ball.z, level.farthest + 1e-3f) << index;
+            EXPECT_GE(ball.x, level.left - 1e-3f) << index;
+            EXPECT_LE(ball.x, level.right + 1e-3f) << index;
+            const auto& wall = game::Wall::share->_bodies;
+            const bool standing = std::any_of(wall.begin(), wall.end(),
+                                              [](const auto& body) { return body && body->activeInHierarchy(); });
+            EXPECT_EQ(standing, level.wall) << index << " turn " << turn;
+        }
+    }
+}
+
+} // namespace
