@@ -77,6 +77,9 @@ TEST_F(CampaignLevel, RestartKeepsTheLevelAndReloadsTheSceneWithTheClockRunning)
     kick(kWide);
     kick(kWide);
     ASSERT_TRUE(shown("FailPanel"));
+    // The interstitial the fail asked for covers the panel until it is closed.
+    frames(150);
+    EXPECT_TRUE(world().service<engine::AdNetworks>().closeAd());
     const std::size_t loads = session->trace().linesOf("scene").size();
     SoccerGameplay::instance->restrat_btn_click();
     frames(2);
