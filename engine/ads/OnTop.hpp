@@ -10,6 +10,7 @@ public:
     using Widget::Widget;
     bool onTop() const override { return this->isActiveAndEnabled(); }
     bool takesPress(glm::vec2 point) const override { return this->covers(point); }
+    bool overlay() const override { return true; }
 };
 
 } // namespace engine

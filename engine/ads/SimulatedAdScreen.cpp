@@ -4,6 +4,9 @@
 #include "engine/core/World.hpp"
 #include "engine/ui/RectLayout.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -35,12 +38,20 @@ glm::vec2 anchorOf(AdPosition position) {
 
 } // namespace
 
+void SimulatedAdScreen::onDestroyed() {
+    world().screen().setTopInset(0);
+}
+
 void SimulatedAdScreen::onFrame() {
     auto& networks = world().service<AdNetworks>();
     SimulatedKestroSdk& kestro = networks.simulatedKestro();
     // Density-independent points to reference pixels: the screen's width in points spans the canvas.
     const float scale = RectLayout::kReferenceWidth / static_cast<float>(std::max(kestro.screenWidth(), 1));
     const auto banners = kestro.shownBanners();
+    Screen& screen = world().screen();
+    const float pixelsPerUnit =
+        RectLayout::scaleFor({static_cast<float>(screen.width()), static_cast<float>(screen.height())});
+    float topStrip = 0.0f;
     for (std::size_t i = 0; i < strips.size(); ++i) {
         FillImage* image = strips[i].image.get();
         if (!image) continue;
@@ -52,12 +63,15 @@ void SimulatedAdScreen::onFrame() {
         image->layout.anchorMin = image->layout.anchorMax = image->layout.pivot = anchor;
         image->layout.position = {0.0f, 0.0f};
         image->layout.size = scale * glm::vec2(banner.size.width, banner.size.height);
+        if (anchor.y == 1.0f) topStrip = std::max(topStrip, image->layout.size.y * pixelsPerUnit);
         if (TextLabel* label = strips[i].label.get()) {
             label->layout = image->layout;
             label->setText(std::string(banner.test ? "Test ad · " : "Ad · ") + std::to_string(banner.size.width) +
                            " x " + std::to_string(banner.size.height));
         }
     }
+    // The game's widgets move down below a banner along the top rather than lie under it.
+    screen.setTopInset(static_cast<int>(std::ceil(topStrip)));
     ShownAd* ad = networks.onScreen();
     show(fullScreen, ad != nullptr);
     if (!ad) return;

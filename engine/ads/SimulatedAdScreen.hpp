@@ -29,6 +29,7 @@ public:
     Handle<SceneObject> skipButton;
 
     void onFrame() override;
+    void onDestroyed() override;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/store/StoreService.hpp"
 #include "engine/ui/FillImage.hpp"
 #include "engine/ui/TextLabel.hpp"
+#include "engine/ui/UiWidget.hpp"
 
 using ads_test::AdsRun;
 using ads_test::logged;
@@ -48,6 +49,17 @@ TEST(AdScreen, TheTopBannerShowsAtItsPlaceAndSize) {
     auto* text = widget<engine::TextLabel>(run->world(), "AdBanner1Text");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text().rfind("Test ad", 0), 0u);
+
+    // The menu's own widgets move down out of the strip's way.
+    run->step();
+    int below = 0;
+    for (const auto& o : run->world().objects()) {
+        const auto* w = o->isDestroyed() ? nullptr : o->getComponent<engine::UiWidget>();
+        if (!w || !w->isActiveAndEnabled() || w->overlay()) continue;
+        EXPECT_LE(w->screenRect().max().y, rect.min.y + 0.5f) << o->name();
+        ++below;
+    }
+    EXPECT_GT(below, 3);
 }
 
 // The player's way through the ads with the buttons the simulator shows: the interstitial after
