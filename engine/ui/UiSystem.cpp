@@ -11,28 +11,18 @@ std::vector<UiWidget*> UiSystem::widgets() const {
 UiWidget* UiSystem::widgetAt(glm::vec2 point) const {
     UiWidget* found = nullptr;
     for (UiWidget* widget : widgets()) {
-        // A widget of a scene loaded at the end of the last frame has not been drawn, and what
-        // its handlers reach has not started: a press this frame is not its.
-        if (!widget->isStarted() || !widget->takesPress(point)) continue;
+        if (!widget->takesPress(point)) continue;
         if (!found || widget->onTop() || !found->onTop()) found = widget;
     }
     return found;
 }
 
 void UiSystem::inputStep() {
-    // Actions posted while these run wait for the next frame, as do those for a widget that has
-    // not started yet (its scene was built at the end of the last frame): its handlers would reach
-    // components that have not started either.
+    // Actions posted while these run wait for the next frame.
     std::vector<Action> due;
     due.swap(queue_);
-    for (Action& action : due) {
-        UiWidget* widget = action.widget.get();
-        if (widget && !widget->isStarted()) {
-            queue_.push_back(std::move(action));
-        } else if (widget && widget->isActiveAndEnabled()) {
-            action.apply(*widget);
-        }
-    }
+    for (Action& action : due)
+        if (UiWidget* widget = action.widget.get(); widget && widget->isActiveAndEnabled()) action.apply(*widget);
     routePointer();
 }
 

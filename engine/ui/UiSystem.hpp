@@ -37,15 +37,15 @@ public:
     std::vector<UiWidget*> widgets() const;
 
     // The shown widget a press at this point (screen pixels, origin bottom left) goes to: the
-    // topmost started one that takes it, where later widgets lie over earlier ones and open lists
-    // over all. Null when the press is the game's.
+    // topmost that takes it, where later widgets lie over earlier ones and open lists over all.
+    // Null when the press is the game's.
     UiWidget* widgetAt(glm::vec2 point) const;
     // The widget that took the press in progress, if any.
     UiWidget* pressedWidget() const { return pressed_.get(); }
 
     // Queues an action on a widget (a scenario's click, slider or toggle entry) for the next
     // input step, so that its handlers run inside the frame; dropped if the widget is gone or
-    // hidden by then, as a tap on it would be, and held back while the widget has not started.
+    // hidden by then, as a tap on it would be.
     template <class W, class F>
     void post(W& widget, F action) {
         static_assert(std::is_base_of_v<UiWidget, W>);

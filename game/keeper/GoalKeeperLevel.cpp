@@ -26,7 +26,11 @@ void GoalKeeperLevel::onSetUp() {
 }
 
 void GoalKeeperLevel::onStart() {
-    _animatorClone = GoalKeeperClone::share->animator();
+    findCloneAnimator();
+}
+
+void GoalKeeperLevel::findCloneAnimator() {
+    if (!_animatorClone && GoalKeeperClone::share) _animatorClone = GoalKeeperClone::share->animator();
 }
 
 std::optional<LevelGK> GoalKeeperLevel::getLevelGK(int level) const {
@@ -52,9 +56,11 @@ void GoalKeeperLevel::applyLevel(const LevelGK& row, int level) {
     GoalKeeper::share->setHandReach(index < _handReach.size() ? _handReach[index] : 1.0f);
     GoalKeeperHorizontalFly::share->setFlyDistance(row._flyDistance);
     if (GoalKeeperRootMotion* walk = GoalKeeperRootMotion::share.get()) walk->OnChangeLevel(row, level);
+    // A switch tapped in the scene's first frame comes at its input step, before this has started.
+    findCloneAnimator();
     if (index < _animatorControllers.size() && index < _animatorControllerClones.size()) {
         _animator->setController(_animatorControllers[index]);
-        _animatorClone->setController(_animatorControllerClones[index]);
+        if (_animatorClone) _animatorClone->setController(_animatorControllerClones[index]);
     } else {
         engine::Log::error("GoalKeeperLevel: the scene gives no animation controllers for level " +
                            std::to_string(level));

@@ -63,11 +63,14 @@ public:
     int previousLevel() const { return _previousLevel; }
 
 private:
+    // The clone's animator, once the clone is there.
+    void findCloneAnimator();
+
     std::optional<LevelGK> getLevelGK(int level) const;
     void applyLevel(const LevelGK& row, int level);
 
     std::vector<LevelGK> _levels;
-    // The clone's controller, taken when the component starts.
+    // The clone's animator, taken when the component starts or first needs it.
     engine::Handle<engine::Animator> _animatorClone;
     int _level = 0;
     int _previousLevel = 0;

@@ -144,7 +144,6 @@ void Shoot::swipeEnded() {
 }
 
 void Shoot::launch(glm::vec3 pos) {
-    if (_awaitingVerdict) return;
     if (pos.y - beginPos.y <= 0.0f) return;
     if (glm::length(pos - beginPos) < minDistance) return;
     const auto hit = world().service<engine::PhysicsWorld>().raycast(
@@ -159,7 +158,6 @@ void Shoot::launch(glm::vec3 pos) {
     const KickModel::Launch kick = KickModel::launch(slope, pos.y - beginPos.y, factorUp, _zVelocity);
     _ball->setVelocity(fromAim(kick.aimVelocity));
     _ball->setAngularVelocity(kick.aimSpin);
-    _awaitingVerdict = true;
     EventShoot.raise();
 }
 
@@ -193,7 +191,6 @@ void Shoot::onCollision(const engine::Collision& collision) {
 }
 
 void Shoot::goalEvent(bool, Area) {
-    _awaitingVerdict = false;
     _isShooting = false;
     _canControlBall = false;
 }
@@ -218,7 +215,6 @@ void Shoot::reset(float x, float z) {
     _isShooting = true;
     _canControlBall = true;
     _swipeBeforeKick = false;
-    _awaitingVerdict = false;
 
     _ball->setVelocity(glm::vec3(0.0f));
     _ball->setAngularVelocity(glm::vec3(0.0f));

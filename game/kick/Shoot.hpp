@@ -83,9 +83,6 @@ public:
     void BallPositionZ(float z) { _ballPostitionZ = z; }
 
     bool isShooting() const { return _isShooting; }
-    // A kick (the swipe's or the computer's) is launched and has had neither its verdict nor a
-    // new turn: the ball is not free for another kick, which would leave this one unjudged.
-    bool awaitingVerdict() const { return _awaitingVerdict; }
     bool isShoot() const { return _isShoot; }
     bool canControlBall() const { return _canControlBall; }
     engine::SceneObject* ballObject() const;
@@ -100,7 +97,6 @@ protected:
     bool _isShooting = false;
     bool _isShoot = false;
     bool _canControlBall = false;
-    bool _awaitingVerdict = false;
 
     // The ball's object and its aim frame (the ball's parent), which turns vectors between its
     // axes and the world's.

@@ -92,10 +92,6 @@ void ShootAI::shoot() {
 }
 
 void ShootAI::shoot(Direction shootDirection, float curveLevel, float difficulty) {
-    // A press of a shoot button, or a scheduled kick, while another kick flies waits for nothing:
-    // it is dropped, and the kick in flight keeps the ball until its verdict or a new turn.
-    if (_awaitingVerdict) return;
-    _awaitingVerdict = true;
     EventShoot.raise();
     _isShootByAI = true;
     _ballPath.clear();

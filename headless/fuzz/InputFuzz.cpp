@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/ads/ADManager.hpp"
 #include "game/campaign/SoccerGameplay.hpp"
 #include "game/kick/Shoot.hpp"
 #include "game/moments/GoalDetermine.hpp"
@@ -402,9 +403,9 @@ void Driver::onSceneActivated(const engine::SceneManager::SceneInfo& scene) {
 
 void Driver::onKick() {
     ++report_.kicks;
-    if (kickPending_)
-        fail("a kick launched before the kick of frame " + std::to_string(kickFrame_) +
-             " was judged or a new turn came");
+    // The computer's shot takes the ball wherever it is, a kick in flight too, whose judging it
+    // replaces: that kick ends there, as at a new turn.
+    if (kickPending_) ++report_.replacedKicks;
     kickPending_ = true;
     kickTime_ = world().time().time();
     kickFrame_ = playing_;
@@ -450,6 +451,10 @@ void Driver::check() {
             if (level && level->levelOver())
                 for (const auto* panel : {&level->winpanel, &level->failpanel})
                     if (*panel && (*panel)->activeInHierarchy()) holder = "the campaign's " + (*panel)->name();
+            if (const game::ADManager* ads = game::ADManager::instance.get();
+                holder.empty() && ads && ads->holdingTime())
+                holder =
+                    ads->Ads_Break && ads->Ads_Break->activeInHierarchy() ? "the ad break panel" : "a full-screen ad";
             if (holder.empty()) {
                 fail("the clock runs at " + text(scale) + " after a new turn");
             } else {

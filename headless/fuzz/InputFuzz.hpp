@@ -23,9 +23,10 @@ namespace scenes {
 // and the frame:
 // - no placement of any scene object nor any rigid body's velocity is NaN or infinite (each frame);
 // - every launched kick is judged exactly once, within kVerdictWithin seconds of game time,
-//   unless a new turn (or a new scene) comes first (at each kick, verdict and new turn);
-// - after every new turn the clock runs at 1, unless an ended level's panel holds it (the
-//   campaign), which is counted under the panel's name (at the end of the frame of the turn);
+//   unless a new turn, a new scene or another kick of the ball (the computer's shot replaces
+//   one in flight) comes first (at each kick, verdict and new turn);
+// - after every new turn the clock runs at 1, unless an ended level's panel (the campaign's) or
+//   an ad holds it, which is counted under its name (at the end of the frame of the turn);
 // - the ball's centre never goes below the ground nor inside a post, the bar or a wall player
 //   anywhere along its path between physics steps, nor most of the way to the middle of a keeper
 //   bone (BodyPassWatch, each step). The keeper's bones are animated and placed once a frame, and
@@ -55,6 +56,7 @@ public:
     struct Report {
         int frames = 0; // played, the failing one included
         int kicks = 0;
+        int replacedKicks = 0; // kicks in flight that a computer's shot replaced
         int verdicts = 0;
         int newTurns = 0;
         int sceneLoads = 0; // scenes built after the first

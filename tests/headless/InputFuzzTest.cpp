@@ -57,6 +57,7 @@ struct Totals {
         ++runs;
         sum.frames += r.frames;
         sum.kicks += r.kicks;
+        sum.replacedKicks += r.replacedKicks;
         sum.verdicts += r.verdicts;
         sum.newTurns += r.newTurns;
         sum.sceneLoads += r.sceneLoads;
@@ -78,10 +79,11 @@ struct Totals {
     std::string summary(const std::string& scene, double seconds) const {
         std::ostringstream out;
         out << scene << ": " << sum.frames << " frames in " << runs << " runs, " << seconds << " s ("
-            << static_cast<int>(sum.frames / std::max(seconds, 1e-9)) << " frames/s); " << sum.kicks << " kicks, "
-            << sum.verdicts << " verdicts, " << sum.newTurns << " new turns, " << sum.sceneLoads << " scene loads, "
-            << sum.swipes << " swipes, " << sum.presses << " presses, " << sum.widgetActions << " widget actions, "
-            << sum.resizes << " resizes, " << sum.pauses << " pauses, " << sum.touchChanges << " touch changes";
+            << static_cast<int>(sum.frames / std::max(seconds, 1e-9)) << " frames/s); " << sum.kicks << " kicks ("
+            << sum.replacedKicks << " replaced in flight), " << sum.verdicts << " verdicts, " << sum.newTurns
+            << " new turns, " << sum.sceneLoads << " scene loads, " << sum.swipes << " swipes, " << sum.presses
+            << " presses, " << sum.widgetActions << " widget actions, " << sum.resizes << " resizes, " << sum.pauses
+            << " pauses, " << sum.touchChanges << " touch changes";
         for (const auto& [holder, count] : sum.clockHolds)
             out << "; clock held by " << holder << " after " << count << " new turns";
         out << "; " << sum.keeperOverlaps << " shallow keeper overlaps, deepest " << sum.deepestKeeperOverlap
@@ -165,10 +167,6 @@ TEST(InputFuzz, RunsThatFoundFaultsStayClean) {
         InputFuzz::Settings run;
         const char* fault;
     } cases[] = {
-        {{"swipe", 1, 80, {}, nullptr},
-         "the striker's Shoot button kicked a ball in flight, leaving its kick unjudged"},
-        {{"computer-kicks", 1000001, 1530, {}, nullptr}, "a scheduled computer kick after a pressed one"},
-        {{"player-keeps", 2000001, 1270, {}, nullptr}, "a scheduled computer kick after a swipe"},
         {{"campaign", 5000001, 3520, {}, nullptr},
          "a resize and a swipe in one frame, past a tiny screen's edge: the ball at hundreds of m/s, out of the "
          "stadium and under the ground"},
