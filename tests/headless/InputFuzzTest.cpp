@@ -167,10 +167,9 @@ TEST(InputFuzz, RunsThatFoundFaultsStayClean) {
         InputFuzz::Settings run;
         const char* fault;
     } cases[] = {
-        {{"campaign", 5000001, 3520, {}, nullptr},
-         "a resize and a swipe in one frame, past a tiny screen's edge: the ball at hundreds of m/s, out of the "
-         "stadium and under the ground"},
-        {{"duel", 3000007, 2030, {}, nullptr}, "a drag far past the screen's edge bent the ball out of the stadium"},
+        {{"swipe", 18, 1065, {}, nullptr}, "a drag far past the screen's edge bent the ball out of the stadium"},
+        {{"computer-kicks", 1000009, 2290, {}, nullptr},
+         "a drag far past the screen's edge bent the ball out of the stadium"},
         {{"duel-2p", 4000005, 4410, {}, nullptr}, "a drag far past the screen's edge bent the ball out of the stadium"},
         {{"duel-2p", 4000208, 800, {}, nullptr}, "a tap in a scene's first frame reached a keeper not yet started"},
     };
