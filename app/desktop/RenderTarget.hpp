@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/desktop/ShaderProgram.hpp"
+
 #include <epoxy/gl.h>
 #include <glm/vec2.hpp>
+#include <memory>
 
 namespace app {
 
@@ -28,16 +31,20 @@ public:
     void finish();
 
 private:
-    // One framebuffer with a colour and a depth renderbuffer.
+    // One framebuffer with a colour buffer (a texture when it is to be stretched, which only
+    // an unsampled one can be) and a depth renderbuffer.
     struct Buffers {
         GLuint framebuffer = 0;
         GLuint color = 0;
         GLuint depth = 0;
-        bool make(int samples, glm::ivec2 size, bool withDepth);
+        bool colorIsTexture = false;
+        bool make(int samples, glm::ivec2 size, bool withDepth, bool colorAsTexture);
         void free();
     };
     void allocate(glm::ivec2 window);
     void free();
+    bool buildStretch();
+    void stretch(GLuint texture);
 
     int samples_;
     float scale_;
@@ -48,6 +55,11 @@ private:
     // A multisampled scene is resolved here at its own size before it is stretched: OpenGL (and
     // OpenGL ES) only resolves samples between rectangles of the same size.
     Buffers resolved_;
+    // The smaller view is stretched by drawing one rectangle, not by a scaling blit: a software
+    // rasteriser takes a plain textured rectangle without depth down its fast path.
+    std::unique_ptr<ShaderProgram> stretch_;
+    GLuint stretchVertexArray_ = 0;
+    GLuint stretchVertexBuffer_ = 0;
 };
 
 } // namespace app
