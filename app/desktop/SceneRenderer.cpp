@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderService.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
@@ -65,8 +66,7 @@ void SceneRenderer::drawView(engine::World& world, const engine::Camera& camera,
     auto& render = world.service<engine::RenderService>();
     const auto& placements = world.service<engine::InterpolatedPlacements>();
     const std::vector<DrawItem> items = DrawQueue::build(render.renderers(), eye);
-    // The sky and the trails go after the surfaces that do not blend, before those that do.
-    auto firstBlending = std::find_if(items.begin(), items.end(), [](const DrawItem& i) { return i.look->blends(); });
+    const auto firstBlending = items.begin() + static_cast<std::ptrdiff_t>(DrawQueue::skyPosition(items));
     for (auto it = items.begin(); it != firstBlending; ++it)
         drawSurface(*it, placements, clipFromWorld, eye);
     if (first) sky_.draw(clipFromWorld, eye, kToSun);
