@@ -194,7 +194,7 @@ int runDesktopCommand(const DesktopOptions& options) {
     Window& window = *std::get<std::unique_ptr<Window>>(opened);
 
     const int samples = samplesFor(options.multisample, window);
-    auto scene = SceneRenderer::create(samples, renderScaleFor(options.renderScale, window));
+    auto scene = SceneRenderer::create(samples, renderScaleFor(options.renderScale, window), options.stillLayer);
     if (!scene) {
         std::cerr << "setpiece: the renderer's shaders do not build on " << window.rendererName() << '\n';
         return kExitFailed;

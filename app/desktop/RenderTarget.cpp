@@ -83,6 +83,9 @@ void RenderTarget::begin(glm::ivec2 window) {
     if (window != window_) allocate(window);
     glBindFramebuffer(GL_FRAMEBUFFER, drawn_.framebuffer);
     glViewport(0, 0, scene_.x, scene_.y);
+}
+
+void RenderTarget::clear() {
     glDepthMask(GL_TRUE);
     // The horizon shows wherever neither the scene nor the sky dome reaches.
     glClearColor(SkyPass::kHorizon[0], SkyPass::kHorizon[1], SkyPass::kHorizon[2], 1.0f);

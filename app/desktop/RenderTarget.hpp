@@ -25,14 +25,22 @@ public:
     // The scene's size in pixels for a window of this size (never below one pixel).
     static glm::ivec2 sceneSize(glm::ivec2 window, float scale);
 
-    // Binds the target for a window of this size and clears it.
+    // Binds the target for a window of this size, not yet cleared.
     void begin(glm::ivec2 window);
+    // Clears the bound target to the horizon's colour and the far depth.
+    static void clear();
+    // An offscreen target of one sample, which a layer of the same size and formats can be copied
+    // into (see StillLayer): its framebuffer and size.
+    bool takesCopies() const { return offscreen_ && samples_ == 0; }
+    GLuint framebuffer() const { return drawn_.framebuffer; }
+    glm::ivec2 sceneSize() const { return scene_; }
     // Leaves the window's framebuffer bound and its whole viewport set, holding the frame.
     void finish();
 
 private:
     // One framebuffer with a colour buffer (a texture when it is to be stretched, which only
     // an unsampled one can be) and a depth renderbuffer.
+public:
     struct Buffers {
         GLuint framebuffer = 0;
         GLuint color = 0;
@@ -41,6 +49,8 @@ private:
         bool make(int samples, glm::ivec2 size, bool withDepth, bool colorAsTexture);
         void free();
     };
+
+private:
     void allocate(glm::ivec2 window);
     void free();
     bool buildStretch();
