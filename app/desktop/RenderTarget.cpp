@@ -19,14 +19,15 @@ glm::ivec2 RenderTarget::sceneSize(glm::ivec2 window, float scale) {
     return {side(window.x), side(window.y)};
 }
 
-bool RenderTarget::Buffers::make(int samples, glm::ivec2 size, bool withDepth, bool colorAsTexture) {
+bool RenderTarget::Buffers::make(int samples, glm::ivec2 size, bool withDepth, bool colorAsTexture, bool windowOrder) {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     colorIsTexture = colorAsTexture;
     if (colorAsTexture) {
         glGenTextures(1, &color);
         glBindTexture(GL_TEXTURE_2D, color);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, windowOrder ? GL_RGB8 : GL_RGBA8, size.x, size.y, 0,
+                     windowOrder ? GL_BGRA : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -58,6 +59,8 @@ void RenderTarget::Buffers::free() {
 void RenderTarget::free() {
     drawn_.free();
     resolved_.free();
+    stretched_.free();
+    stretchedHolds_ = false;
     offscreen_ = false;
 }
 
@@ -107,8 +110,8 @@ bool RenderTarget::buildStretch() {
     return true;
 }
 
-void RenderTarget::stretch(GLuint texture) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+void RenderTarget::stretch(GLuint texture, GLuint into) {
+    glBindFramebuffer(GL_FRAMEBUFFER, into);
     glViewport(0, 0, window_.x, window_.y);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -124,7 +127,7 @@ void RenderTarget::stretch(GLuint texture) {
     glBindVertexArray(0);
 }
 
-void RenderTarget::finish() {
+void RenderTarget::finish(const std::optional<PixelRect>& changed) {
     if (offscreen_) {
         if (scene_ == window_) {
             // Multisampled at the window's size: resolved straight into it.
@@ -137,7 +140,33 @@ void RenderTarget::finish() {
                 glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.framebuffer);
                 glBlitFramebuffer(0, 0, scene_.x, scene_.y, 0, 0, scene_.x, scene_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
             }
-            stretch(resolved_.framebuffer ? resolved_.color : drawn_.color);
+            const GLuint source = resolved_.framebuffer ? resolved_.color : drawn_.color;
+            if (changed && !stretched_.framebuffer && !stretched_.make(0, window_, false, true, true))
+                stretched_.free();
+            if (!changed || !stretched_.framebuffer) {
+                stretch(source, 0);
+                stretchedHolds_ = false;
+            } else {
+                if (!stretchedHolds_) {
+                    stretch(source, stretched_.framebuffer);
+                } else if (!changed->empty()) {
+                    // The window's pixels a changed scene pixel reaches, with the smooth look-up's
+                    // neighbour on each side.
+                    const glm::vec2 ratio = glm::vec2(window_) / glm::vec2(scene_);
+                    const glm::ivec2 lo =
+                        glm::max(glm::ivec2(glm::floor(glm::vec2(changed->min) * ratio)) - 2, glm::ivec2(0));
+                    const glm::ivec2 hi = glm::min(glm::ivec2(glm::ceil(glm::vec2(changed->max) * ratio)) + 2, window_);
+                    glEnable(GL_SCISSOR_TEST);
+                    glScissor(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+                    stretch(source, stretched_.framebuffer);
+                    glDisable(GL_SCISSOR_TEST);
+                }
+                stretchedHolds_ = true;
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, stretched_.framebuffer);
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+                glBlitFramebuffer(0, 0, window_.x, window_.y, 0, 0, window_.x, window_.y, GL_COLOR_BUFFER_BIT,
+                                  GL_NEAREST);
+            }
         }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

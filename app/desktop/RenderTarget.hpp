@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/desktop/ShaderProgram.hpp"
+#include "app/desktop/StillLayer.hpp"
 
 #include <epoxy/gl.h>
 #include <glm/vec2.hpp>
@@ -35,7 +36,9 @@ public:
     GLuint framebuffer() const { return drawn_.framebuffer; }
     glm::ivec2 sceneSize() const { return scene_; }
     // Leaves the window's framebuffer bound and its whole viewport set, holding the frame.
-    void finish();
+    // `changed`: the scene's pixels that may differ from the last frame's, when known. The
+    // stretched view is then kept from frame to frame and stretched again only there.
+    void finish(const std::optional<PixelRect>& changed = std::nullopt);
 
 private:
     // One framebuffer with a colour buffer (a texture when it is to be stretched, which only
@@ -46,7 +49,9 @@ public:
         GLuint color = 0;
         GLuint depth = 0;
         bool colorIsTexture = false;
-        bool make(int samples, glm::ivec2 size, bool withDepth, bool colorAsTexture);
+        // `windowOrder`: the texture laid out as a window's pixels usually are (blue first, no
+        // alpha), so that a driver copying it into the window can copy bytes.
+        bool make(int samples, glm::ivec2 size, bool withDepth, bool colorAsTexture, bool windowOrder = false);
         void free();
     };
 
@@ -54,7 +59,7 @@ private:
     void allocate(glm::ivec2 window);
     void free();
     bool buildStretch();
-    void stretch(GLuint texture);
+    void stretch(GLuint texture, GLuint into);
 
     int samples_;
     float scale_;
@@ -68,6 +73,9 @@ private:
     // The smaller view is stretched by drawing one rectangle, not by a scaling blit: a software
     // rasteriser takes a plain textured rectangle without depth down its fast path.
     std::unique_ptr<ShaderProgram> stretch_;
+    // The stretched view of the last frame at the window's size, while only parts of it change.
+    Buffers stretched_;
+    bool stretchedHolds_ = false;
     GLuint stretchVertexArray_ = 0;
     GLuint stretchVertexBuffer_ = 0;
 };

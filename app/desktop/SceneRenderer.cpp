@@ -2,6 +2,7 @@
 
 #include "app/desktop/DrawQueue.hpp"
 #include "app/desktop/GlFrame.hpp"
+#include "engine/core/Bounds.hpp"
 #include "engine/core/Conventions.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -10,6 +11,7 @@
 #include "engine/render/InterpolatedPlacements.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderService.hpp"
+#include "engine/render/TrailRenderer.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -42,12 +44,13 @@ void SceneRenderer::render(engine::World& world, glm::ivec2 size) {
     target_.begin(size);
     const auto cameras = world.service<engine::RenderService>().cameras();
     if (cameras.empty()) RenderTarget::clear();
+    changed_.reset();
     bool first = true;
     for (const engine::Camera* camera : cameras) {
         drawView(world, *camera, first, cameras.size() == 1);
         first = false;
     }
-    target_.finish();
+    target_.finish(changed_);
     glBindVertexArray(0);
     meshes_.releaseUnused();
     textures_.releaseUnused();
@@ -81,8 +84,43 @@ void SceneRenderer::drawView(engine::World& world, const engine::Camera& camera,
     StillLayer::Use use = StillLayer::Use::None;
     if (first && alone && layerWanted_ && target_.takesCopies()) {
         use = prepareLayer(items, skyAt, models, clipFromWorld, eye, inLayer);
+        if (use != StillLayer::Use::None) {
+            const glm::ivec2 size = target_.sceneSize();
+            std::vector<ChangedPixels::Drawn> drawnNow;
+            drawnNow.reserve(items.size());
+            for (std::size_t i = 0; i < items.size(); ++i)
+                drawnNow.emplace_back(stateOf(items[i], models[i]), pixelsCovered(items[i].renderer->mesh->bounds(),
+                                                                                  clipFromWorld * models[i], size));
+            changed_ = changedPixels_.since(clipFromWorld, size, std::move(drawnNow));
+            // A trail is drawn from its points alone (its width and colour fixed): where they
+            // changed, the ribbon did.
+            std::vector<SeenTrail> trailsNow;
+            for (const engine::TrailRenderer* trail : render.trails()) {
+                SeenTrail seen{trail, placements.trailPoints(*trail), trail->color, {}};
+                if (seen.points.size() < 2) continue;
+                engine::Bounds bounds{seen.points.front(), glm::vec3(0.0f)};
+                for (const glm::vec3& p : seen.points)
+                    bounds.encapsulate(p);
+                bounds.extents += glm::vec3(0.5f * std::max(trail->startWidth, trail->endWidth));
+                seen.pixels = pixelsCovered(bounds, clipFromWorld, size);
+                trailsNow.push_back(std::move(seen));
+            }
+            if (changed_) {
+                const auto among = [](const std::vector<SeenTrail>& list, const SeenTrail& t) {
+                    return std::find(list.begin(), list.end(), t) != list.end();
+                };
+                for (const SeenTrail& t : trailsNow)
+                    if (!among(trailsSeen_, t)) changed_->add(t.pixels);
+                for (const SeenTrail& t : trailsSeen_)
+                    if (!among(trailsNow, t)) changed_->add(t.pixels);
+            }
+            trailsSeen_ = std::move(trailsNow);
+        } else {
+            changedPixels_.forget();
+        }
     } else {
         still_.forget();
+        changedPixels_.forget();
     }
     if (first && use == StillLayer::Use::None) RenderTarget::clear();
     const auto drawn = [&](std::size_t i) { return use != StillLayer::Use::None && inLayer[i]; };
@@ -94,20 +132,30 @@ void SceneRenderer::drawView(engine::World& world, const engine::Camera& camera,
         drawSurface(items[i], models[i], clipFromWorld, eye);
 }
 
+DrawnState SceneRenderer::stateOf(const DrawItem& item, const glm::mat4& model) {
+    const engine::Material& material = *item.material;
+    return {item.renderer,
+            item.material,
+            item.renderer->mesh.get(),
+            item.part.firstIndex,
+            item.part.indexCount,
+            item.look,
+            material.mainTexture().get(),
+            model,
+            material.color(),
+            material.hasColor("_TintColor") ? material.color("_TintColor") : kDefaultTint,
+            material.color(engine::Material::kTileMetres),
+            item.renderer->facesCamera,
+            material.isOverlay()};
+}
+
 StillLayer::Use SceneRenderer::prepareLayer(const std::vector<DrawItem>& items, std::size_t skyAt,
                                             const std::vector<glm::mat4>& models, const glm::mat4& clipFromWorld,
                                             const glm::vec3& eye, std::vector<bool>& inLayer) {
     std::vector<DrawnState> states;
     states.reserve(skyAt);
-    for (std::size_t i = 0; i < skyAt; ++i) {
-        const DrawItem& item = items[i];
-        const engine::Material& material = *item.material;
-        states.push_back({item.renderer, item.material, item.renderer->mesh.get(), item.part.firstIndex,
-                          item.part.indexCount, item.look, material.mainTexture().get(), models[i], material.color(),
-                          material.hasColor("_TintColor") ? material.color("_TintColor") : kDefaultTint,
-                          material.color(engine::Material::kTileMetres), item.renderer->facesCamera,
-                          material.isOverlay()});
-    }
+    for (std::size_t i = 0; i < skyAt; ++i)
+        states.push_back(stateOf(items[i], models[i]));
     const glm::ivec2 size = target_.sceneSize();
     StillLayer::Use use = still_.plan(clipFromWorld, size, states, inLayer);
     if (use == StillLayer::Use::Build && layerSize_ != size) {

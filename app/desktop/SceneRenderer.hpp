@@ -14,6 +14,7 @@
 
 namespace engine {
 class Camera;
+class TrailRenderer;
 class InterpolatedPlacements;
 class World;
 } // namespace engine
@@ -53,6 +54,7 @@ private:
     StillLayer::Use prepareLayer(const std::vector<DrawItem>& items, std::size_t skyAt,
                                  const std::vector<glm::mat4>& models, const glm::mat4& clipFromWorld,
                                  const glm::vec3& eye, std::vector<bool>& inLayer);
+    static DrawnState stateOf(const DrawItem& item, const glm::mat4& model);
     void applyLook(const SurfaceLook& look);
     void warnUnknownShader(const std::string& shader);
 
@@ -63,6 +65,18 @@ private:
     // Off when asked, or once the driver could not give the layer's buffers.
     bool layerWanted_;
     StillLayer still_;
+    ChangedPixels changedPixels_;
+    // What the first view changed since the last frame, when known (see RenderTarget::finish).
+    std::optional<PixelRect> changed_;
+    // The trails drawn last frame, for what they changed.
+    struct SeenTrail {
+        const engine::TrailRenderer* trail;
+        std::vector<glm::vec3> points;
+        glm::vec4 color;
+        PixelRect pixels;
+        bool operator==(const SeenTrail& o) const { return trail == o.trail && points == o.points && color == o.color; }
+    };
+    std::vector<SeenTrail> trailsSeen_;
     SurfaceShaders surfaces_;
     SkyPass sky_;
     TrailPass trails_;

@@ -5,9 +5,12 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
+struct Bounds;
 class Texture;
 } // namespace engine
 
@@ -62,6 +65,36 @@ private:
     glm::mat4 layerView_{0.0f};
     glm::ivec2 layerSize_{0};
     std::vector<DrawnState> layer_;
+};
+
+// A rectangle of pixels, from `min` up to but not including `max`.
+struct PixelRect {
+    glm::ivec2 min{0};
+    glm::ivec2 max{0};
+    bool empty() const { return max.x <= min.x || max.y <= min.y; }
+    void add(const PixelRect& other);
+    bool operator==(const PixelRect&) const = default;
+};
+
+// Where a box (in the coordinates `clipFromLocal` takes) can show on a view of `size` pixels,
+// a pixel wider on every side; the whole view when part of it lies behind the eye.
+PixelRect pixelsCovered(const engine::Bounds& local, const glm::mat4& clipFromLocal, glm::ivec2 size);
+
+// What changed on screen since the last frame, from the states of every surface drawn and the
+// pixels each can cover: the pixels of every surface that appeared, went or changed, where it
+// was and where it is. Unknown (none) when the view or its size changed, on the first frame, or
+// when asked to forget.
+class ChangedPixels {
+public:
+    using Drawn = std::pair<DrawnState, PixelRect>;
+    std::optional<PixelRect> since(const glm::mat4& clipFromWorld, glm::ivec2 size, std::vector<Drawn> drawn);
+    void forget() { known_ = false; }
+
+private:
+    bool known_ = false;
+    glm::mat4 view_{0.0f};
+    glm::ivec2 size_{0};
+    std::vector<Drawn> last_;
 };
 
 } // namespace app

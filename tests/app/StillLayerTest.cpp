@@ -1,5 +1,7 @@
 #include "app/desktop/StillLayer.hpp"
 
+#include "engine/core/Bounds.hpp"
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
@@ -108,6 +110,37 @@ TEST_F(StillLayerTest, AChangedColourTextureOrLookIsAChange) {
     retextured.texture = reinterpret_cast<const engine::Texture*>(std::uintptr_t{64});
     EXPECT_EQ(frame({retextured}), Use::None);
     EXPECT_EQ(frame({retextured}), Use::Build);
+}
+
+TEST(PixelsCovered, TheBoxOnScreenAPixelWiderAndEverythingWhenItReachesBehindTheEye) {
+    // An orthographic view of x and y from -1 to 1 over 100 x 50 pixels.
+    const glm::mat4 flat = glm::ortho(-1.0f, 1.0f, -1.0f, 1.0f, -10.0f, 10.0f);
+    const engine::Bounds box{{0.5f, 0.0f, 0.0f}, {0.13f, 0.22f, 0.1f}};
+    EXPECT_EQ(app::pixelsCovered(box, flat, {100, 50}), (app::PixelRect{{67, 18}, {83, 32}}));
+    // Off the side of the view: clamped to it, nothing left.
+    const engine::Bounds aside{{3.0f, 0.0f, 0.0f}, {0.1f, 0.1f, 0.1f}};
+    EXPECT_TRUE(app::pixelsCovered(aside, flat, {100, 50}).empty());
+    const glm::mat4 eye = glm::perspective(1.0f, 1.0f, 0.1f, 100.0f);
+    const engine::Bounds across{{0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 5.0f}}; // from before the eye to behind it
+    EXPECT_EQ(app::pixelsCovered(across, eye, {100, 50}), (app::PixelRect{{0, 0}, {100, 50}}));
+}
+
+TEST(ChangedPixels, WhereASurfaceWasAndIsOnceTheViewIsKnown) {
+    app::ChangedPixels changed;
+    const app::PixelRect still{{0, 0}, {100, 40}};
+    const app::PixelRect was{{10, 10}, {20, 20}};
+    const app::PixelRect is{{30, 5}, {40, 15}};
+    const auto frame = [&](float keeperX, app::PixelRect keeperPixels, const glm::mat4& view = kView) {
+        return changed.since(view, kSize, {{item(1, "Stadium"), still}, {item(2, "Diffuse", keeperX), keeperPixels}});
+    };
+    EXPECT_FALSE(frame(0.0f, was).has_value());    // the first frame: unknown
+    EXPECT_EQ(frame(0.0f, was), app::PixelRect{}); // nothing changed
+    EXPECT_EQ(frame(1.0f, is), (app::PixelRect{{10, 5}, {40, 20}}));
+    EXPECT_FALSE(frame(1.0f, is, glm::translate(kView, {0.1f, 0.0f, 0.0f})).has_value());
+    changed.forget();
+    EXPECT_FALSE(frame(1.0f, is).has_value());
+    // A surface that went: where it was.
+    EXPECT_EQ(changed.since(kView, kSize, {{item(1, "Stadium"), still}}), is);
 }
 
 } // namespace
