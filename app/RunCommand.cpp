@@ -33,6 +33,7 @@ int runScenarioCommand(const std::string& scenarioFile, const std::string& trace
     // Log lines belong to the trace; keep them off the terminal.
     engine::Log::setStandardErrorEnabled(false);
     scenes::ScenarioSession session(std::get<scenes::Scenario>(std::move(parsed)), &out);
+    session.trace().setKeepLines(false); // streamed: a long run's memory stays flat
     if (!dataDir.empty()) session.useDataFolder(dataDir);
     if (auto error = session.prepare()) {
         engine::Log::setStandardErrorEnabled(true);

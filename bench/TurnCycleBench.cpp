@@ -2,24 +2,33 @@
 // after each new turn, the AI keeps, the next turn follows 1.5 s after each verdict) played for
 // 1,000 turns at the scenario runner's 1/60 s frames, without a trace. It reports how many
 // seconds of game time one second of wall time plays (one thread), and the resident memory at
-// turn 10 and turn 1,000, which should stay flat: nothing a turn makes may outlive its turn.
+// turn 10 and at the last turn, which should stay flat: nothing a turn makes may outlive its turn.
 // Run as the scene comes (every fourth kick in slow motion, whose 6 real seconds play 0.6 s of
-// game time in 360 frames) and with slow motion off, which measures the plain simulation.
+// game time in 360 frames) and with slow motion off, which measures the plain simulation; and
+// once for 10,000 turns, to show the memory stays flat.
+// Beside the engine, a bare Bullet world holding a copy of the scene's bodies (the same shapes,
+// settings and filters) takes the same number of steps each frame, starting each frame from the
+// engine's bodies as they are: the whole headless frame over those bare steps is the engine's
+// cost around physics (the game, animation and the wrapper together).
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 #include "game/moments/GoalDetermine.hpp"
 #include "game/presentation/SlowMotion.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
 
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 #include <chrono>
+#include <cmath>
 #include <fstream>
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kTurns = 1000;
 constexpr int kEarlyTurn = 10;
 // Far more than any turn takes (about 4 s of game time): a stalled cycle fails the run.
 constexpr int kFramesPerTurnLimit = 60 * 60;
@@ -32,6 +41,67 @@ double residentBytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
+// The scene's Bullet bodies copied into a world of their own.
+class BareCopy {
+public:
+    explicit BareCopy(const btDiscreteDynamicsWorld& source)
+        : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+        world_.setGravity(source.getGravity());
+        world_.setForceUpdateAllAabbs(false);
+        const btCollisionObjectArray& objects = source.getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i) {
+            const btRigidBody* from = btRigidBody::upcast(objects[i]);
+            if (!from) continue;
+            const btScalar mass = from->getInvMass() > 0.0f ? 1.0f / from->getInvMass() : 0.0f;
+            btRigidBody::btRigidBodyConstructionInfo info(
+                mass, nullptr, const_cast<btCollisionShape*>(from->getCollisionShape()), from->getLocalInertia());
+            auto copy = std::make_unique<btRigidBody>(info);
+            copy->setCollisionFlags(from->getCollisionFlags());
+            copy->setCcdMotionThreshold(from->getCcdMotionThreshold());
+            copy->setCcdSweptSphereRadius(from->getCcdSweptSphereRadius());
+            copy->setDamping(from->getLinearDamping(), from->getAngularDamping());
+            copy->setFriction(from->getFriction());
+            copy->setRestitution(from->getRestitution());
+            copy->setFlags(from->getFlags());
+            copy->forceActivationState(from->getActivationState());
+            const btBroadphaseProxy* proxy = from->getBroadphaseHandle();
+            world_.addRigidBody(copy.get(), proxy->m_collisionFilterGroup, proxy->m_collisionFilterMask);
+            if (from->getFlags() & BT_DISABLE_WORLD_GRAVITY) copy->setGravity(from->getGravity());
+            bodies_.push_back({from, std::move(copy)});
+        }
+    }
+
+    // Takes the engine's bodies as they stand, then steps; returns the seconds the steps took.
+    double step(int steps, float step) {
+        for (auto& [from, copy] : bodies_) {
+            copy->setWorldTransform(from->getWorldTransform());
+            copy->setInterpolationWorldTransform(from->getInterpolationWorldTransform());
+            copy->setLinearVelocity(from->getLinearVelocity());
+            copy->setAngularVelocity(from->getAngularVelocity());
+            copy->forceActivationState(from->getActivationState());
+            world_.updateSingleAabb(copy.get());
+        }
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < steps; ++i)
+            world_.stepSimulation(step, 0);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    int bodies() const { return static_cast<int>(bodies_.size()); }
+
+private:
+    struct Body {
+        const btRigidBody* from;
+        std::unique_ptr<btRigidBody> copy;
+    };
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_;
+    std::vector<Body> bodies_;
+};
+
 struct Verdicts {
     int count = 0;
     game::GoalEvent::Token token =
@@ -39,7 +109,8 @@ struct Verdicts {
     ~Verdicts() { game::moments::GoalDetermine::EventFinishShoot.unsubscribe(token); }
 };
 
-void ComputerKicksThousandTurns(benchmark::State& state) {
+void ComputerKicksTurns(benchmark::State& state) {
+    const int turns = static_cast<int>(state.range(1));
     for (auto _ : state) {
         engine::World world;
         world.random().seed(1);
@@ -50,17 +121,34 @@ void ComputerKicksThousandTurns(benchmark::State& state) {
         Verdicts verdicts;
         world.frame(kFrame);
         if (state.range(0) == 0) game::SlowMotion::share->_mode = "Never";
+        BareCopy bare(world.service<engine::PhysicsWorld>().bullet());
+        const bool besideBare = turns <= 1000;
 
         double earlyResident = 0.0;
+        double engineSeconds = 0.0; // the frames that the bare copy stepped beside
+        double bareSeconds = 0.0;
+        long steps = 0;
         const double startGameTime = world.time().time();
         const auto start = std::chrono::steady_clock::now();
-        for (int turn = 1; turn <= kTurns; ++turn) {
+        for (int turn = 1; turn <= turns; ++turn) {
             for (int frame = 0; verdicts.count < turn; ++frame) {
                 if (frame == kFramesPerTurnLimit) {
                     state.SkipWithError("a turn did not end");
                     return;
                 }
+                if (!besideBare) {
+                    world.frame(kFrame);
+                    continue;
+                }
+                const double physicsBefore = world.time().physicsTime();
+                const auto frameStart = std::chrono::steady_clock::now();
                 world.frame(kFrame);
+                engineSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
+                const float fixed = world.time().fixedDeltaTime();
+                const int frameSteps =
+                    static_cast<int>(std::lround((world.time().physicsTime() - physicsBefore) / fixed));
+                bareSeconds += bare.step(frameSteps, fixed);
+                steps += frameSteps;
             }
             if (turn == kEarlyTurn) earlyResident = residentBytes();
         }
@@ -68,14 +156,26 @@ void ComputerKicksThousandTurns(benchmark::State& state) {
         const double played = world.time().time() - startGameTime;
         const double lateResident = residentBytes();
 
-        state.counters["game_s_per_wall_s"] = played / wall;
+        // With the bare copy beside it, the figure is that of the engine's frames alone.
+        state.counters["game_s_per_wall_s"] = played / (besideBare ? engineSeconds : wall);
         state.counters["game_s_played"] = played;
         state.counters["rss_turn10_MiB"] = earlyResident / (1024.0 * 1024.0);
-        state.counters["rss_turn1000_MiB"] = lateResident / (1024.0 * 1024.0);
+        state.counters["rss_last_turn_MiB"] = lateResident / (1024.0 * 1024.0);
         state.counters["rss_growth_percent"] = 100.0 * (lateResident - earlyResident) / earlyResident;
+        if (besideBare) {
+            state.counters["frame_over_bare_steps"] = engineSeconds / bareSeconds;
+            state.counters["bare_us_per_step"] = 1e6 * bareSeconds / static_cast<double>(steps);
+            state.counters["bodies"] = bare.bodies();
+        }
     }
 }
-BENCHMARK(ComputerKicksThousandTurns)->ArgName("slowMotion")->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(ComputerKicksTurns)
+    ->ArgNames({"slowMotion", "turns"})
+    ->Args({1, 1000})
+    ->Args({0, 1000})
+    ->Args({1, 10000})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 } // namespace
 

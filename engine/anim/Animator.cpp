@@ -192,7 +192,7 @@ void Animator::samplePose(std::span<const AnimatorStateMachine::ActivePlayback> 
         const AnimatorStateMachine::ActivePlayback& playing = active[k];
         const AnimatorController::State& state = states[static_cast<std::size_t>(playing.state)];
         const std::span<float> weights(clipWeights_[k].data(), state.motion.clipCount());
-        state.motion.weights(machine_.blendPoint(playing.state), weights);
+        machine_.motionWeights(playing.state, weights);
         for (std::size_t c = 0; c < weights.size(); ++c) {
             const float weight = playing.weight * weights[c];
             if (weight <= 0.0f) continue;

@@ -1,6 +1,7 @@
 #include "engine/anim/AnimatorStateMachine.hpp"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 
@@ -18,6 +19,10 @@ void AnimatorStateMachine::setController(std::shared_ptr<const AnimatorControlle
     }
     values_ = std::move(values);
     controller_ = std::move(controller);
+    for (Influences& cached : influences_) {
+        cached.state = -1;
+        cached.values.assign(controller_ ? controller_->maxClipsPerState() : 0, 0.0f);
+    }
     reset();
 }
 
@@ -41,7 +46,7 @@ void AnimatorStateMachine::advancePlayback(Playback& playback, float step) const
     playback.from = playback.normalized;
     playback.includesFrom = playback.fresh;
     playback.fresh = false;
-    playback.normalized += static_cast<double>(step) * s.speed / s.motion.length(blendPoint(playback.state));
+    playback.normalized += static_cast<double>(step) * s.speed / motionLength(playback.state);
 }
 
 void AnimatorStateMachine::advance(float step) {
@@ -166,8 +171,34 @@ glm::vec3 AnimatorStateMachine::blendPoint(int index) const {
     return point;
 }
 
+const AnimatorStateMachine::Influences& AnimatorStateMachine::influencesOf(int index, const BlendTree& tree) const {
+    const glm::vec3 point = blendPoint(index);
+    const std::array<uint32_t, 3> bits{std::bit_cast<uint32_t>(point.x), std::bit_cast<uint32_t>(point.y),
+                                       std::bit_cast<uint32_t>(point.z)};
+    for (const Influences& cached : influences_)
+        if (cached.state == index && cached.point == bits) return cached;
+    Influences& fresh = influences_[nextInfluences_];
+    nextInfluences_ = (nextInfluences_ + 1) % influences_.size();
+    fresh.state = index;
+    fresh.point = bits;
+    fresh.total = tree.influences(point, {fresh.values.data(), tree.childCount()});
+    return fresh;
+}
+
 float AnimatorStateMachine::motionLength(int index) const {
-    return state(index).motion.length(blendPoint(index));
+    const Motion& motion = state(index).motion;
+    const BlendTree* tree = motion.blendTree();
+    if (!tree) return motion.length(blendPoint(index));
+    const Influences& cached = influencesOf(index, *tree);
+    return tree->lengthFrom({cached.values.data(), tree->childCount()}, cached.total);
+}
+
+void AnimatorStateMachine::motionWeights(int index, std::span<float> out) const {
+    const Motion& motion = state(index).motion;
+    const BlendTree* tree = motion.blendTree();
+    if (!tree) return motion.weights(blendPoint(index), out);
+    const Influences& cached = influencesOf(index, *tree);
+    BlendTree::weightsFrom({cached.values.data(), tree->childCount()}, cached.total, out);
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimatorController.hpp"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -56,6 +57,9 @@ public:
     int nextState() const { return next_.state; }
     // Seconds of the state's motion at the current parameters, at speed 1.
     float motionLength(int state) const;
+    // The normalised weights of the state's clips at the current parameters; `out` holds its
+    // motion's clip count.
+    void motionWeights(int state, std::span<float> out) const;
 
 private:
     struct Playback {
@@ -71,6 +75,14 @@ private:
         float f;
         int i;
     };
+    // A blend tree's influences at one point: a state's length (to advance it) and its weights
+    // (to pose it) are both made of them, so a frame works them out once per state.
+    struct Influences {
+        int state = -1;
+        std::array<uint32_t, 3> point{}; // bit patterns: the same bits give the same influences
+        float total = 0.0f;
+        std::vector<float> values;
+    };
 
     const AnimatorController::State& state(int index) const {
         return controller_->states()[static_cast<std::size_t>(index)];
@@ -81,6 +93,7 @@ private:
     void takeFirstTransition();
     void start(const AnimatorController::Transition& transition);
     void push(const Playback& playback, float weight);
+    const Influences& influencesOf(int state, const BlendTree& tree) const;
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Value> values_;
@@ -92,6 +105,8 @@ private:
     float fadeDuration_ = 0.0f;
     std::array<ActivePlayback, kMaxActive> active_{};
     std::size_t activeCount_ = 0;
+    mutable std::array<Influences, kMaxActive + 1> influences_;
+    mutable std::size_t nextInfluences_ = 0;
 };
 
 } // namespace engine

@@ -34,10 +34,21 @@ public:
     // The children's lengths weighted at that point, so the tree's length follows its parameters.
     float length(glm::vec3 point) const;
 
+    // What both of the above are made of, for a caller that needs both at one point: each
+    // child's influence (`out` holds childCount()) and, returned, their sum.
+    float influences(glm::vec3 point, std::span<float> out) const;
+    static void weightsFrom(std::span<const float> influences, float total, std::span<float> out);
+    float lengthFrom(std::span<const float> influences, float total) const;
+
 private:
     struct Child {
         std::shared_ptr<const AnimationClip> clip;
         glm::vec3 position;
+    };
+    // From one child to another at a different spot: the line between them and its squared length.
+    struct Band {
+        glm::vec3 toOther;
+        float span;
     };
 
     glm::vec3 masked(glm::vec3 point) const;
@@ -45,6 +56,9 @@ private:
 
     std::vector<std::string> parameters_;
     std::vector<Child> children_;
+    // Child i's bands are bands_[bandStart_[i]] up to bandStart_[i + 1].
+    std::vector<Band> bands_;
+    std::vector<std::size_t> bandStart_{0};
 };
 
 } // namespace engine

@@ -37,9 +37,11 @@ public:
     virtual void onSetUp() {}
     virtual void onEnabled() {}
     virtual void onStart() {}
-    virtual void onPhysicsStep() {}
-    virtual void onFrame() {}
-    virtual void onAfterFrame() {}
+    // The world walks only the components that override these three; the base versions tell it
+    // that one does not (see World::runHook), so an override never calls them.
+    virtual void onPhysicsStep() { markHookUnused(kPhysicsStepHook); }
+    virtual void onFrame() { markHookUnused(kFrameHook); }
+    virtual void onAfterFrame() { markHookUnused(kAfterFrameHook); }
     virtual void onCollision(const Collision&) {}
     virtual void onTriggerEnter(Collider&) {}
     virtual void onRootMotion() {}
@@ -74,6 +76,13 @@ private:
 
     int methodIndex(std::string_view name) const;
 
+    static constexpr unsigned kPhysicsStepHook = 0;
+    static constexpr unsigned kFrameHook = 1;
+    static constexpr unsigned kAfterFrameHook = 2;
+    static constexpr unsigned kWalkedHooks = 3;
+    void markHookUnused(unsigned hook) { unusedHooks_ |= 1u << hook; }
+    bool hookUnused(unsigned hook) const { return (unusedHooks_ >> hook) & 1u; }
+
     struct NamedMethod {
         std::string name;
         std::function<void()> call;
@@ -87,6 +96,7 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool retired_ = false; // its closing hooks have run
+    unsigned unusedHooks_ = 0;
 };
 
 } // namespace engine

@@ -12,16 +12,21 @@ SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_
 
 SceneObject::~SceneObject() = default;
 
+// Asked for every component several times a frame, and changed only by activation and parent
+// changes, which start a new epoch.
 bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+    if (activeEpoch_ != world_->activationEpoch_) {
+        activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
+        activeEpoch_ = world_->activationEpoch_;
+    }
+    return activeInHierarchy_;
 }
 
 void SceneObject::setActive(bool active) {
     if (active == activeSelf_) return;
     const bool parentActive = !parent_ || parent_->activeInHierarchy();
     activeSelf_ = active;
+    ++world_->activationEpoch_;
     if (parentActive) activationChanged(active);
     world_->activationChanged.raise(*this, active);
 }
@@ -50,7 +55,31 @@ glm::vec3 SceneObject::localEulerAngles() const {
     return eulerFromQuat(localRotation_);
 }
 void SceneObject::setLocalEulerAngles(glm::vec3 degrees) {
-    localRotation_ = quatFromEuler(degrees);
+    writeLocal(localRotation_, quatFromEuler(degrees));
+}
+
+void SceneObject::placementChanged() {
+    ++placementVersion_;
+    if (placementStale_) return; // and so is every descendant
+    placementStale_ = true;
+    for (SceneObject* child : children_)
+        child->placementChanged();
+}
+
+// The same arithmetic, in the same order, as working each one out up the chain: the cached
+// values are bit for bit what the uncached ones were.
+void SceneObject::refreshPlacement() const {
+    if (!parent_) {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    } else {
+        if (parent_->placementStale_) parent_->refreshPlacement();
+        worldPosition_ = parent_->transformPoint(localPosition_);
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = parent_->worldScale_ * localScale_;
+    }
+    placementStale_ = false;
 }
 
 glm::mat4 SceneObject::localToWorld() const {
@@ -60,19 +89,21 @@ glm::mat4 SceneObject::localToWorld() const {
 }
 
 glm::vec3 SceneObject::position() const {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+    if (placementStale_) refreshPlacement();
+    return worldPosition_;
 }
 
 void SceneObject::setPosition(glm::vec3 p) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+    writeLocal(localPosition_, parent_ ? parent_->inverseTransformPoint(p) : p);
 }
 
 glm::quat SceneObject::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (placementStale_) refreshPlacement();
+    return worldRotation_;
 }
 
 void SceneObject::setRotation(glm::quat q) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    writeLocal(localRotation_, glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q));
 }
 
 glm::vec3 SceneObject::eulerAngles() const {
@@ -83,7 +114,8 @@ void SceneObject::setEulerAngles(glm::vec3 degrees) {
 }
 
 glm::vec3 SceneObject::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    if (placementStale_) refreshPlacement();
+    return worldScale_;
 }
 
 glm::vec3 SceneObject::transformPoint(glm::vec3 p) const {
@@ -116,12 +148,14 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPlacement) {
     const glm::vec3 worldScale = lossyScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
+    ++world_->activationEpoch_;
     if (parent_) parent_->children_.push_back(this);
+    placementChanged();
     if (keepWorldPlacement) {
         setPosition(worldPosition);
         setRotation(worldRotation);
         const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
-        localScale_ = worldScale / parentScale;
+        writeLocal(localScale_, worldScale / parentScale);
     }
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) activationChanged(nowActive);

@@ -4,6 +4,8 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Tracked.hpp"
 
+#include <cstdint>
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -37,11 +39,11 @@ public:
 
     // Placement, local to the parent.
     glm::vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(glm::vec3 p) { localPosition_ = p; }
+    void setLocalPosition(glm::vec3 p) { writeLocal(localPosition_, p); }
     glm::quat localRotation() const { return localRotation_; }
-    void setLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(glm::quat q) { writeLocal(localRotation_, glm::normalize(q)); }
     glm::vec3 localScale() const { return localScale_; }
-    void setLocalScale(glm::vec3 s) { localScale_ = s; }
+    void setLocalScale(glm::vec3 s) { writeLocal(localScale_, s); }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(glm::vec3 degrees);
 
@@ -54,6 +56,9 @@ public:
     void setEulerAngles(glm::vec3 degrees);
     glm::vec3 lossyScale() const;
     glm::mat4 localToWorld() const;
+    // Counts the changes to the world placement (its own, a parent's, a new parent): the same
+    // count means the same position(), rotation() and lossyScale().
+    uint64_t placementVersion() const { return placementVersion_; }
 
     glm::vec3 transformPoint(glm::vec3 p) const;
     glm::vec3 inverseTransformPoint(glm::vec3 p) const;
@@ -120,17 +125,39 @@ private:
     void attach(std::unique_ptr<Component> component);
     void activationChanged(bool nowActive);
 
+    // Writes a local value; an unchanged one (bit for bit) keeps the cached world placement.
+    template <class T>
+    void writeLocal(T& local, const T& value) {
+        if (std::memcmp(&local, &value, sizeof(T)) == 0) return;
+        local = value;
+        placementChanged();
+    }
+    // Marks this object's world placement and its descendants' out of date. A cached placement
+    // is worked out parents first, so a stale object never has a fresh descendant.
+    void placementChanged();
+    void refreshPlacement() const;
+
     World* world_;
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool keepAcrossLoads_ = false;
+    // activeInHierarchy() as of the world's activation epoch below.
+    mutable bool activeInHierarchy_ = true;
+    mutable uint64_t activeEpoch_ = 0;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
+    // The world placement as position(), rotation() and lossyScale() work it out, kept until a
+    // write makes it stale: read far more often than written (physics, animation, AI).
+    mutable bool placementStale_ = true;
+    mutable glm::vec3 worldPosition_{0.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale_{1.0f};
+    uint64_t placementVersion_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -12,13 +12,16 @@ struct Slot {
 };
 
 struct Registry {
-    std::vector<Slot> slots{Slot{}}; // slot 0 is never handed out
+    std::vector<Slot> slots; // slot 0, made with the first object, is never handed out
     std::vector<uint32_t> freeSlots;
 };
 
+// Constant-initialised, so it exists before any object and outlives every static one, and a
+// handle's look-up (several hundred a frame) needs no first-use check.
+constinit Registry gRegistry;
+
 Registry& registry() {
-    static Registry r;
-    return r;
+    return gRegistry;
 }
 
 } // namespace
@@ -26,6 +29,7 @@ Registry& registry() {
 Tracked::Tracked() {
     auto& r = registry();
     uint32_t index;
+    if (r.slots.empty()) r.slots.emplace_back();
     if (!r.freeSlots.empty()) {
         index = r.freeSlots.back();
         r.freeSlots.pop_back();

@@ -47,6 +47,8 @@ SceneObject* World::findWithTag(std::string_view tag) const {
 
 void World::registerComponent(Component& component) {
     components_.push_back(&component);
+    for (auto& list : hookComponents_)
+        list.push_back(&component);
     if (setUpBatchDepth_ > 0) {
         pendingSetUp_.push_back(&component);
     } else if (component.object_->activeInHierarchy()) {
@@ -96,6 +98,23 @@ void World::forEachRunning(Hook hook) {
     }
 }
 
+// As forEachRunning, over the components that may override the hook: once the base version runs,
+// the component is known not to, and is dropped from the list (its type never changes).
+template <class Call>
+void World::runHook(unsigned hook, Call call) {
+    std::vector<Component*>& list = hookComponents_[hook];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        call(*c);
+        // Still listed means still alive: disposal clears the entry.
+        if (list[i] == c && c->hookUnused(hook)) {
+            list[i] = nullptr;
+            componentsToCompact_ = true;
+        }
+    }
+}
+
 void World::startPending() {
     const std::size_t count = pendingStart_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -111,7 +130,7 @@ void World::startPending() {
 void World::runPhysicsStep() {
     time_.inPhysicsStep_ = true;
     forEachService([](WorldService& s) { s.beforePhysicsStep(); });
-    forEachRunning([](Component& c) { c.onPhysicsStep(); });
+    runHook(Component::kPhysicsStepHook, [](Component& c) { c.onPhysicsStep(); });
     forEachService([step = time_.fixedDeltaTime()](WorldService& s) { s.physicsStep(step); });
     time_.inPhysicsStep_ = false;
 }
@@ -127,11 +146,11 @@ void World::frame(float realStep) {
     startPending();
     for (int i = 0; i < physicsSteps; ++i)
         runPhysicsStep();
-    forEachRunning([](Component& c) { c.onFrame(); });
+    runHook(Component::kFrameHook, [](Component& c) { c.onFrame(); });
     resumeRoutines(false);
     runDueInvokes();
     forEachService([step = time_.deltaTime()](WorldService& s) { s.animate(step); });
-    forEachRunning([](Component& c) { c.onAfterFrame(); });
+    runHook(Component::kAfterFrameHook, [](Component& c) { c.onAfterFrame(); });
     if (drawer_) drawer_->draw();
     resumeRoutines(true);
     forEachService([](WorldService& s) { s.endFrame(); });
@@ -268,8 +287,9 @@ void World::disposeComponent(Component& component) {
     stopRoutines(component);
     cancelInvokes(component, -1);
     for (auto* list : {&components_, &pendingStart_, &pendingSetUp_})
-        for (Component*& c : *list)
-            if (c == &component) c = nullptr;
+        std::replace(list->begin(), list->end(), &component, static_cast<Component*>(nullptr));
+    for (auto& list : hookComponents_)
+        std::replace(list.begin(), list.end(), &component, static_cast<Component*>(nullptr));
     componentsToCompact_ = true;
 }
 
@@ -317,8 +337,11 @@ void World::destroyPending() {
                 disposeComponent(*c);
             std::erase_if(pendingComponentDestroy_, [o](Component* c) { return c->object_ == o; });
             if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o);
-            for (SceneObject* child : o->children_)
+            for (SceneObject* child : o->children_) {
                 child->parent_ = nullptr;
+                child->placementChanged();
+            }
+            ++activationEpoch_;
         }
         std::erase_if(objects_, [&](const std::unique_ptr<SceneObject>& o) {
             return std::find(doomed.begin(), doomed.end(), o.get()) != doomed.end();
@@ -330,6 +353,8 @@ void World::compactComponents() {
     if (!componentsToCompact_) return;
     componentsToCompact_ = false;
     std::erase(components_, nullptr);
+    for (auto& list : hookComponents_)
+        std::erase(list, nullptr);
 }
 
 // Application.

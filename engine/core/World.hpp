@@ -10,6 +10,8 @@
 #include "engine/core/Time.hpp"
 #include "engine/core/WorldService.hpp"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -144,6 +146,8 @@ private:
 
     template <class Hook>
     void forEachRunning(Hook hook);
+    template <class Call>
+    void runHook(unsigned hook, Call call);
     template <class Hook>
     void forEachService(Hook hook);
 
@@ -155,7 +159,9 @@ private:
     Resources resources_;
     std::vector<ServiceEntry> services_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
-    std::vector<Component*> components_;   // addition order; nullptr once removed
+    std::vector<Component*> components_; // addition order; nullptr once removed
+    // Per walked hook, the components in addition order, less those known not to override it.
+    std::array<std::vector<Component*>, Component::kWalkedHooks> hookComponents_;
     std::vector<Component*> pendingSetUp_; // waiting for the open set-up batch
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingComponentDestroy_;
@@ -165,6 +171,7 @@ private:
     int setUpBatchDepth_ = 0;
     bool hasPendingDestroy_ = false;
     bool componentsToCompact_ = false;
+    uint64_t activationEpoch_ = 1; // bumped by every activation or parent change
     FrameDrawer* drawer_ = nullptr;
 };
 

@@ -233,9 +233,15 @@ void PhysicsBody::place(const ObjectPose& pose) {
     const btTransform t = transformFor(pose);
     body_->setWorldTransform(t);
     body_->setInterpolationWorldTransform(t);
-    synced_ = pose;
+    remember(pose);
     if (inWorld()) world_.updateSingleAabb(body_.get());
     refreshAabb();
+}
+
+void PhysicsBody::remember(const ObjectPose& pose) {
+    synced_ = pose;
+    // A pose with a NaN never equals itself, so it is taken again every step, as it always was.
+    syncedVersion_ = pose == pose ? object_->placementVersion() : ~uint64_t{0};
 }
 
 void PhysicsBody::refreshAabb() {
@@ -244,14 +250,17 @@ void PhysicsBody::refreshAabb() {
 
 void PhysicsBody::syncBeforeStep() {
     const Kind k = kind();
-    const ObjectPose now = ObjectPose::of(*object_);
-    if (!(now == synced_)) {
-        if (now.scale != synced_.scale) {
+    // Most objects did not move since the last step.
+    if (!unmovedSinceSync()) {
+        const ObjectPose now = ObjectPose::of(*object_);
+        if (now == synced_) {
+            remember(now);
+        } else if (now.scale != synced_.scale) {
             rebuild();
         } else if (k == Kind::Kinematic) {
             // Bullet derives the push velocity from the last pose to this one.
             body_->setWorldTransform(transformFor(now));
-            synced_ = now;
+            remember(now);
         } else {
             place(now);
             if (k == Kind::Dynamic) body_->activate(true);
@@ -268,7 +277,7 @@ void PhysicsBody::syncAfterStep() {
         const glm::quat rotation = toGlm(t.getRotation());
         object_->setPosition(toGlm(t.getOrigin()) - rotation * offset_);
         object_->setRotation(rotation);
-        synced_ = ObjectPose::of(*object_);
+        remember(ObjectPose::of(*object_));
         refreshAabb();
         return;
     }
@@ -277,8 +286,9 @@ void PhysicsBody::syncAfterStep() {
         return;
     case Kind::Trigger: {
         // The trigger's object may just have been moved by its own rigid body.
+        if (unmovedSinceSync()) return;
         const ObjectPose now = ObjectPose::of(*object_);
-        if (now == synced_) return;
+        if (now == synced_) return remember(now);
         if (now.scale != synced_.scale) {
             rebuild();
         } else {

@@ -2,10 +2,12 @@
 
 // Physics internals only: included by the physics sources, never by game code.
 
+#include "engine/core/SceneObject.hpp"
 #include "engine/physics/ObjectPose.hpp"
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <btBulletDynamicsCommon.h>
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
@@ -70,6 +72,9 @@ private:
     void buildShape();
     void configure();
     void place(const ObjectPose& pose);
+    // `pose` is the object's placement now: later steps skip the object until it changes.
+    void remember(const ObjectPose& pose);
+    bool unmovedSinceSync() const { return object_->placementVersion() == syncedVersion_; }
     btTransform transformFor(const ObjectPose& pose) const;
     void refreshAabb();
     bool inWorld() const { return body_->getBroadphaseHandle() != nullptr; }
@@ -87,6 +92,7 @@ private:
     glm::vec3 offset_{0.0f}; // the single collider's centre, scaled
     float innerRadius_ = 0.0f;
     ObjectPose synced_;
+    uint64_t syncedVersion_ = ~uint64_t{0};
     btVector3 preStepVelocity_{0, 0, 0};
     btVector3 aabbMin_{0, 0, 0};
     btVector3 aabbMax_{0, 0, 0};

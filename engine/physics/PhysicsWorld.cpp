@@ -26,4 +26,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistanc
     return scene_->raycast(ray, maxDistance, layerMask, triggers);
 }
 
+const btDiscreteDynamicsWorld& PhysicsWorld::bullet() const {
+    return scene_->dynamics();
+}
+
 } // namespace engine

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+class btDiscreteDynamicsWorld;
+
 namespace engine {
 
 class PhysicsScene;
@@ -34,6 +36,9 @@ public:
     // The nearest collider on the ray within maxDistance, among the layers in layerMask.
     std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance, uint32_t layerMask = kDefaultRaycastLayers,
                                       TriggerHits triggers = TriggerHits::Ignore) const;
+
+    // The Bullet world underneath, for the benchmarks that measure beside it; game code never needs it.
+    const btDiscreteDynamicsWorld& bullet() const;
 
 private:
     friend class Collider;

@@ -97,6 +97,7 @@ private:
 
 ScenarioSession::ScenarioSession(Scenario scenario, std::ostream* traceOut)
     : scenario_(std::move(scenario)), writer_(world_, traceOut) {
+    if (scenario_.until) writer_.countEvent(*scenario_.until);
     // A scripted run starts no browser: the address it would open is logged, so the trace shows it.
     world_.application().setUrlOpener([](const std::string& url) {
         engine::Log::info("Opening " + url + " in the browser");
@@ -238,14 +239,12 @@ bool ScenarioSession::step() {
         return false;
     }
     writer_.setFrame(frame_);
-    const std::size_t linesBefore = writer_.lines().size();
+    const int countedBefore = writer_.counted();
     while (nextEntry_ < scenario_.script.size() && scenario_.script[nextEntry_].frame <= frame_)
         apply(scenario_.script[nextEntry_++].action);
     world_.frame(static_cast<float>(scenario_.frame));
-    if (scenario_.until) {
-        for (std::size_t i = linesBefore; i < writer_.lines().size(); ++i)
-            if (writer_.lines()[i]["event"] == *scenario_.until && ++untilSeen_ >= scenario_.untilCount) over_ = true;
-    }
+    untilSeen_ += writer_.counted() - countedBefore;
+    if (scenario_.until && untilSeen_ >= scenario_.untilCount) over_ = true;
     ++frame_;
     if (frame_ >= scenario_.frames) over_ = true;
     return !over_;

@@ -52,7 +52,7 @@ private:
     std::unique_ptr<GameTrace> trace_;
     std::size_t nextEntry_ = 0;
     int frame_ = 0;
-    int untilSeen_ = 0; // raises of the "until" event so far
+    int untilSeen_ = 0; // raises of the "until" event in the frames played so far
     bool over_ = false;
 };
 

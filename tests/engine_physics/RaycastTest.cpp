@@ -141,3 +141,32 @@ TEST(Raycast, BoundsAreTheWorldBoxOfTheTurnedScaledShape) {
     EXPECT_NEAR(capsule.bounds().size().x, 1.8f, 1e-5f);
     EXPECT_NEAR(capsule.bounds().size().y, 0.5f, 1e-5f);
 }
+
+// Bodies whose objects did not move skip the pose sync; a move anywhere above one must still reach it.
+TEST(Raycast, AColliderFollowsEveryMoveOfItselfOrAnObjectAboveIt) {
+    PhysicsTestScene scene;
+    SceneObject& grand = scene.world.createObject("Grand");
+    SceneObject& parent = scene.world.createObject("Parent", &grand);
+    SceneObject& box = scene.staticBox("Box", {0.0f, 1.0f, 5.0f}, glm::vec3(1.0f));
+    box.setParent(&parent);
+    const auto distance = [&] {
+        scene.runSteps(1);
+        const auto hit = scene.physics().raycast(kForward, 100.0f);
+        return hit ? hit->distance : -1.0f;
+    };
+    ASSERT_NEAR(distance(), 4.5f, 1e-3f);
+    parent.setLocalPosition({0.0f, 0.0f, 2.0f});
+    EXPECT_NEAR(distance(), 6.5f, 1e-3f) << "parent moved";
+    grand.setLocalPosition({0.0f, 0.0f, -1.0f});
+    EXPECT_NEAR(distance(), 5.5f, 1e-3f) << "grandparent moved";
+    grand.setLocalPosition({0.0f, 0.0f, 0.0f});
+    parent.setLocalPosition({0.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(distance(), 4.5f, 1e-3f) << "both moved back in one frame";
+    box.setParent(nullptr);
+    grand.setLocalPosition({0.0f, 0.0f, 3.0f});
+    EXPECT_NEAR(distance(), 4.5f, 1e-3f) << "no longer below the grandparent";
+    parent.setLocalPosition({0.0f, 0.0f, 1.0f});
+    box.setParent(&parent, false);
+    EXPECT_NEAR(distance(), 8.5f, 1e-3f) << "under a moved parent, keeping its local placement";
+    EXPECT_NEAR(scene.world.find("Box")->position().z, 9.0f, 1e-4f);
+}
