@@ -15,7 +15,7 @@ public:
     // The kicker picks a point of the goal mouth at random (its own seeded draws, the same
     // sequence for every level) and misses it by a normally distributed error on each axis.
     struct Settings {
-        int attempts = 80; // plays of each level
+        int attempts = 160; // plays of each level
         unsigned seed = 1;
         float aimError = 0.7f; // m, standard deviation across and in height
         float aimWidth = 2.9f; // aim points lie within ±aimWidth across...
