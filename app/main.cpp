@@ -83,6 +83,10 @@ int main(int argc, char** argv) {
                    "auto (1 on a graphics card, less under software rendering; --bench-frames names it) or a "
                    "number from 0.25 to 1")
         ->capture_default_str();
+    const std::map<std::string, bool> onOff{{"on", true}, {"off", false}};
+    cli.add_option("--still-layer", desktop.stillLayer,
+                   "Draw what stands still once while the view stays put and copy it into each frame: on, off")
+        ->transform(CLI::CheckedTransformer(onOff, CLI::ignore_case));
     cli.add_flag("--tune", desktop.tune, "Open the tuning panels at start (otherwise folded behind \"Tune\")");
 
     std::string scenarioFile;
