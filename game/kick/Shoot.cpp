@@ -86,11 +86,11 @@ void Shoot::onFrame() {
         followScreen();
         const bool ownSource = pointerSource_ && pointerOwner_;
         const engine::PointerState pointer = (ownSource ? *pointerSource_ : world().input().player()).pointer();
-        // A mouse dragged past the window's edge still reports where it is; the swipe stops at the
-        // edge, or a drag beyond a small window would count as many screens and kick (or bend)
-        // the ball at hundreds of metres a second.
-        const glm::vec3 at{std::clamp(pointer.position.x, 0.0f, screenWidth),
-                           std::clamp(pointer.position.y, 0.0f, screenHeight), pointer.position.z};
+        // A mouse dragged past the window's edge still reports where it is; the swipe reaches at
+        // most a screen beyond each edge, or a drag far past a small window would count as many
+        // screens and kick (or bend) the ball at hundreds of metres a second.
+        const glm::vec3 at{std::clamp(pointer.position.x, -screenWidth, 2.0f * screenWidth),
+                           std::clamp(pointer.position.y, -screenHeight, 2.0f * screenHeight), pointer.position.z};
         if (pointer.down) {
             mouseBegin(at);
         } else if (pointer.held) {
