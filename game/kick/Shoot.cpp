@@ -86,11 +86,12 @@ void Shoot::onFrame() {
         followScreen();
         const bool ownSource = pointerSource_ && pointerOwner_;
         const engine::PointerState pointer = (ownSource ? *pointerSource_ : world().input().player()).pointer();
-        // A mouse dragged past the window's edge still reports where it is; the swipe reaches at
-        // most a screen beyond each edge, or a drag far past a small window would count as many
-        // screens and kick (or bend) the ball at hundreds of metres a second.
+        // A mouse dragged past the window's edge still reports where it is. Across, the swipe
+        // reaches a screen past either edge (a wide aim needs it); up and down it stops at the
+        // edge: the height lifts the ball, and a drag far past a small window would count as many
+        // screens and send the ball at hundreds of metres a second over the stands.
         const glm::vec3 at{std::clamp(pointer.position.x, -screenWidth, 2.0f * screenWidth),
-                           std::clamp(pointer.position.y, -screenHeight, 2.0f * screenHeight), pointer.position.z};
+                           std::clamp(pointer.position.y, 0.0f, screenHeight), pointer.position.z};
         if (pointer.down) {
             mouseBegin(at);
         } else if (pointer.held) {
