@@ -27,6 +27,10 @@ public:
     int frame() const { return frame_; }
 
     void write(const std::string& event, const Line& fields = Line::object());
+    // Hands what was written to the output's destination (a pipe, a file) now.
+    void flush() {
+        if (out_) out_->flush();
+    }
 
     void setKeepLines(bool keep) { keepLines_ = keep; }
     const std::vector<Line>& lines() const { return lines_; }
