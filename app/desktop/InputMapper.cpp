@@ -1,5 +1,6 @@
 #include "app/desktop/InputMapper.hpp"
 
+#include "engine/ads/AdNetworks.hpp"
 #include "engine/core/World.hpp"
 
 #include <glm/common.hpp>
@@ -107,8 +108,17 @@ void InputMapper::handleWindowEvent(const SDL_WindowEvent& event, engine::World&
     updatePause(world, wasPaused);
 }
 
+// The ad networks hear of it as the application going to the background and coming back.
 void InputMapper::updatePause(engine::World& world, bool wasPaused) {
-    if (focusPauses_ && paused() != wasPaused) world.setPaused(paused());
+    if (!focusPauses_ || paused() == wasPaused) return;
+    auto& networks = world.service<engine::AdNetworks>();
+    if (paused()) {
+        networks.background();
+        world.setPaused(true);
+    } else {
+        world.setPaused(false);
+        networks.foreground();
+    }
 }
 
 } // namespace app

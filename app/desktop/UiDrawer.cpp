@@ -50,7 +50,6 @@ void UiDrawer::draw(engine::World& world) {
     ui_ = &world.service<engine::UiSystem>();
     screenHeight_ = static_cast<float>(screen.height());
     pixelsPerPoint_ = io.DisplayFramebufferScale.x > 0.0f ? io.DisplayFramebufferScale.x : 1.0f;
-    scale_ = engine::RectLayout::scaleFor({static_cast<float>(screen.width()), screenHeight_}) / pixelsPerPoint_;
 
     ImGui::SetNextWindowPos({0.0f, 0.0f});
     ImGui::SetNextWindowSize(io.DisplaySize);
@@ -80,6 +79,7 @@ bool UiDrawer::pressed(const engine::UiWidget& widget) const {
 }
 
 void UiDrawer::drawWidget(engine::UiWidget& widget) {
+    scale_ = engine::RectLayout::scaleFor(widget.layoutArea()) / pixelsPerPoint_;
     const Box box = boxOf(widget.screenRect());
     if (box.size().x <= 0.0f || box.size().y <= 0.0f) return;
     if (auto* l = dynamic_cast<engine::TextLabel*>(&widget)) {

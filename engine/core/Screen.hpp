@@ -19,9 +19,15 @@ public:
     void setSize(int width, int height);
     void setOrientation(ScreenOrientation orientation) { orientation_ = orientation; }
 
+    // Pixels along the top edge that the game's own widgets keep clear of: a banner ad lies there,
+    // as a phone's notch would. At most half the screen.
+    int topInset() const { return topInset_ < height_ / 2 ? topInset_ : height_ / 2; }
+    void setTopInset(int pixels) { topInset_ = pixels > 0 ? pixels : 0; }
+
 private:
     int width_ = 640;
     int height_ = 960;
+    int topInset_ = 0;
     ScreenOrientation orientation_ = ScreenOrientation::Portrait;
 };
 

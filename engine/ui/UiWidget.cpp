@@ -5,9 +5,14 @@
 
 namespace engine {
 
+glm::vec2 UiWidget::layoutArea() const {
+    const Screen& screen = world().screen();
+    const int inset = overlay() ? 0 : screen.topInset();
+    return {static_cast<float>(screen.width()), static_cast<float>(screen.height() - inset)};
+}
+
 ScreenRect UiWidget::screenRect() const {
-    Screen& screen = world().screen();
-    return layout.placeOn({static_cast<float>(screen.width()), static_cast<float>(screen.height())});
+    return layout.placeOn(layoutArea());
 }
 
 bool UiWidget::covers(glm::vec2 point) const {

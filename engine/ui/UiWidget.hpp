@@ -20,6 +20,9 @@ public:
 
     // Where it sits on the world's screen now.
     ScreenRect screenRect() const;
+    // The part of the screen it is laid out on, in pixels from the bottom left: all of it for an
+    // overlay, otherwise the screen below its top inset.
+    glm::vec2 layoutArea() const;
     // The point lies on the widget's rectangle (an empty rectangle covers nothing).
     bool covers(glm::vec2 point) const;
 
@@ -28,6 +31,8 @@ public:
     virtual bool takesPress(glm::vec2 /*point*/) const { return false; }
     // Above every other widget while true, for presses and drawing alike (an open list).
     virtual bool onTop() const { return false; }
+    // Laid out over the whole screen, insets included (what occupies the insets).
+    virtual bool overlay() const { return false; }
     // The press it took: where it began, where it is in each later frame it is held, where it
     // ended. A widget hidden meanwhile hears no more of it.
     virtual void pointerPressed(glm::vec2 /*point*/) {}

@@ -6,7 +6,7 @@
 #include "engine/core/World.hpp"
 #include "engine/store/StoreService.hpp"
 #include "engine/ui/TextLabel.hpp"
-#include "game/campaign/InterstitialAds.hpp"
+#include "game/ads/ADManager.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -23,6 +23,10 @@ int saturatingAdd(int value, int add) {
 
 void show(const engine::Handle<engine::SceneObject>& panel, bool shown) {
     if (panel) panel->setActive(shown);
+}
+
+void requestInterstitial() {
+    if (ADManager* ads = ADManager::instance.get()) ads->Show_Interstitial_Ads();
 }
 
 } // namespace
@@ -73,7 +77,7 @@ int SoccerGameplay::entry(const std::vector<int>& table) const {
 
 void SoccerGameplay::pause_btn_click() {
     show(pausepanel, true);
-    InterstitialAds::request();
+    requestInterstitial();
 }
 
 void SoccerGameplay::resume_btn_click() {
@@ -103,14 +107,14 @@ void SoccerGameplay::Gamewin() {
     show(winpanel, true);
     auto& store = world().service<engine::StoreService>().store();
     store.setInt(kCoinsKey, saturatingAdd(store.getInt(kCoinsKey), kWinCoins));
-    InterstitialAds::request();
+    requestInterstitial();
 }
 
 void SoccerGameplay::Gamefail() {
     levelOver_ = true;
     clockHeld_ = true;
     show(failpanel, true);
-    InterstitialAds::request();
+    requestInterstitial();
 }
 
 void SoccerGameplay::leaveEndedLevel() {

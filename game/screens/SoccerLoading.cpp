@@ -2,6 +2,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/store/StoreService.hpp"
+#include "game/ads/ADManager.hpp"
 #include "game/screens/ScreenKeys.hpp"
 
 namespace game {
@@ -12,8 +13,7 @@ void SoccerLoading::onStart() {
     // Only a first launch has no balance; one spent down to 0 stays 0.
     auto& store = world().service<engine::StoreService>().store();
     if (!store.has(ScreenKeys::kCoins)) store.setInt(ScreenKeys::kCoins, kStartingCoins);
-    // The top banner is asked of the ad orchestrator, which comes with the ads; until then there
-    // is none to ask.
+    if (ADManager* ads = ADManager::instance.get()) ads->ShowAdaptiveBanner();
 }
 
 void SoccerLoading::privacy_ok() {

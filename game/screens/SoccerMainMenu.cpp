@@ -1,6 +1,7 @@
 #include "game/screens/SoccerMainMenu.hpp"
 
 #include "engine/core/World.hpp"
+#include "game/ads/ADManager.hpp"
 
 namespace game {
 
@@ -16,11 +17,10 @@ void SoccerMainMenu::onStart() {
     instance = this;
 }
 
-// The interstitial that goes with play comes with the ad orchestrator; until it exists there is
-// none to ask.
 void SoccerMainMenu::playbtn_Click() {
     show(modeselection, true);
     show(mainmenupanel, false);
+    if (ADManager* ads = ADManager::instance.get()) ads->Show_Interstitial_Ads();
 }
 
 void SoccerMainMenu::setting_btn_click() {

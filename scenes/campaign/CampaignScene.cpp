@@ -20,6 +20,7 @@
 #include "scenes/data/SceneConfig.hpp"
 #include "scenes/data/Tunables.hpp"
 #include "scenes/menus/ScreenWidgets.hpp"
+#include "scenes/parts/AdsBuilder.hpp"
 #include "scenes/parts/GoalGeometry.hpp"
 #include "scenes/parts/PanelWidgets.hpp"
 #include "scenes/parts/PlaySceneBuilder.hpp"
@@ -104,7 +105,7 @@ void buildScreen(engine::World& world, game::SoccerGameplay& gameplay, const Lev
                                                       gameplay);
     addHookButton<&SoccerGameplay::home_btn_click>(world, pausePanel, "PauseHomeButton", {0, -110}, "Home", gameplay);
 
-    auto& winPanel = addPanel(world, "WinPanel", "Level complete!", {420, 420});
+    auto& winPanel = addPanel(world, "WinPanel", "Level complete!", {420, 500});
     addLabel(world, winPanel, "WinCoinsCaption", kCentre, {-60, 80}, {200, 36},
              "+" + std::to_string(SoccerGameplay::kWinCoins) + " coins, now", engine::TextAlignment::MiddleRight);
     auto& winCoins = addLabel(world, winPanel, "WinCoinsLabel", kCentre, {100, 80}, {100, 36}, "",
@@ -115,6 +116,7 @@ void buildScreen(engine::World& world, game::SoccerGameplay& gameplay, const Lev
     addHookButton<&SoccerGameplay::restrat_btn_click>(world, winPanel, "WinRestartButton", {0, -60}, "Play again",
                                                       gameplay);
     addHookButton<&SoccerGameplay::home_btn_click>(world, winPanel, "WinHomeButton", {0, -130}, "Home", gameplay);
+    addRewardOffer(world, winPanel, {0, -200});
 
     auto& failPanel = addPanel(world, "FailPanel", "Level failed", {420, 360});
     addHookButton<&SoccerGameplay::restrat_btn_click>(world, failPanel, "FailRestartButton", {0, 30}, "Try again",
@@ -166,6 +168,7 @@ void describe(Descriptions& d, game::SoccerGameplay& gameplay, game::GoalCounter
 void buildCampaignScene(engine::World& world) {
     // A replay starts a turn of its own and would carry the ball through the counting volumes again.
     buildPlayScene(world, {.name = SceneCatalog::kCampaignName, .replay = false});
+    addAdOrchestrator(world);
     applySceneConfig(world, "config/swipe");
     for (const char* name : kHiddenPanels)
         if (engine::SceneObject* panel = world.find(name)) panel->setActive(false);

@@ -19,6 +19,7 @@
 #include "scenes/menus/LevelCount.hpp"
 #include "scenes/menus/ScreenDescriptions.hpp"
 #include "scenes/menus/ScreenWidgets.hpp"
+#include "scenes/parts/AdsBuilder.hpp"
 #include "scenes/parts/PanelWidgets.hpp"
 
 #include <array>
@@ -82,6 +83,7 @@ void buildSettingsPanel(engine::World& world, game::SoccerMainMenu& menu) {
         .onClick.subscribe([m = Handle<game::SoccerMainMenu>(menu)] {
             if (m) m->save_btn_click();
         });
+    addBigBanner(world, panel);
     menu.settingpanel = &panel;
     panel.setActive(false);
 }
@@ -116,6 +118,7 @@ void buildMainPanel(engine::World& world, game::SoccerMainMenu& menu) {
     addScreenButton(world, panel, "PrivacyPolicyButton", {0, -240}, "Privacy policy", {240, 44}).onClick.subscribe([m] {
         if (m) m->openurl(kPrivacyAddress);
     });
+    addRewardOffer(world, panel, {0, -160});
     menu.mainmenupanel = &panel;
 }
 
@@ -220,6 +223,7 @@ void buildConsentScene(engine::World& world) {
 
 void buildLoadingScene(engine::World& world) {
     world.service<Descriptions>().clear();
+    addAdOrchestrator(world);
     auto& screen = addScreenPanel(world, "LoadingScreen");
     addTitle(world, screen, "LoadingScreenTitle", {0, 260}, "Setpiece");
     auto& loading = world.createObject("SoccerLoading").addComponent<game::SoccerLoading>();
@@ -246,6 +250,8 @@ void buildLoadingScene(engine::World& world) {
 
 void buildMainMenuScene(engine::World& world) {
     world.service<Descriptions>().clear();
+    addAdOrchestrator(world);
+    addSecondNetworkManagers(world);
     auto& sound = world.createObject("SoundManager");
     sound.addComponent<game::SoundManager>();
     sound.addComponent<game::BackgroundTheme>()._theme = game::SOUND_NAME::BG_Menu1;

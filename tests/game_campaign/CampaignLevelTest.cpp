@@ -2,8 +2,10 @@
 
 #include "engine/core/SceneObject.hpp"
 
+#include "engine/ads/AdNetworks.hpp"
+#include "game/ads/ADManager.hpp"
+#include "game/ads/RewardManager.hpp"
 #include "game/campaign/GoalCounter.hpp"
-#include "game/campaign/InterstitialAds.hpp"
 #include "game/campaign/KickCounter.hpp"
 #include "game/campaign/SoccerGameplay.hpp"
 #include "game/flow/DemoShoot.hpp"
@@ -75,6 +77,9 @@ TEST_F(CampaignLevel, RestartKeepsTheLevelAndReloadsTheSceneWithTheClockRunning)
     kick(kWide);
     kick(kWide);
     ASSERT_TRUE(shown("FailPanel"));
+    // The interstitial the fail asked for covers the panel until it is closed.
+    frames(150);
+    EXPECT_TRUE(world().service<engine::AdNetworks>().closeAd());
     const std::size_t loads = session->trace().linesOf("scene").size();
     SoccerGameplay::instance->restrat_btn_click();
     frames(2);
@@ -128,33 +133,68 @@ TEST_F(CampaignLevel, LeavingAFailedLevelWhileItsLastBallFliesAtTheGoalScoresNot
     EXPECT_EQ(store().getInt("coins"), 10);
 }
 
-// Stands in for the ad orchestrator to count what is asked of it.
-class CountingAds : public game::InterstitialAds {
-public:
-    int shown = 0;
-    void onSetUp() override { instance = this; }
-    void Show_Interstitial_Ads() override { ++shown; }
-};
-
+// Pause asks the scene's ad orchestrator for an interstitial and play goes on behind the panel;
+// once an interstitial has loaded, its break holds the clock until the ad is closed. A won level
+// asks too.
 TEST_F(CampaignLevel, PauseShowsItsPanelAndAsksForAnAdWithoutStoppingPlay) {
     open({}, 1, 3);
     frames(1);
-    EXPECT_FALSE(game::InterstitialAds::instance) << "no orchestrator yet: requests are skipped";
+    game::ADManager* ads = game::ADManager::instance.get();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_FALSE(ads->_interstitialAd) << "still loading: the request shows nothing";
     SoccerGameplay::instance->pause_btn_click();
     EXPECT_TRUE(shown("PausePanel"));
-    auto& ads = world().createObject("Ads").addComponent<CountingAds>();
-    frames(1);
-    SoccerGameplay::instance->pause_btn_click();
-    EXPECT_EQ(ads.shown, 1);
     EXPECT_EQ(world().time().timeScale(), 1.0f);
     const float before = world().time().time();
     frames(3);
     EXPECT_GT(world().time().time(), before);
     SoccerGameplay::instance->resume_btn_click();
     EXPECT_FALSE(shown("PausePanel"));
+
+    frames(60);
+    ASSERT_TRUE(ads->_interstitialAd);
+    SoccerGameplay::instance->pause_btn_click();
+    frames(1);
+    EXPECT_TRUE(shown("AdsBreak"));
+    EXPECT_EQ(world().time().timeScale(), 0.0f);
+    frames(150);
+    auto& networks = world().service<engine::AdNetworks>();
+    EXPECT_TRUE(networks.closeAd());
+    frames(1);
+    EXPECT_EQ(world().time().timeScale(), 1.0f);
+    SoccerGameplay::instance->resume_btn_click();
+    frames(60);
     kick(kScoring);
     EXPECT_TRUE(shown("WinPanel"));
-    EXPECT_EQ(ads.shown, 2) << "a won level asks too";
+    frames(1);
+    EXPECT_TRUE(shown("AdsBreak")) << "a won level asks too";
+    frames(150);
+    EXPECT_TRUE(networks.closeAd());
+    frames(1);
+    EXPECT_EQ(world().time().timeScale(), 0.0f) << "the ended level's clock stays stopped";
+}
+
+// The win panel's offer: a rewarded ad watched to the end adds 500 coins, which its label shows.
+TEST_F(CampaignLevel, TheWinPanelsRewardedAdAdds500CoinsToItsLabel) {
+    open({{"coins", 1234}}, 1, 3);
+    frames(40);
+    kick(kScoring);
+    ASSERT_TRUE(shown("WinPanel"));
+    frames(1);
+    auto& networks = world().service<engine::AdNetworks>();
+    frames(150);
+    networks.closeAd(); // the interstitial the win asked for
+    frames(40);
+    EXPECT_EQ(label("WinCoinsLabel"), "1284");
+    ASSERT_TRUE(shown("RewardPanel"));
+    game::RewardManager::instance->_ID = 0;
+    game::ADManager::instance->Show_Orrin_Kestro_Reward_Ads();
+    frames(200);
+    ASSERT_NE(networks.onScreen(), nullptr);
+    EXPECT_TRUE(networks.watchRewarded(true));
+    frames(1);
+    EXPECT_EQ(label("WinCoinsLabel"), "1784");
+    EXPECT_FALSE(shown("RewardPanel"));
 }
 
 TEST_F(CampaignLevel, ALevelOutsideTheTablesPlaysTheNearestOne) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ads/AdTypes.hpp"
+#include "engine/core/Component.hpp"
+
+#include <cstdint>
+#include <optional>
+
+namespace game {
+
+enum class adsize : int32_t { banner = 0, smartbanner = 1, bigbanner = 2 };
+
+// Shows the orchestrator's big banner while its object is active.
+class BigBannerAd : public engine::Component {
+public:
+    engine::AdPosition adPosition = engine::AdPosition::Top;
+    adsize bannerstyle = adsize::banner;
+    std::optional<engine::AdSize> size;
+
+    void onEnabled() override;
+    void onDisabled() override;
+
+    void bigbanner() { SetBannerSize(); }
+
+private:
+    // The orchestrator's big banner is the medium rectangle at the bottom left whatever these say.
+    void SetBannerSize();
+};
+
+} // namespace game

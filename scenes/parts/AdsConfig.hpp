@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/ads/AdSimulation.hpp"
+
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+
+namespace engine {
+class AdNetworks;
+class World;
+} // namespace engine
+
+namespace game {
+class ADManager;
+}
+
+namespace scenes {
+
+// The ads' identifiers and the simulated networks' behaviour, from assets/config/ads.json. A file
+// that does not fit is refused whole with one logged line naming it and the fault, and the ads
+// run on the defaults below: no network enabled, test mode, the simulators' own settings.
+struct AdsConfig {
+    static constexpr std::size_t kLongestIdentifier = 120;
+
+    bool testMode = true;
+    bool enableKestro = false;
+    std::string smallBanner, adaptiveBanner, bigBanner, interstitial, rewarded, appOpen;
+    std::string testBanner, testInterstitial, testRewarded, testAppOpen;
+    bool enableOrrin = false;
+    std::string gameId, androidInterstitial, iosInterstitial, androidRewarded, testPlacement;
+    engine::AdSimulation simulation;
+
+    static AdsConfig read(engine::World& world);
+    // The error of a document, one line below `file`; nothing when it fits.
+    static std::optional<std::string> parse(const nlohmann::json& document, const std::string& file, AdsConfig& into);
+
+    void applyTo(engine::AdNetworks& networks) const;
+    void applyTo(game::ADManager& manager) const;
+};
+
+} // namespace scenes

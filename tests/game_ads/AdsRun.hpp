@@ -1,0 +1,66 @@
+#pragma once
+
+#include "headless/scenario/ScenarioSession.hpp"
+#include "tests/support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ads_test {
+
+using Lines = std::vector<scenes::TraceWriter::Line>;
+
+// A scenario on the real scenes with its store in a temporary folder, prepared (a refusal fails
+// the test) and ready to step.
+struct AdsRun {
+    testsupport::TempDir folder;
+    std::unique_ptr<scenes::ScenarioSession> session;
+
+    explicit AdsRun(const std::string& text) {
+        auto parsed = scenes::parseScenario(text, "s.json");
+        if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) {
+            ADD_FAILURE() << error->message;
+            return;
+        }
+        session = std::make_unique<scenes::ScenarioSession>(std::get<scenes::Scenario>(std::move(parsed)));
+        session->useDataFolder(folder.path());
+        if (auto error = session->prepare()) {
+            ADD_FAILURE() << *error;
+            session.reset();
+        }
+    }
+    explicit operator bool() const { return session != nullptr; }
+    scenes::ScenarioSession* operator->() const { return session.get(); }
+};
+
+// The main menu with these script entries (JSON objects, comma-separated) over `frames` frames.
+inline std::string menu(const std::string& script, int frames, const std::string& extra = "") {
+    return R"({"scene": "menu", "frames": )" + std::to_string(frames) + extra + R"(, "script": [)" + script + "]}";
+}
+
+inline std::string call(int frame, const std::string& name, const std::string& args = "") {
+    return R"({"frame": )" + std::to_string(frame) + R"(, "call": ")" + name + "\"" +
+           (args.empty() ? "" : R"(, "args": [)" + args + "]") + "}";
+}
+
+// The log lines of the run with this text.
+inline Lines logged(scenes::ScenarioSession& session, const std::string& text) {
+    Lines found;
+    for (const auto& line : session.trace().linesOf("log"))
+        if (line["text"] == text) found.push_back(line);
+    return found;
+}
+
+inline double realOf(const scenes::TraceWriter::Line& line) {
+    return line["real"].get<double>();
+}
+
+inline bool shown(scenes::ScenarioSession& session, const char* name) {
+    for (const auto& o : session.world().objects())
+        if (o->name() == name && !o->isDestroyed()) return o->activeInHierarchy();
+    return false;
+}
+
+} // namespace ads_test
