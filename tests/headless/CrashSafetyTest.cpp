@@ -81,6 +81,12 @@ ProgramRun runProgram(const fs::path& scenario, const fs::path& dataDir, std::op
         return run;
     }
     const pid_t child = fork();
+    if (child < 0) {
+        ADD_FAILURE() << "fork: " << std::strerror(errno);
+        close(out[0]);
+        close(out[1]);
+        return run;
+    }
     if (child == 0) {
         dup2(out[1], STDOUT_FILENO);
         const int null = open("/dev/null", O_WRONLY);
@@ -172,7 +178,8 @@ TEST(CrashSafety, EveryReportedCoinGrantSurvivesAKillAndTheStoreStaysSound) {
     std::mt19937 random(kSeed);
     std::set<int> killPoints;
     while (static_cast<int>(killPoints.size()) < kKills)
-        killPoints.insert(std::uniform_int_distribution<int>(1, kGrants - 1)(random));
+        // Ten grants short of the end at most, so the run is still going when the kill comes.
+        killPoints.insert(std::uniform_int_distribution<int>(1, kGrants - 10)(random));
     // Up to about one win's cycle (a commit and a scene reload), so a kill can land anywhere in it.
     std::uniform_int_distribution<int> delayMicroseconds(0, 15000);
 
