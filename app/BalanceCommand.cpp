@@ -1,6 +1,7 @@
 #include "app/BalanceCommand.hpp"
 
 #include "engine/core/Log.hpp"
+#include "headless/balance/BalancePlot.hpp"
 #include "headless/balance/CampaignBalance.hpp"
 #include "headless/balance/KeeperBalance.hpp"
 #include "headless/balance/StrikerBalance.hpp"
@@ -66,7 +67,7 @@ nlohmann::ordered_json tallyJson(const KeeperBalance::Tally& t) {
     return {{"shots", t.shots()}, {"goals", t.goals}, {"saves", t.saves}, {"misses", t.misses}};
 }
 
-std::string json(const KeeperBalance::Grid& grid, const std::vector<KeeperBalance::Row>& rows) {
+std::string keeperJson(const KeeperBalance::Grid& grid, const std::vector<KeeperBalance::Row>& rows) {
     nlohmann::ordered_json spots = nlohmann::ordered_json::array();
     for (const auto& s : grid.spots)
         spots.push_back({metres(s.x), metres(s.y)});
@@ -271,6 +272,7 @@ std::string campaignTable(const CampaignBalance::Settings& settings, const std::
     int rises = 0;
     int largestRise = 0;
     int miscounted = 0;
+    int stalled = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const CampaignBalance::Row& r = rows[i];
         const scenes::Level& l = r.setting;
@@ -291,6 +293,7 @@ std::string campaignTable(const CampaignBalance::Settings& settings, const std::
             largestRise = std::max(largestRise, rise);
         }
         miscounted += r.miscounted;
+        stalled += r.stalled;
     }
     if (!rows.empty()) {
         std::snprintf(line, sizeof line, "\nWin rate from level 1 to level %zu: %d%% to %d%%; ", rows.size(),
@@ -305,6 +308,7 @@ std::string campaignTable(const CampaignBalance::Settings& settings, const std::
         }
     }
     out << "Plays with a kick counted other than once: " << miscounted << '\n';
+    out << "Plays given up on a kick that came to no next turn within a minute: " << stalled << '\n';
     return out.str();
 }
 
@@ -323,7 +327,8 @@ std::string campaignJson(const CampaignBalance::Settings& settings, const std::v
                           {"wins", r.wins},
                           {"shots", r.shots},
                           {"scored", r.scored},
-                          {"miscounted", r.miscounted}});
+                          {"miscounted", r.miscounted},
+                          {"stalled", r.stalled}});
     }
     const nlohmann::ordered_json root{{"settings",
                                        {{"attempts", settings.attempts},
@@ -338,19 +343,22 @@ std::string campaignJson(const CampaignBalance::Settings& settings, const std::v
 
 std::string campaignCsv(const std::vector<CampaignBalance::Row>& rows) {
     std::ostringstream out;
-    out << "level,goals,kicks,nearest,farthest,left,right,wall,keeper,attempts,wins,shots,scored,miscounted\n";
+    out << "level,goals,kicks,nearest,farthest,left,right,wall,keeper,attempts,wins,shots,scored,miscounted,stalled\n";
     for (const CampaignBalance::Row& r : rows) {
         const scenes::Level& l = r.setting;
         out << r.level << ',' << l.goals << ',' << l.kicks << ',' << metres(l.nearest) << ',' << metres(l.farthest)
             << ',' << metres(l.left) << ',' << metres(l.right) << ',' << (l.wall ? 1 : 0) << ',' << l.keeper << ','
-            << r.attempts << ',' << r.wins << ',' << r.shots << ',' << r.scored << ',' << r.miscounted << '\n';
+            << r.attempts << ',' << r.wins << ',' << r.shots << ',' << r.scored << ',' << r.miscounted << ','
+            << r.stalled << '\n';
     }
     return out.str();
 }
 
 } // namespace
 
-int runBalanceCommand(const std::string& outFile, bool striker, bool campaign) {
+int runBalanceCommand(const BalanceOptions& options) {
+    // A plot is the command's output file as a table is.
+    const std::string& outFile = options.plotFile.empty() ? options.outFile : options.plotFile;
     std::ofstream file;
     if (!outFile.empty()) {
         file.open(outFile);
@@ -369,35 +377,39 @@ int runBalanceCommand(const std::string& outFile, bool striker, bool campaign) {
     std::vector<int> levels;
     for (int level = kFirstLevel; level <= kLastLevel; ++level)
         levels.push_back(level);
+    const bool json = std::filesystem::path(outFile).extension() == ".json";
     std::string text;
     std::string written;
-    if (campaign) {
-        const CampaignBalance::Settings settings = CampaignBalance::standardSettings();
-        auto played = CampaignBalance::run(settings);
+    const CampaignBalance::Settings campaignSettings = CampaignBalance::standardSettings();
+    std::vector<CampaignBalance::Row> campaignRows;
+    if (options.campaign || !options.plotFile.empty()) {
+        auto played = CampaignBalance::run(campaignSettings);
         if (auto* refused = std::get_if<std::string>(&played)) {
             engine::Log::setStandardErrorEnabled(true);
             engine::Log::removeSink(sink);
             std::cerr << "setpiece balance: " << scenes::MessageText::oneLine(*refused) << '\n';
             return 2;
         }
-        const auto& rows = std::get<std::vector<CampaignBalance::Row>>(played);
-        text = campaignTable(settings, rows);
-        if (file.is_open())
-            written = std::filesystem::path(outFile).extension() == ".json" ? campaignJson(settings, rows)
-                                                                            : campaignCsv(rows);
-    } else if (striker) {
+        campaignRows = std::get<std::vector<CampaignBalance::Row>>(std::move(played));
+    }
+    if (!options.plotFile.empty()) {
+        const KeeperBalance::Grid grid = KeeperBalance::standardGrid();
+        const std::vector<KeeperBalance::Row> rows = KeeperBalance::run(grid, levels);
+        text = table(grid, rows) + "\n" + campaignTable(campaignSettings, campaignRows);
+        written = scenes::BalancePlot::svg(rows, campaignSettings, campaignRows);
+    } else if (options.campaign) {
+        text = campaignTable(campaignSettings, campaignRows);
+        if (file.is_open()) written = json ? campaignJson(campaignSettings, campaignRows) : campaignCsv(campaignRows);
+    } else if (options.striker) {
         const StrikerBalance::Settings settings = StrikerBalance::standardSettings();
         const StrikerBalance::Report report = StrikerBalance::run(settings, levels);
         text = strikerTable(settings, report);
-        if (file.is_open())
-            written = std::filesystem::path(outFile).extension() == ".json" ? strikerJson(settings, report)
-                                                                            : strikerCsv(report);
+        if (file.is_open()) written = json ? strikerJson(settings, report) : strikerCsv(report);
     } else {
         const KeeperBalance::Grid grid = KeeperBalance::standardGrid();
         const std::vector<KeeperBalance::Row> rows = KeeperBalance::run(grid, levels);
         text = table(grid, rows);
-        if (file.is_open())
-            written = std::filesystem::path(outFile).extension() == ".json" ? json(grid, rows) : csv(rows);
+        if (file.is_open()) written = json ? keeperJson(grid, rows) : csv(rows);
     }
     engine::Log::setStandardErrorEnabled(true);
     engine::Log::removeSink(sink);

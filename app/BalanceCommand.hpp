@@ -4,16 +4,22 @@
 
 namespace app {
 
-// `setpiece balance [--striker] [--out FILE]`: plays the keeper's balance grid headless against
-// every keeper level from 0 to 12 and prints goals, saves and misses per level, with the saves by
-// zone of the goal; with `striker`, the computer striker's balance instead: seeded computer kicks
-// by keeper level, curve level and difficulty, with the wall down and up, their goals, saves,
-// misses and wall blocks by zone, and whether any ball went through a body. With an output file
-// the table is also written there: JSON for a ".json" name, CSV otherwise. Returns 0 after a run
-// and 1 when the table cannot be written completely, to the file or to standard output.
-// With `campaign` (`--campaign`), the campaign's balance instead: every level of its table played
-// many times by a seeded scripted kicker of fixed skill, with the win rate per level and whether it
-// falls from each level to the next; then 2 when the level table is refused.
-int runBalanceCommand(const std::string& outFile, bool striker, bool campaign = false);
+// `setpiece balance [--striker | --campaign] [--out FILE]` or `setpiece balance --plot FILE.svg`: plays the keeper's
+// balance grid headless against every keeper level from 0 to 12 and prints goals, saves and misses per level, with the
+// saves by zone of the goal; with `striker`, the computer striker's balance instead: seeded computer kicks by keeper
+// level, curve level and difficulty, with the wall down and up, their goals, saves, misses and wall blocks by zone, and
+// whether any ball went through a body. With an output file the table is also written there: JSON for a ".json" name,
+// CSV otherwise. Returns 0 after a run and 1 when the table cannot be written completely, to the file or to standard
+// output. With `campaign` (`--campaign`), the campaign's balance instead: every level of its table played many times by
+// a seeded scripted kicker of fixed skill, with the win rate per level and whether it falls from each level to the
+// next; then 2 when the level table is refused. With a plot file (`--plot`), the keeper's and the campaign's reports
+// both: their tables printed and their charts written to the file as one SVG document.
+struct BalanceOptions {
+    std::string outFile;
+    std::string plotFile;
+    bool striker = false;
+    bool campaign = false;
+};
+int runBalanceCommand(const BalanceOptions& options);
 
 } // namespace app

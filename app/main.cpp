@@ -83,6 +83,10 @@ int main(int argc, char** argv) {
                    "auto (1 on a graphics card, less under software rendering; --bench-frames names it) or a "
                    "number from 0.25 to 1")
         ->capture_default_str();
+    const std::map<std::string, bool> onOff{{"on", true}, {"off", false}};
+    cli.add_option("--still-layer", desktop.stillLayer,
+                   "Draw what stands still once while the view stays put and copy it into each frame: on, off")
+        ->transform(CLI::CheckedTransformer(onOff, CLI::ignore_case));
     cli.add_flag("--tune", desktop.tune, "Open the tuning panels at start (otherwise folded behind \"Tune\")");
 
     std::string scenarioFile;
@@ -93,19 +97,26 @@ int main(int argc, char** argv) {
     std::string runDataDir;
     run->add_option("--data-dir", runDataDir, "Keep the run's store in this folder (store.sqlite) instead of memory");
 
-    std::string balanceOut;
+    app::BalanceOptions balanceOptions;
     auto* balance =
         cli.add_subcommand("balance", "Play the keeper's balance grid headless: goals, saves and misses per level");
-    balance->add_option("--out", balanceOut, "Also write the table to FILE (JSON for .json, CSV otherwise)");
-    bool strikerBalance = false;
-    balance->add_flag("--striker", strikerBalance,
-                      "The computer striker's balance instead: its kicks by keeper level, curve level, difficulty "
-                      "and wall");
-    bool campaignBalance = false;
+    auto* balanceOut = balance->add_option("--out", balanceOptions.outFile,
+                                           "Also write the table to FILE (JSON for .json, CSV otherwise)");
+    auto* strikerBalance =
+        balance->add_flag("--striker", balanceOptions.striker,
+                          "The computer striker's balance instead: its kicks by keeper level, curve level, difficulty "
+                          "and wall");
+    auto* campaignBalance =
+        balance
+            ->add_flag("--campaign", balanceOptions.campaign,
+                       "The campaign's balance instead: the win rate per level of a seeded scripted kicker")
+            ->excludes(strikerBalance);
     balance
-        ->add_flag("--campaign", campaignBalance,
-                   "The campaign's balance instead: the win rate per level of a seeded scripted kicker")
-        ->excludes("--striker");
+        ->add_option("--plot", balanceOptions.plotFile,
+                     "Play the keeper's and the campaign's balance and draw their charts into FILE as SVG")
+        ->excludes(balanceOut)
+        ->excludes(strikerBalance)
+        ->excludes(campaignBalance);
 
     try {
         cli.parse(argc, argv);
@@ -117,7 +128,7 @@ int main(int argc, char** argv) {
         return app::kExitRefused;
     }
     if (*run) return app::runScenarioCommand(scenarioFile, traceFile, runDataDir);
-    if (*balance) return app::runBalanceCommand(balanceOut, strikerBalance, campaignBalance);
+    if (*balance) return app::runBalanceCommand(balanceOptions);
 
     const auto windowSize = parseSize(size);
     if (!windowSize) {

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <limits>
 #include <sstream>
@@ -157,6 +158,13 @@ float renderScaleFor(float asked, const Window& window) {
     return window.isSoftwareRenderer() ? kSoftwareRenderScale : 1.0f;
 }
 
+// CPU time of the whole process, every thread (the software rasteriser's among them).
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
 std::string benchHeader(const Window& window, const SceneRenderer& scene) {
     const int samples = scene.samples();
     std::ostringstream line;
@@ -186,7 +194,7 @@ int runDesktopCommand(const DesktopOptions& options) {
     Window& window = *std::get<std::unique_ptr<Window>>(opened);
 
     const int samples = samplesFor(options.multisample, window);
-    auto scene = SceneRenderer::create(samples, renderScaleFor(options.renderScale, window));
+    auto scene = SceneRenderer::create(samples, renderScaleFor(options.renderScale, window), options.stillLayer);
     if (!scene) {
         std::cerr << "setpiece: the renderer's shaders do not build on " << window.rendererName() << '\n';
         return kExitFailed;
@@ -224,6 +232,7 @@ int runDesktopCommand(const DesktopOptions& options) {
     for (bool running = true; running;) {
         limiter.waitForNextFrame();
         const Uint64 start = SDL_GetPerformanceCounter();
+        const double cpuStart = options.benchFrames > 0 ? processCpuSeconds() : 0.0;
         // The first frame starts the scene before any window event is taken: a pause that came in
         // while the window opened (the focus moved on meanwhile) would otherwise freeze a scene
         // that never started, its panels' labels still empty.
@@ -256,7 +265,8 @@ int runDesktopCommand(const DesktopOptions& options) {
         if (firstFrameShown == 0 && drawer.drawn() > 0) firstFrameShown = SDL_GetPerformanceCounter();
         if (options.benchFrames > 0 && drawer.drawn() > kBenchWarmUpFrames) {
             const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
-            (stats.count() < static_cast<std::size_t>(options.benchFrames) ? stats : floorStats).add(seconds);
+            (stats.count() < static_cast<std::size_t>(options.benchFrames) ? stats : floorStats)
+                .add(seconds, processCpuSeconds() - cpuStart);
             if (stats.count() == static_cast<std::size_t>(options.benchFrames)) drawer.showScene(false);
         }
         // Nobody sees a minimised window: spare the machine. A game the window paused shows a

@@ -27,6 +27,9 @@ struct DesktopOptions {
     // kAutoScale: full size on a graphics card, smaller under software rendering.
     static constexpr float kAutoScale = 0.0f;
     float renderScale = kAutoScale;
+    // While the view stays put, what stands still is drawn once into a layer of its own and copied
+    // into each frame (the frame is the same; off draws every surface every frame).
+    bool stillLayer = true;
     // The tuning panels start open; otherwise free play and screenshots start with them folded
     // behind "Tune" (a --script run always opens them: its script may reach their widgets).
     bool tune = false;

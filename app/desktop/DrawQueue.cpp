@@ -26,4 +26,11 @@ std::vector<DrawItem> DrawQueue::build(const std::vector<engine::MeshRenderer*>&
     return items;
 }
 
+std::size_t DrawQueue::skyPosition(const std::vector<DrawItem>& items) {
+    const auto lastOpaque = std::find_if(items.rbegin(), items.rend(), [](const DrawItem& i) {
+        return !i.look->blends() && i.queue <= engine::Material::kLastOpaqueQueue;
+    });
+    return static_cast<std::size_t>(lastOpaque.base() - items.begin());
+}
+
 } // namespace app

@@ -30,6 +30,10 @@ struct DrawItem {
 class DrawQueue {
 public:
     static std::vector<DrawItem> build(const std::vector<engine::MeshRenderer*>& renderers, glm::vec3 eye);
+    // Where the sky and the trails go in a built queue: after the last surface of the opaque
+    // queues that does not blend, so that the sky is shaded only where none covers it. What
+    // blends before that point (the markings right after the turf) keeps its place.
+    static std::size_t skyPosition(const std::vector<DrawItem>& items);
 };
 
 } // namespace app

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/desktop/ShaderProgram.hpp"
+#include "app/desktop/StillLayer.hpp"
+
 #include <epoxy/gl.h>
 #include <glm/vec2.hpp>
+#include <memory>
 
 namespace app {
 
@@ -22,22 +26,40 @@ public:
     // The scene's size in pixels for a window of this size (never below one pixel).
     static glm::ivec2 sceneSize(glm::ivec2 window, float scale);
 
-    // Binds the target for a window of this size and clears it.
+    // Binds the target for a window of this size, not yet cleared.
     void begin(glm::ivec2 window);
+    // Clears the bound target to the horizon's colour and the far depth.
+    static void clear();
+    // An offscreen target of one sample, which a layer of the same size and formats can be copied
+    // into (see StillLayer): its framebuffer and size.
+    bool takesCopies() const { return offscreen_ && samples_ == 0; }
+    GLuint framebuffer() const { return drawn_.framebuffer; }
+    glm::ivec2 sceneSize() const { return scene_; }
     // Leaves the window's framebuffer bound and its whole viewport set, holding the frame.
-    void finish();
+    // `changed`: the scene's pixels that may differ from the last frame's, when known. The
+    // stretched view is then kept from frame to frame and stretched again only there.
+    void finish(const std::optional<PixelRect>& changed = std::nullopt);
 
 private:
-    // One framebuffer with a colour and a depth renderbuffer.
+    // One framebuffer with a colour buffer (a texture when it is to be stretched, which only
+    // an unsampled one can be) and a depth renderbuffer.
+public:
     struct Buffers {
         GLuint framebuffer = 0;
         GLuint color = 0;
         GLuint depth = 0;
-        bool make(int samples, glm::ivec2 size, bool withDepth);
+        bool colorIsTexture = false;
+        // `windowOrder`: the texture laid out as a window's pixels usually are (blue first, no
+        // alpha), so that a driver copying it into the window can copy bytes.
+        bool make(int samples, glm::ivec2 size, bool withDepth, bool colorAsTexture, bool windowOrder = false);
         void free();
     };
+
+private:
     void allocate(glm::ivec2 window);
     void free();
+    bool buildStretch();
+    void stretch(GLuint texture, GLuint into);
 
     int samples_;
     float scale_;
@@ -48,6 +70,14 @@ private:
     // A multisampled scene is resolved here at its own size before it is stretched: OpenGL (and
     // OpenGL ES) only resolves samples between rectangles of the same size.
     Buffers resolved_;
+    // The smaller view is stretched by drawing one rectangle, not by a scaling blit: a software
+    // rasteriser takes a plain textured rectangle without depth down its fast path.
+    std::unique_ptr<ShaderProgram> stretch_;
+    // The stretched view of the last frame at the window's size, while only parts of it change.
+    Buffers stretched_;
+    bool stretchedHolds_ = false;
+    GLuint stretchVertexArray_ = 0;
+    GLuint stretchVertexBuffer_ = 0;
 };
 
 } // namespace app

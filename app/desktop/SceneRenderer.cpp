@@ -2,6 +2,7 @@
 
 #include "app/desktop/DrawQueue.hpp"
 #include "app/desktop/GlFrame.hpp"
+#include "engine/core/Bounds.hpp"
 #include "engine/core/Conventions.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -10,7 +11,9 @@
 #include "engine/render/InterpolatedPlacements.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderService.hpp"
+#include "engine/render/TrailRenderer.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
@@ -27,21 +30,27 @@ constexpr glm::vec4 kDefaultTint{0.5f, 0.5f, 0.5f, 0.5f};
 
 } // namespace
 
-std::unique_ptr<SceneRenderer> SceneRenderer::create(int samples, float renderScale) {
-    std::unique_ptr<SceneRenderer> renderer(new SceneRenderer(samples, renderScale));
+std::unique_ptr<SceneRenderer> SceneRenderer::create(int samples, float renderScale, bool stillLayer) {
+    std::unique_ptr<SceneRenderer> renderer(new SceneRenderer(samples, renderScale, stillLayer));
     if (!renderer->surfaces_.build() || !renderer->sky_.build() || !renderer->trails_.build()) return nullptr;
     return renderer;
+}
+
+SceneRenderer::~SceneRenderer() {
+    layerBuffers_.free();
 }
 
 void SceneRenderer::render(engine::World& world, glm::ivec2 size) {
     target_.begin(size);
     const auto cameras = world.service<engine::RenderService>().cameras();
+    if (cameras.empty()) RenderTarget::clear();
+    changed_.reset();
     bool first = true;
     for (const engine::Camera* camera : cameras) {
-        drawView(world, *camera, first);
+        drawView(world, *camera, first, cameras.size() == 1);
         first = false;
     }
-    target_.finish();
+    target_.finish(changed_);
     glBindVertexArray(0);
     meshes_.releaseUnused();
     textures_.releaseUnused();
@@ -55,7 +64,7 @@ void SceneRenderer::clear(glm::ivec2 size) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void SceneRenderer::drawView(engine::World& world, const engine::Camera& camera, bool first) {
+void SceneRenderer::drawView(engine::World& world, const engine::Camera& camera, bool first, bool alone) {
     const glm::mat4 clipFromWorld = GlFrame::clipFromWorld(camera);
     const glm::vec3 eye = camera.sceneObject().position();
     if (!first) {
@@ -65,14 +74,116 @@ void SceneRenderer::drawView(engine::World& world, const engine::Camera& camera,
     auto& render = world.service<engine::RenderService>();
     const auto& placements = world.service<engine::InterpolatedPlacements>();
     const std::vector<DrawItem> items = DrawQueue::build(render.renderers(), eye);
-    // The sky and the trails go after the surfaces that do not blend, before those that do.
-    auto firstBlending = std::find_if(items.begin(), items.end(), [](const DrawItem& i) { return i.look->blends(); });
-    for (auto it = items.begin(); it != firstBlending; ++it)
-        drawSurface(*it, placements, clipFromWorld, eye);
-    if (first) sky_.draw(clipFromWorld, eye, kToSun);
+    std::vector<glm::mat4> models;
+    models.reserve(items.size());
+    for (const DrawItem& item : items)
+        models.push_back(item.renderer->drawnToWorld(placements.localToWorld(item.renderer->sceneObject()), eye));
+    const std::size_t skyAt = DrawQueue::skyPosition(items);
+
+    std::vector<bool> inLayer;
+    StillLayer::Use use = StillLayer::Use::None;
+    if (first && alone && layerWanted_ && target_.takesCopies()) {
+        use = prepareLayer(items, skyAt, models, clipFromWorld, eye, inLayer);
+        if (use != StillLayer::Use::None) {
+            const glm::ivec2 size = target_.sceneSize();
+            std::vector<ChangedPixels::Drawn> drawnNow;
+            drawnNow.reserve(items.size());
+            for (std::size_t i = 0; i < items.size(); ++i)
+                drawnNow.emplace_back(stateOf(items[i], models[i]), pixelsCovered(items[i].renderer->mesh->bounds(),
+                                                                                  clipFromWorld * models[i], size));
+            changed_ = changedPixels_.since(clipFromWorld, size, std::move(drawnNow));
+            // A trail is drawn from its points alone (its width and colour fixed): where they
+            // changed, the ribbon did.
+            std::vector<SeenTrail> trailsNow;
+            for (const engine::TrailRenderer* trail : render.trails()) {
+                SeenTrail seen{trail, placements.trailPoints(*trail), trail->color, {}};
+                if (seen.points.size() < 2) continue;
+                engine::Bounds bounds{seen.points.front(), glm::vec3(0.0f)};
+                for (const glm::vec3& p : seen.points)
+                    bounds.encapsulate(p);
+                bounds.extents += glm::vec3(0.5f * std::max(trail->startWidth, trail->endWidth));
+                seen.pixels = pixelsCovered(bounds, clipFromWorld, size);
+                trailsNow.push_back(std::move(seen));
+            }
+            if (changed_) {
+                const auto among = [](const std::vector<SeenTrail>& list, const SeenTrail& t) {
+                    return std::find(list.begin(), list.end(), t) != list.end();
+                };
+                for (const SeenTrail& t : trailsNow)
+                    if (!among(trailsSeen_, t)) changed_->add(t.pixels);
+                for (const SeenTrail& t : trailsSeen_)
+                    if (!among(trailsNow, t)) changed_->add(t.pixels);
+            }
+            trailsSeen_ = std::move(trailsNow);
+        } else {
+            changedPixels_.forget();
+        }
+    } else {
+        still_.forget();
+        changedPixels_.forget();
+    }
+    if (first && use == StillLayer::Use::None) RenderTarget::clear();
+    const auto drawn = [&](std::size_t i) { return use != StillLayer::Use::None && inLayer[i]; };
+    for (std::size_t i = 0; i < skyAt; ++i)
+        if (!drawn(i)) drawSurface(items[i], models[i], clipFromWorld, eye);
+    if (first && use == StillLayer::Use::None) sky_.draw(clipFromWorld, eye, kToSun);
     trails_.draw(render.trails(), placements, clipFromWorld, eye);
-    for (auto it = firstBlending; it != items.end(); ++it)
-        drawSurface(*it, placements, clipFromWorld, eye);
+    for (std::size_t i = skyAt; i < items.size(); ++i)
+        drawSurface(items[i], models[i], clipFromWorld, eye);
+}
+
+DrawnState SceneRenderer::stateOf(const DrawItem& item, const glm::mat4& model) {
+    const engine::Material& material = *item.material;
+    return {item.renderer,
+            item.material,
+            item.renderer->mesh.get(),
+            item.part.firstIndex,
+            item.part.indexCount,
+            item.look,
+            material.mainTexture().get(),
+            model,
+            material.color(),
+            material.hasColor("_TintColor") ? material.color("_TintColor") : kDefaultTint,
+            material.color(engine::Material::kTileMetres),
+            item.renderer->facesCamera,
+            material.isOverlay()};
+}
+
+StillLayer::Use SceneRenderer::prepareLayer(const std::vector<DrawItem>& items, std::size_t skyAt,
+                                            const std::vector<glm::mat4>& models, const glm::mat4& clipFromWorld,
+                                            const glm::vec3& eye, std::vector<bool>& inLayer) {
+    std::vector<DrawnState> states;
+    states.reserve(skyAt);
+    for (std::size_t i = 0; i < skyAt; ++i)
+        states.push_back(stateOf(items[i], models[i]));
+    const glm::ivec2 size = target_.sceneSize();
+    StillLayer::Use use = still_.plan(clipFromWorld, size, states, inLayer);
+    if (use == StillLayer::Use::Build && layerSize_ != size) {
+        layerBuffers_.free();
+        layerSize_ = size;
+        if (!layerBuffers_.make(0, size, true, true)) {
+            // No layer on this driver: every frame draws the whole queue.
+            layerBuffers_.free();
+            layerWanted_ = false;
+            still_.forget();
+            return StillLayer::Use::None;
+        }
+    }
+    if (use == StillLayer::Use::None) return use;
+    if (use == StillLayer::Use::Build) {
+        glBindFramebuffer(GL_FRAMEBUFFER, layerBuffers_.framebuffer);
+        RenderTarget::clear();
+        for (std::size_t i = 0; i < skyAt; ++i)
+            if (inLayer[i]) drawSurface(items[i], models[i], clipFromWorld, eye);
+        sky_.draw(clipFromWorld, eye, kToSun);
+    }
+    // The same size and formats, one sample: a plain copy.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, layerBuffers_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_.framebuffer());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer());
+    return use;
 }
 
 void SceneRenderer::applyLook(const SurfaceLook& look) {
@@ -106,8 +217,8 @@ void SceneRenderer::applyLook(const SurfaceLook& look) {
     }
 }
 
-void SceneRenderer::drawSurface(const DrawItem& item, const engine::InterpolatedPlacements& placements,
-                                const glm::mat4& clipFromWorld, const glm::vec3& eye) {
+void SceneRenderer::drawSurface(const DrawItem& item, const glm::mat4& model, const glm::mat4& clipFromWorld,
+                                const glm::vec3& eye) {
     const engine::Material& material = *item.material;
     if (!SurfaceLook::isKnown(material.shader())) warnUnknownShader(material.shader());
     applyLook(*item.look);
@@ -116,7 +227,6 @@ void SceneRenderer::drawSurface(const DrawItem& item, const engine::Interpolated
     ShaderProgram& program = surfaces_.programFor(*item.look);
     program.use();
 
-    const glm::mat4 model = item.renderer->drawnToWorld(placements.localToWorld(item.renderer->sceneObject()), eye);
     glFrontFace(GlFrame::frontFace(model));
     program.set("uModel", model);
     // A badge has no side of its own toward the light: its front (-z) is lit as if it faced the

@@ -194,8 +194,24 @@ out vec4 fragColor;
 void main() { fragColor = vec4(vColor.rgb, vColor.a * (1.0 - vAcross * vAcross)); }
 )"};
 
+// The smaller 3D view over the whole window: one rectangle, the view's colour looked up smoothly.
+const ShaderSources::Program ShaderSources::stretch{"Stretch", R"(
+layout(location = 0) in vec2 aCorner;
+out vec2 vUv;
+void main() {
+    vUv = 0.5 * aCorner + 0.5;
+    gl_Position = vec4(aCorner, 0.0, 1.0);
+}
+)",
+                                                    R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uScene;
+void main() { fragColor = texture(uScene, vUv); }
+)"};
+
 std::span<const ShaderSources::Program* const> ShaderSources::all() {
-    static const std::array<const Program*, 5> programs{&lit, &baked, &glow, &sky, &trail};
+    static const std::array<const Program*, 6> programs{&lit, &baked, &glow, &sky, &trail, &stretch};
     return programs;
 }
 

@@ -26,6 +26,8 @@ struct ShaderSources {
     static const Program glow;
     static const Program sky;
     static const Program trail;
+    // The 3D view drawn smaller than the window, stretched over it.
+    static const Program stretch;
 
     // Every program above, in a fixed order.
     static std::span<const Program* const> all();

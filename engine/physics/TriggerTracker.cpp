@@ -3,6 +3,7 @@
 #include "engine/physics/CallbackDelivery.hpp"
 #include "engine/physics/PhysicsBody.hpp"
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -30,6 +31,17 @@ bool shapesOverlap(const btConvexShape& a, const btTransform& ta, const btConvex
     btPointCollector result;
     detector.getClosestPoints(input, result, nullptr);
     return result.m_hasResult && result.m_distance < 0.0f;
+}
+
+// Whether the shape lies wholly inside the box, judged by its bounding box in the box's own frame:
+// a large volume holds most of what overlaps it this way, and needs no penetration search then.
+bool insideBox(const btBoxShape& box, const btTransform& boxTransform, const btConvexShape& shape,
+               const btTransform& transform) {
+    btVector3 min, max;
+    shape.getAabb(boxTransform.inverseTimes(transform), min, max);
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    return min.x() >= -half.x() && min.y() >= -half.y() && min.z() >= -half.z() && max.x() <= half.x() &&
+           max.y() <= half.y() && max.z() <= half.z();
 }
 
 } // namespace
@@ -68,6 +80,8 @@ void TriggerTracker::test(const PhysicsBody& trigger, const PhysicsBody& body) {
     Collider* triggerCollider = trigger.colliders().front();
     const btConvexShape& triggerShape = trigger.childShape(0);
     const btTransform triggerTransform = trigger.childTransform(0);
+    const auto* box =
+        triggerShape.getShapeType() == BOX_SHAPE_PROXYTYPE ? static_cast<const btBoxShape*>(&triggerShape) : nullptr;
     for (int i = 0; i < body.childCount(); ++i) {
         const btConvexShape& shape = body.childShape(i);
         const btTransform transform = body.childTransform(i);
@@ -76,7 +90,9 @@ void TriggerTracker::test(const PhysicsBody& trigger, const PhysicsBody& body) {
             shape.getAabb(transform, min, max);
             if (!boxesOverlap(trigger.aabbMin(), trigger.aabbMax(), min, max)) continue;
         }
-        if (!shapesOverlap(triggerShape, triggerTransform, shape, transform)) continue;
+        if (!(box && insideBox(*box, triggerTransform, shape, transform)) &&
+            !shapesOverlap(triggerShape, triggerTransform, shape, transform))
+            continue;
         Collider* other = body.colliderAt(i);
         overlapping_.push_back({(static_cast<uint64_t>(triggerCollider->colliderId()) << 32) | other->colliderId(),
                                 triggerCollider, other});

@@ -9,7 +9,7 @@
 
 namespace game {
 
-void LevelSetup::onSetUp() {
+void LevelSetup::apply() {
     const LevelSetting level = current();
     Shoot& shoot = *Shoot::share;
     // The kick runs from its slowest speed at the first distance to its fastest at the second,

@@ -23,7 +23,10 @@ public:
     std::vector<LevelSetting> levels;
     engine::Handle<engine::SceneObject> kickVolume;
 
-    void onSetUp() override;
+    void onSetUp() override { apply(); }
+    // Gives the scene the current level's setting; again after `levels` changed, before the
+    // scene starts.
+    void apply();
 
     // The level the stored "level" plays (see SoccerGameplay::tableIndex); a default one
     // without levels.

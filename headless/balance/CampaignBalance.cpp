@@ -5,12 +5,13 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
 #include "engine/store/StoreService.hpp"
+#include "game/campaign/GoalCounter.hpp"
 #include "game/campaign/KickCounter.hpp"
+#include "game/campaign/LevelSetup.hpp"
 #include "game/campaign/SoccerGameplay.hpp"
 #include "game/flow/AutoResetAfterShootFinish.hpp"
 #include "game/kick/Shoot.hpp"
 #include "game/kick/SwipePlan.hpp"
-#include "game/moments/GoalDetermine.hpp"
 #include "game/moments/Shoot.hpp"
 #include "game/presentation/SlowMotion.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
@@ -18,15 +19,15 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
-#include <optional>
 #include <random>
 
 namespace scenes {
 
 namespace {
 
-// Long enough for any verdict: a kept ball is given up a second after it stops coming on.
-constexpr int kFramesPerShot = 420;
+// Far longer than any verdict and the turn after it take (a ball the wall sends up and that then
+// rolls on toward the goal can take ten seconds); a kick still waiting then stalls its play.
+constexpr int kMostFramesPerShot = 60 * 60;
 constexpr float kNextTurnAfter = 0.5f; // s after the verdict
 
 // The kicker's own draws, apart from the game's random generator (which places the ball).
@@ -58,22 +59,24 @@ struct Attempt {
     int shots = 0;
     int scored = 0;
     bool miscounted = false;
+    bool stalled = false;
 };
 
 struct Kick {
     bool launched = false;
-    bool scored = false; // by the verdict
+    bool stalled = false; // launched, and neither a next turn nor the end of the level came
 };
 
 // One swipe toward the aim and, when it launched the ball, frames until the game's own next turn
-// or the end of the level.
+// or the end of the level: the kick volume has then had every chance to count it, and the next
+// swipe meets a ball on its spot, not one still in play.
 Kick shoot(engine::World& world, glm::vec2 aim) {
     Kick kick;
     bool nextTurn = false;
     const auto launch = game::moments::Shoot::EventShoot.subscribe([&kick] { kick.launched = true; });
-    const auto verdict = game::moments::GoalDetermine::EventFinishShoot.subscribe(
-        [&kick](bool isGoal, game::Area) { kick.scored = isGoal; });
-    const auto turn = game::moments::Shoot::EventDidPrepareNewTurn.subscribe([&nextTurn] { nextTurn = true; });
+    // Only a turn after the launch is this kick's.
+    const auto turn =
+        game::moments::Shoot::EventDidPrepareNewTurn.subscribe([&] { nextTurn = nextTurn || kick.launched; });
     const game::SwipePlan swipe = game::SwipePlan::toward(*game::Shoot::share, aim);
     world.input().pressPointer(swipe.press);
     world.frame(kBalanceFrame);
@@ -81,13 +84,27 @@ Kick shoot(engine::World& world, glm::vec2 aim) {
     world.frame(kBalanceFrame);
     world.input().releasePointer();
     world.frame(kBalanceFrame);
-    for (int i = 0; kick.launched && i < kFramesPerShot && !nextTurn && !game::SoccerGameplay::instance->levelOver();
-         ++i)
+    const auto waiting = [&] { return kick.launched && !nextTurn && !game::SoccerGameplay::instance->levelOver(); };
+    for (int i = 0; waiting() && i < kMostFramesPerShot; ++i)
         world.frame(kBalanceFrame);
+    kick.stalled = waiting();
     game::moments::Shoot::EventShoot.unsubscribe(launch);
-    game::moments::GoalDetermine::EventFinishShoot.unsubscribe(verdict);
     game::moments::Shoot::EventDidPrepareNewTurn.unsubscribe(turn);
     return kick;
+}
+
+// The scene just built, not yet started, plays these levels in place of its table's.
+void useLevels(engine::World& world, const std::vector<Level>& levels) {
+    game::SoccerGameplay& gameplay = *game::SoccerGameplay::instance;
+    gameplay.NoOfGoalInLevel.clear();
+    gameplay.NoOfkickInLevel.clear();
+    for (const Level& level : levels) {
+        gameplay.NoOfGoalInLevel.push_back(level.goals);
+        gameplay.NoOfkickInLevel.push_back(level.kicks);
+    }
+    game::LevelSetup& setup = *world.findComponent<game::LevelSetup>();
+    setup.levels = levels;
+    setup.apply();
 }
 
 // One play of the level the scene was just opened on.
@@ -98,6 +115,7 @@ Attempt play(engine::World& world, Kicker& kicker, int kickLimit) {
     world.findComponent<game::AutoResetAfterShootFinish>()->resetAfter = kNextTurnAfter;
     const game::SoccerGameplay& gameplay = *game::SoccerGameplay::instance;
     const game::KickCounter& counter = *world.findComponent<game::KickCounter>();
+    const game::GoalCounter& goals = *world.findComponent<game::GoalCounter>();
 
     Attempt attempt;
     // The limit ends every level; a few more kicks only show a level that would not end. A
@@ -106,11 +124,16 @@ Attempt play(engine::World& world, Kicker& kicker, int kickLimit) {
         const Kick kick = shoot(world, kicker.nextAim());
         if (!kick.launched) continue;
         ++attempt.shots;
-        attempt.scored += kick.scored;
         attempt.miscounted = attempt.miscounted || counter.kicks() != attempt.shots;
+        if (kick.stalled) {
+            attempt.stalled = true;
+            break;
+        }
         // The camera settles for the new turn before the next swipe is planned.
         if (!gameplay.levelOver()) world.frame(kBalanceFrame);
     }
+    // The goals as the campaign's goal volume counted them.
+    attempt.scored = goals.goals();
     attempt.won = world.find("WinPanel") != nullptr;
     return attempt;
 }
@@ -129,7 +152,10 @@ std::variant<std::vector<CampaignBalance::Row>, std::string> CampaignBalance::ru
         if (auto* problem = std::get_if<std::string>(&table)) return *problem;
         levels = std::get<LevelTable>(table).levels;
     }
+    return run(settings, levels);
+}
 
+std::vector<CampaignBalance::Row> CampaignBalance::run(const Settings& settings, const std::vector<Level>& levels) {
     std::vector<Row> rows;
     for (const Level& setting : levels) {
         Row row;
@@ -147,12 +173,14 @@ std::variant<std::vector<CampaignBalance::Row>, std::string> CampaignBalance::ru
             world.random().seed(settings.seed + static_cast<unsigned>(a));
             Kicker kicker(settings, static_cast<unsigned>(a));
             scenes.activateNow(SceneCatalog::kCampaign);
+            useLevels(world, levels);
             const Attempt attempt = play(world, kicker, setting.kicks);
             ++row.attempts;
             row.wins += attempt.won;
             row.shots += attempt.shots;
             row.scored += attempt.scored;
             row.miscounted += attempt.miscounted;
+            row.stalled += attempt.stalled;
         }
         rows.push_back(row);
     }

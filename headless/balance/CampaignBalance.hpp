@@ -15,7 +15,7 @@ public:
     // The kicker picks a point of the goal mouth at random (its own seeded draws, the same
     // sequence for every level) and misses it by a normally distributed error on each axis.
     struct Settings {
-        int attempts = 80; // plays of each level
+        int attempts = 160; // plays of each level
         unsigned seed = 1;
         float aimError = 0.7f; // m, standard deviation across and in height
         float aimWidth = 2.9f; // aim points lie within ±aimWidth across...
@@ -30,13 +30,20 @@ public:
         int wins = 0;
         int shots = 0;  // kicks taken over all attempts
         int scored = 0; // of them, goals
-        // Kicks counted by the kick volume that were not one kick each (should stay 0).
+        // Plays in which the kick volume's count and the kicks launched differed after a kick
+        // (should stay 0).
         int miscounted = 0;
+        // Plays given up on a kick that had neither a next turn nor the level's end within a
+        // minute of game time (should stay 0).
+        int stalled = 0;
     };
 
     static Settings standardSettings();
     // One row per level of the table, from the first; or why the table cannot be read.
     static std::variant<std::vector<Row>, std::string> run(const Settings& settings);
+    // The same for these levels in place of the table's, each played as the stored "level" of its
+    // place in the list.
+    static std::vector<Row> run(const Settings& settings, const std::vector<Level>& levels);
 };
 
 } // namespace scenes

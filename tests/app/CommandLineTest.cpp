@@ -43,6 +43,9 @@ TEST(CommandLine, ProblemsWithTheCommandLineAreRefusalsInOneLine) {
         {{"--bogus"}, app::kExitRefused, "setpiece: The following argument was not expected: --bogus"},
         {{"run"}, app::kExitRefused, "scenario is required"},
         {{"balance", "extra"}, app::kExitRefused, "extra"},
+        {{"balance", "--plot"}, app::kExitRefused, "--plot"},
+        {{"balance", "--plot", "p.svg", "--campaign"}, app::kExitRefused, "excludes"},
+        {{"balance", "--plot", "p.svg", "--out", "t.csv"}, app::kExitRefused, "excludes"},
         {{"--screenshot", "x.png"}, app::kExitRefused, "--frames"},
         {{"--screenshot", "x.png", "--frames", "0"}, app::kExitRefused, "--frames"},
         {{"--screenshot", "x.png", "--frames", "99999999999"}, app::kExitRefused, "--frames"},
@@ -80,5 +83,9 @@ TEST(CommandLine, FilesThatCannotBeReadOrWrittenExitWithOneAndRefusedScenariosWi
         {{"--script", refused, "--screenshot", "x.png", "--frames", "1"}, app::kExitRefused, "1e999"},
         {{"--screenshot", "/dev/full", "--frames", "1", "--size", "64x64"}, app::kExitFailed, "cannot write /dev/full"},
         {{"balance", "--out", "/dev/full"}, app::kExitFailed, "setpiece balance: cannot write /dev/full"},
+        // Refused before any report is played.
+        {{"balance", "--plot", "/nonexistent/plot.svg"},
+         app::kExitFailed,
+         "setpiece balance: cannot write /nonexistent/plot.svg"},
     });
 }

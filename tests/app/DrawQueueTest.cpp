@@ -42,6 +42,24 @@ TEST_F(DrawQueueTest, OpaqueNearestFirstThenWhatBlendsFromTheFarthestAndTheTrans
                                   "icon:Particles/Additive", "icon:Transparent/Diffuse", "glow:Transparent/Additive"}));
 }
 
+TEST_F(DrawQueueTest, TheSkyGoesAfterTheLastOpaqueSurfaceLeavingEarlyBlendsInPlace) {
+    auto& turf = add("turf", 20.0f, {"Pitch"});
+    turf.material()->setRenderQueue(engine::Material::kGeometryQueue - 20);
+    auto& lines = add("lines", 10.0f, {"Markings"});
+    lines.material()->setRenderQueue(engine::Material::kGeometryQueue - 10);
+    auto& stand = add("stand", 40.0f, {"Stadium"});
+    auto& net = add("net", 30.0f, {"Net"});
+    // Opaque, but queued with the transparent surfaces: it does not hold the sky back.
+    auto& late = add("late", 5.0f, {"Diffuse"});
+    late.material()->setRenderQueue(engine::Material::kTransparentQueue + 10);
+    const auto items = app::DrawQueue::build({&turf, &lines, &stand, &net, &late}, {0.0f, 0.0f, 0.0f});
+    ASSERT_EQ(order({&turf, &lines, &stand, &net, &late}),
+              (std::vector<std::string>{"turf:Pitch", "lines:Markings", "stand:Stadium", "net:Net", "late:Diffuse"}));
+    EXPECT_EQ(app::DrawQueue::skyPosition(items), 3u);
+    // Nothing opaque at all: the sky goes first.
+    EXPECT_EQ(app::DrawQueue::skyPosition(app::DrawQueue::build({&lines, &net}, {0.0f, 0.0f, 0.0f})), 0u);
+}
+
 TEST_F(DrawQueueTest, AnExplicitRenderQueueWinsAndUnknownShadersDrawAsDiffuse) {
     auto& overlay = add("overlay", 1.0f, {"Diffuse"});
     overlay.material()->setRenderQueue(engine::Material::kTransparentQueue + 10);

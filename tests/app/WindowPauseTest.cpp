@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,6 +22,12 @@
 #include <SDL_syswm.h>
 
 namespace {
+
+// The window's software OpenGL driver is unloaded when the window closes, before LeakSanitizer
+// looks, so what it keeps for the whole process would read as leaks from an unknown module. Keep
+// it loaded: its memory then stays reachable. Elsewhere than Debian's path this does nothing.
+const bool kDriverKept =
+    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE) != nullptr;
 
 std::string outputOf(const std::string& command) {
     std::string out;

@@ -72,3 +72,33 @@ TEST(Triggers, StaticCollidersInsideAStaticVolumeStayQuietButAKinematicBodyCount
     EXPECT_EQ(logOf(scene.volume).triggers[0].triggerOther.get(), keeperHand.getComponent<Collider>());
     EXPECT_EQ(logOf(keeperHand).triggers.size(), 1u);
 }
+
+TEST(Triggers, ATurnedVolumeCountsWhatLiesInsideItOrCrossesItsFacesAndNotWhatOnlyItsBoundsReach) {
+    struct Case {
+        const char* name;
+        glm::vec3 position;
+        bool overlaps;
+    };
+    // A 4 x 2 x 4 m volume turned 45 degrees about y: its faces run diagonally across the world's
+    // axes, and its bounds reach 2.83 m out along them.
+    const Case cases[] = {
+        {"wholly inside, near a corner", {2.5f, 0.0f, 0.0f}, true},
+        {"through the top face", {0.0f, 0.95f, 0.0f}, true},
+        {"through a side face", {0.0f, 0.0f, 2.8f}, true},
+        {"within the bounds, outside a face", {1.6f, 0.0f, 1.6f}, false},
+        {"within the bounds, beyond the far corner", {2.75f, 0.0f, 0.4f}, false},
+    };
+    for (const Case& c : cases) {
+        PhysicsTestScene scene;
+        SceneObject& volume = scene.staticBox("Volume", glm::vec3(0.0f), {4.0f, 2.0f, 4.0f});
+        volume.setLocalEulerAngles({0.0f, 45.0f, 0.0f});
+        volume.getComponent<Collider>()->setTrigger(true);
+        SceneObject& hand = scene.staticBox("Hand", {0.0f, 0.0f, 20.0f}, glm::vec3(0.2f));
+        hand.addComponent<RigidBody>().setKinematic(true);
+        scene.runSteps(2);
+        hand.setPosition(c.position);
+        scene.runSteps(3);
+        EXPECT_EQ(logOf(volume).triggers.size(), c.overlaps ? 1u : 0u) << c.name;
+        EXPECT_EQ(logOf(hand).triggers.size(), c.overlaps ? 1u : 0u) << c.name;
+    }
+}
