@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -18,6 +19,40 @@ inline glm::quat interpolateKey(const glm::quat& a, const glm::quat& b, float t)
     return glm::slerp(a, b, t);
 }
 
+// What slerp works out from two keys alone, worked out once when the keys are set: the far
+// key on the near side of the sphere, the angle between them and its sine, or that the keys are
+// so close that slerp mixes them linearly. Sampling then does slerp's remaining steps.
+struct SlerpSegment {
+    glm::quat to{1.0f, 0.0f, 0.0f, 0.0f};
+    float angle = 0.0f;
+    float sinAngle = 0.0f;
+    bool linear = false;
+
+    static SlerpSegment between(const glm::quat& x, const glm::quat& y) {
+        SlerpSegment s;
+        s.to = y;
+        float cosTheta = glm::dot(x, y);
+        if (cosTheta < 0.0f) {
+            s.to = -y;
+            cosTheta = -cosTheta;
+        }
+        s.linear = cosTheta > 1.0f - glm::epsilon<float>();
+        if (!s.linear) {
+            s.angle = glm::acos(cosTheta);
+            s.sinAngle = glm::sin(s.angle);
+        }
+        return s;
+    }
+    // glm::slerp(x, y, a) bit for bit, with this segment made from x and y.
+    glm::quat at(const glm::quat& x, float a) const {
+        const glm::quat& z = to;
+        if (linear)
+            return glm::quat(glm::mix(x.w, z.w, a), glm::mix(x.x, z.x, a), glm::mix(x.y, z.y, a),
+                             glm::mix(x.z, z.z, a));
+        return (glm::sin((1.0f - a) * angle) * x + glm::sin(a * angle) * z) / sinAngle;
+    }
+};
+
 // Values over time, sorted by time, sampled by interpolating the two keys around a time and
 // holding the first and last key outside them.
 template <class T>
@@ -26,11 +61,21 @@ public:
     // A key at the time of an existing one replaces it.
     void add(float time, const T& value) {
         auto at = std::lower_bound(keys_.begin(), keys_.end(), time, [](const Key& k, float t) { return k.time < t; });
-        if (at != keys_.end() && at->time == time) {
+        const auto index = static_cast<std::size_t>(at - keys_.begin());
+        const bool replaces = at != keys_.end() && at->time == time;
+        if (replaces) {
             at->value = value;
-            return;
+        } else {
+            keys_.insert(at, Key{time, value});
         }
-        keys_.insert(at, Key{time, value});
+        if constexpr (kSlerped) {
+            // The segments either side of the key are new.
+            if (!replaces && keys_.size() >= 2)
+                segments_.insert(segments_.begin() + static_cast<std::ptrdiff_t>(std::min(index, segments_.size())),
+                                 SlerpSegment{});
+            for (std::size_t i = index == 0 ? 0 : index - 1; i <= index && i + 1 < keys_.size(); ++i)
+                segments_[i] = SlerpSegment::between(keys_[i].value, keys_[i + 1].value);
+        }
     }
 
     bool empty() const { return keys_.empty(); }
@@ -43,15 +88,22 @@ public:
         if (after == keys_.end()) return keys_.back().value;
         const Key& before = *(after - 1);
         const float span = after->time - before.time;
-        return interpolateKey(before.value, after->value, (time - before.time) / span);
+        const float t = (time - before.time) / span;
+        if constexpr (kSlerped) {
+            return segments_[static_cast<std::size_t>(after - keys_.begin()) - 1].at(before.value, t);
+        } else {
+            return interpolateKey(before.value, after->value, t);
+        }
     }
 
 private:
+    static constexpr bool kSlerped = std::is_same_v<T, glm::quat>;
     struct Key {
         float time;
         T value;
     };
     std::vector<Key> keys_;
+    std::vector<SlerpSegment> segments_; // between each key and the next, for rotations
 };
 
 } // namespace engine

@@ -170,6 +170,7 @@ void PhysicsBody::buildShape() {
 
 void PhysicsBody::configure() {
     const Kind k = kind();
+    aabbCurrent_ = false;
     int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK; // materials are mixed per collider
     btScalar mass = 0.0f;
     btVector3 inertia(0, 0, 0);
@@ -246,6 +247,7 @@ void PhysicsBody::remember(const ObjectPose& pose) {
 
 void PhysicsBody::refreshAabb() {
     body_->getCollisionShape()->getAabb(body_->getWorldTransform(), aabbMin_, aabbMax_);
+    aabbCurrent_ = true;
 }
 
 void PhysicsBody::syncBeforeStep() {
@@ -260,6 +262,7 @@ void PhysicsBody::syncBeforeStep() {
         } else if (k == Kind::Kinematic) {
             // Bullet derives the push velocity from the last pose to this one.
             body_->setWorldTransform(transformFor(now));
+            aabbCurrent_ = false;
             remember(now);
         } else {
             place(now);
@@ -282,7 +285,8 @@ void PhysicsBody::syncAfterStep() {
         return;
     }
     case Kind::Kinematic:
-        refreshAabb();
+        // Bullet never moves a kinematic body: its box changes only when the sync moved it.
+        if (!aabbCurrent_) refreshAabb();
         return;
     case Kind::Trigger: {
         // The trigger's object may just have been moved by its own rigid body.

@@ -96,6 +96,7 @@ private:
     btVector3 preStepVelocity_{0, 0, 0};
     btVector3 aabbMin_{0, 0, 0};
     btVector3 aabbMax_{0, 0, 0};
+    bool aabbCurrent_ = false; // the box is that of the body's transform now
 };
 
 } // namespace engine

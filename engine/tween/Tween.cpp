@@ -1,8 +1,99 @@
 #include "engine/tween/Tween.hpp"
 
 #include <algorithm>
+#include <array>
+#include <new>
 
 namespace engine {
+
+namespace {
+
+// Freed tween storage, a list per size (one per kind of tween). Per thread, since worlds may run
+// on several; a block freed on another thread than it came from just joins that thread's lists.
+// Under AddressSanitizer every block goes back to the heap, so a use after free is still caught.
+class TweenStorage {
+public:
+    ~TweenStorage() {
+        for (SizeClass& c : classes_)
+            while (Block* block = c.head) {
+                c.head = block->next;
+                ::operator delete(block);
+            }
+    }
+
+    void* take(std::size_t size) {
+        for (SizeClass& c : classes_)
+            if (c.size == size && c.head) {
+                Block* block = c.head;
+                c.head = block->next;
+                --c.kept;
+                return block;
+            }
+        return ::operator new(size);
+    }
+
+    void give(void* storage, std::size_t size) noexcept {
+        SizeClass* free = nullptr;
+        for (SizeClass& c : classes_) {
+            if (c.size == size) {
+                free = &c;
+                break;
+            }
+            if (c.size == 0 && !free) free = &c;
+        }
+        if (!free || free->kept == kMostKept) return ::operator delete(storage);
+        free->size = size;
+        free->head = new (storage) Block{free->head};
+        ++free->kept;
+    }
+
+private:
+    struct Block {
+        Block* next;
+    };
+    struct SizeClass {
+        std::size_t size = 0;
+        Block* head = nullptr;
+        int kept = 0;
+    };
+    // More than any scene has running at once; beyond it storage is freed.
+    static constexpr int kMostKept = 256;
+    std::array<SizeClass, 8> classes_{};
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepStorage = false;
+#else
+constexpr bool kKeepStorage = true;
+#endif
+
+// Set once this thread's lists are gone (a tween outliving them at exit frees to the heap).
+thread_local bool storageGone = false;
+
+struct ThreadStorage {
+    TweenStorage lists;
+    ~ThreadStorage() { storageGone = true; }
+};
+
+TweenStorage* threadStorage() {
+    if (!kKeepStorage || storageGone) return nullptr;
+    thread_local ThreadStorage storage;
+    return &storage.lists;
+}
+
+} // namespace
+
+void* Tween::operator new(std::size_t size) {
+    size = std::max(size, sizeof(void*));
+    if (TweenStorage* storage = threadStorage()) return storage->take(size);
+    return ::operator new(size);
+}
+
+void Tween::operator delete(void* storage, std::size_t size) noexcept {
+    size = std::max(size, sizeof(void*));
+    if (TweenStorage* lists = threadStorage()) return lists->give(storage, size);
+    ::operator delete(storage);
+}
 
 Tween::Tween(TweenHandle handle, SceneObject* target, float duration, TweenOptions options)
     : handle_(handle), target_(target), hasTarget_(target != nullptr), duration_(std::max(0.0f, duration)),

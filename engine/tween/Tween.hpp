@@ -5,6 +5,8 @@
 #include "engine/tween/TweenHandle.hpp"
 #include "engine/tween/TweenOptions.hpp"
 
+#include <cstddef>
+
 namespace engine {
 
 // The clock of one tween: delay, loops, easing and completion. A derived class says what the
@@ -16,6 +18,11 @@ public:
     virtual ~Tween() = default;
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
+
+    // Tweens come and go with every verdict and turn; their storage is kept by size and handed
+    // to the next tween of that kind instead of going back to the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* storage, std::size_t size) noexcept;
 
     TweenHandle handle() const { return handle_; }
     bool belongsTo(const SceneObject& object) const { return hasTarget_ && target_.get() == &object; }

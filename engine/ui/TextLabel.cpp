@@ -5,9 +5,9 @@
 
 namespace engine {
 
-void TextLabel::setText(std::string text) {
+void TextLabel::setText(std::string_view text) {
     if (text == text_) return;
-    text_ = std::move(text);
+    text_.assign(text);
     world().service<UiSystem>().textChanged.raise(*this);
 }
 

@@ -4,6 +4,7 @@
 
 #include <glm/vec4.hpp>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -30,8 +31,12 @@ public:
     TextAlignment alignment = TextAlignment::MiddleCenter;
 
     const std::string& text() const { return text_; }
-    // Raises the world's UiSystem::textChanged when the text differs from what it was.
-    void setText(std::string text);
+    // Raises the world's UiSystem::textChanged when the text differs from what it was. Copied
+    // into the label's own string, which keeps its capacity: a text no longer than any before
+    // allocates nothing.
+    void setText(std::string_view text);
+    // Room for texts of up to `length` bytes, for a label whose text changes in play.
+    void reserveText(std::size_t length) { text_.reserve(length); }
 
 private:
     std::string text_;

@@ -8,6 +8,7 @@
 #include "game/moments/Shoot.hpp"
 
 #include <algorithm>
+#include <charconv>
 
 namespace game {
 
@@ -17,23 +18,33 @@ constexpr glm::vec4 kGoalColour{1.0f, 0.84f, 0.2f, 1.0f};
 constexpr glm::vec4 kSavedColour{0.55f, 0.85f, 1.0f, 1.0f};
 constexpr glm::vec4 kMissColour{0.92f, 0.92f, 0.92f, 1.0f};
 
-// The high-scoring areas as the kicker sees the goal mouth; the others go unnamed.
-const char* highAreaName(Area area) {
+// A goal in a high-scoring area, named as the kicker sees the goal mouth; the others go unnamed.
+std::string_view highAreaBanner(Area area) {
     switch (area) {
     case Area::Top:
-        return "Top Centre";
+        return "GOAL! Top Centre";
     case Area::CornerLeft:
-        return "Top Left";
+        return "GOAL! Top Left";
     case Area::CornerRight:
-        return "Top Right";
+        return "GOAL! Top Right";
     default:
-        return nullptr;
+        return "GOAL!";
     }
+}
+
+void appendNumber(std::string& out, int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
 }
 
 } // namespace
 
 void ResultFeedback::onStart() {
+    // Room for the longest texts, so a verdict's new ones fit where the last ones were.
+    _scoreText.reserve(_scorer.size() + 48); // three whole numbers and the words between
+    if (_scoreLine) _scoreLine->reserveText(_scoreText.capacity());
+    if (_banner) _banner->reserveText(32);
     moments::Shoot::EventShoot.add<&ResultFeedback::OnShoot>(this);
     moments::GoalKeeper::EventBallHitGK.add<&ResultFeedback::OnBallHitGK>(this);
     moments::GoalDetermine::EventFinishShoot.add<&ResultFeedback::OnFinishShoot>(this);
@@ -75,7 +86,10 @@ void ResultFeedback::OnFinishShoot(bool isGoal, Area area) {
         _banner->setText(bannerText(isGoal, area, offPost, _keeperTouched));
         _bannerLeft = std::max(_bannerTime, 0.0f);
     }
-    if (_scoreLine) _scoreLine->setText(scoreText());
+    if (_scoreLine) {
+        formatScore(_scoreText);
+        _scoreLine->setText(_scoreText);
+    }
 }
 
 void ResultFeedback::OnNewTurn() {
@@ -87,16 +101,27 @@ void ResultFeedback::hideBanner() {
     if (_banner) _banner->setText("");
 }
 
-std::string ResultFeedback::bannerText(bool isGoal, Area area, bool offPost, bool keeperTouched) {
+std::string_view ResultFeedback::bannerText(bool isGoal, Area area, bool offPost, bool keeperTouched) {
     if (!isGoal) return keeperTouched ? "SAVED!" : "MISS";
     if (offPost) return "GOAL! Off the post";
-    const char* name = highAreaName(area);
-    return name ? std::string("GOAL! ") + name : "GOAL!";
+    return highAreaBanner(area);
 }
 
 std::string ResultFeedback::scoreText() const {
-    return _scorer + " " + std::to_string(_goals) + " / " + std::to_string(_kicks) + "   Streak " +
-           std::to_string(_streak);
+    std::string text;
+    formatScore(text);
+    return text;
+}
+
+void ResultFeedback::formatScore(std::string& out) const {
+    out.clear();
+    out += _scorer;
+    out += ' ';
+    appendNumber(out, _goals);
+    out += " / ";
+    appendNumber(out, _kicks);
+    out += "   Streak ";
+    appendNumber(out, _streak);
 }
 
 } // namespace game

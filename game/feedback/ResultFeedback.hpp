@@ -5,6 +5,7 @@
 #include "game/shared/Area.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 class TextLabel;
@@ -32,8 +33,10 @@ public:
 
     // The banner for a verdict: a goal off a post says so rather than naming the area it is
     // reported as; a miss after the keeper's touch is a save.
-    static std::string bannerText(bool isGoal, Area area, bool offPost, bool keeperTouched);
+    static std::string_view bannerText(bool isGoal, Area area, bool offPost, bool keeperTouched);
     std::string scoreText() const;
+    // The same, into `out` (cleared first): with room reserved, a verdict allocates nothing.
+    void formatScore(std::string& out) const;
 
     int goals() const { return _goals; }
     int kicks() const { return _kicks; }
@@ -47,6 +50,7 @@ private:
     int _goals = 0;
     int _kicks = 0;
     int _streak = 0;
+    std::string _scoreText; // reused for every verdict's score line
 };
 
 } // namespace game

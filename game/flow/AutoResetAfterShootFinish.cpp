@@ -4,9 +4,18 @@
 #include "game/flow/DemoShoot.hpp"
 #include "game/moments/GoalDetermine.hpp"
 #include "game/moments/Shoot.hpp"
-#include "game/shared/RunAfter.hpp"
+
+#include <string>
 
 namespace game {
+
+namespace {
+constexpr std::string_view kNextTurn = "_nextTurn";
+} // namespace
+
+AutoResetAfterShootFinish::AutoResetAfterShootFinish() {
+    exposeMethod(std::string(kNextTurn), [this] { _nextTurn(); });
+}
 
 void AutoResetAfterShootFinish::onStart() {
     _randomNewPos = true;
@@ -20,17 +29,16 @@ void AutoResetAfterShootFinish::onDestroyed() {
 }
 
 void AutoResetAfterShootFinish::OnShootFinished(bool, Area) {
-    // Read when the task runs: a switch in the meantime counts.
-    RunAfter::runAfter(
-        sceneObject(),
-        [self = engine::Handle<AutoResetAfterShootFinish>(this)] {
-            if (self) DemoShoot::share->Reset(self->_randomNewPos);
-        },
-        resetAfter);
+    invoke(kNextTurn, resetAfter);
 }
 
 void AutoResetAfterShootFinish::OnNewTurn() {
-    RunAfter::removeTasks(sceneObject());
+    cancelInvoke(kNextTurn);
+}
+
+void AutoResetAfterShootFinish::_nextTurn() {
+    // Read now, not at the verdict: a switch in the meantime counts.
+    DemoShoot::share->Reset(_randomNewPos);
 }
 
 } // namespace game

@@ -7,10 +7,13 @@ namespace game {
 
 // Closes the loop from one kick to the next: `resetAfter` seconds of game time after each
 // verdict it asks the turn controller for a new turn. Any new turn prepared before then (a
-// button, a tool) drops the pending one.
+// button, a tool) drops the pending one. The wait is a delayed call on this component, so a
+// verdict creates nothing.
 class AutoResetAfterShootFinish : public engine::Component {
 public:
     float resetAfter = 1.5f;
+
+    AutoResetAfterShootFinish();
 
     void onStart() override;
     void onDestroyed() override;
@@ -23,6 +26,8 @@ public:
     void OnNewTurn();
 
 private:
+    void _nextTurn();
+
     bool _randomNewPos = true;
 };
 

@@ -57,6 +57,12 @@ void SoundManager::onSetUp() {
     const engine::KeyValueStore& store = world().service<engine::StoreService>().store();
     isBGMusicOn = store.getInt(kMusicKey, 1) != 0;
     isSFXOn = store.getInt(kEffectsKey, 1) != 0;
+    // Every effect's player is made now, its clip decoded, so that the first post, bar or catch
+    // of a session creates nothing in the middle of play.
+    for (int i = 0; i < static_cast<int>(SOUND_NAME::BG_Crowd); ++i) {
+        engine::SceneObject& player = createPlayer(soundSFX, static_cast<SOUND_NAME>(i));
+        sourceOf(&player)->mute = !isSFXOn;
+    }
 }
 
 void SoundManager::onStart() {

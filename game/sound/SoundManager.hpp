@@ -19,7 +19,8 @@ class World;
 namespace game {
 
 // Owns the scene's sound players: one per identifier in each of two registries, looping themes
-// and one-shot effects, created under this object on first request. Two switches, music and
+// and one-shot effects, under this object: every effect's at set-up, a theme's on its first
+// request, and any player again should its object be destroyed. Two switches, music and
 // effects, mute or unmute every registered player; they are the player's choice and persist in
 // the store ("music", "sfx": 1 on, 0 off; absent means on). While the game is paused everything
 // is silent.

@@ -16,10 +16,8 @@
 namespace scenes {
 
 namespace {
-using Line = TraceWriter::Line;
-
-Line value(float v) {
-    return Line{{"value", v}};
+TraceFields value(float v) {
+    return TraceFields{{"value", v}};
 }
 } // namespace
 
@@ -50,13 +48,13 @@ void GameTrace::watchCallbacks(const ClassDescription& description) {
         if (reports(event.name)) continue;
         callbacks_.push_back(event.name);
         unsubscribers_.push_back(
-            event.watch([this](const std::string& name, const Line& fields) { writer_.write(name, fields); }));
+            event.watch([this](const std::string& name, const TraceFields& fields) { writer_.write(name, fields); }));
     }
 }
 
 void GameTrace::watchEngine() {
     const int sink = engine::Log::addSink([this](engine::LogLevel level, std::string_view text) {
-        writer_.write("log", Line{{"level", engine::logLevelName(level)}, {"text", text}});
+        writer_.write("log", TraceFields{{"level", engine::logLevelName(level)}, {"text", text}});
     });
     unsubscribers_.push_back([sink] { engine::Log::removeSink(sink); });
 
@@ -64,7 +62,7 @@ void GameTrace::watchEngine() {
 
     auto& store = world_.service<engine::StoreService>().store();
     const int observer = store.addWriteObserver([this](std::string_view key, int v) {
-        writer_.write("store", Line{{"key", key}, {"value", v}});
+        writer_.write("store", TraceFields{{"key", key}, {"value", v}});
         // The write is committed by now. Sent at once, the line leaves a trace cut short by a kill
         // behind the store by at most the write under way, never by a buffer's worth.
         writer_.flush();
@@ -74,13 +72,14 @@ void GameTrace::watchEngine() {
 
     // Panels are the objects tagged "Panel"; other objects come and go too often to be news.
     const auto shown = world_.activationChanged.subscribe([this](engine::SceneObject& object, bool active) {
-        if (object.compareTag("Panel")) writer_.write(active ? "shown" : "hidden", Line{{"object", object.name()}});
+        if (object.compareTag("Panel"))
+            writer_.write(active ? "shown" : "hidden", TraceFields{{"object", object.name()}});
     });
     unsubscribers_.push_back([this, shown] { world_.activationChanged.unsubscribe(shown); });
 
     auto& ui = world_.service<engine::UiSystem>();
     const auto text = ui.textChanged.subscribe([this](engine::TextLabel& label) {
-        writer_.write("text", Line{{"object", label.sceneObject().name()}, {"value", label.text()}});
+        writer_.write("text", TraceFields{{"object", label.sceneObject().name()}, {"value", label.text()}});
     });
     unsubscribers_.push_back([this, text] { world_.service<engine::UiSystem>().textChanged.unsubscribe(text); });
 
@@ -88,13 +87,14 @@ void GameTrace::watchEngine() {
     auto& audio = world_.service<engine::AudioSystem>();
     const auto sound = audio.played.subscribe([this](const engine::AudioSource& source) {
         const auto& clip = source.clip();
-        writer_.write("sound", Line{{"name", clip ? clip->name() : ""}, {"kind", source.loop ? "theme" : "sfx"}});
+        const std::string_view name = clip ? std::string_view(clip->name()) : std::string_view();
+        writer_.write("sound", TraceFields{{"name", name}, {"kind", source.loop ? "theme" : "sfx"}});
     });
     unsubscribers_.push_back([this, sound] { world_.service<engine::AudioSystem>().played.unsubscribe(sound); });
 
     auto& scenes = world_.service<engine::SceneManager>();
     watch(scenes.sceneActivated, "scene", [](const engine::SceneManager::SceneInfo& info) {
-        return Line{{"index", info.index}, {"name", info.name}};
+        return TraceFields{{"index", info.index}, {"name", info.name}};
     });
 }
 

@@ -26,24 +26,59 @@ TraceWriter::TraceWriter(engine::World& world, std::ostream* out)
 TraceWriter::~TraceWriter() = default;
 
 namespace {
-bool isLeadingKey(const std::string& key) {
+bool isLeadingKey(std::string_view key) {
     return key == "frame" || key == "time" || key == "real" || key == "event";
 }
 // Names the serializer writes as they are: printable ASCII with no quote or backslash.
-bool isPlain(const std::string& name) {
+bool isPlain(std::string_view name) {
     for (const char c : name)
         if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
     return true;
 }
 } // namespace
 
-void TraceWriter::write(const std::string& event, const Line& fields) {
-    if (event == counted_) ++count_;
+void TraceWriter::write(std::string_view event, const TraceFields& fields) {
     // A field named as a leading key would take that key's place, and names with escapes are
     // rare: both are left to the generic path.
-    if (!isPlain(event)) return writeGeneric(event, fields);
+    bool plain = isPlain(event);
+    for (const TraceFields::Field& field : fields)
+        plain = plain && !isLeadingKey(field.key) && isPlain(field.key);
+    if (!plain) {
+        if (event == counted_) ++count_;
+        return writeGeneric(event, fields.toJson());
+    }
+    beginLine(event);
+    for (const TraceFields::Field& field : fields) {
+        text_ += ',';
+        appendString(field.key);
+        text_ += ':';
+        appendValue(field.value);
+    }
+    endLine();
+    if (keepLines_) lines_.back().update(fields.toJson());
+}
+
+void TraceWriter::write(std::string_view event, const Line& fields) {
+    bool plain = isPlain(event);
     for (const auto& [key, value] : fields.items())
-        if (isLeadingKey(key) || !isPlain(key)) return writeGeneric(event, fields);
+        plain = plain && !isLeadingKey(key) && isPlain(key);
+    if (!plain) {
+        if (event == counted_) ++count_;
+        return writeGeneric(event, fields);
+    }
+    beginLine(event);
+    for (const auto& [key, value] : fields.items()) {
+        text_ += ',';
+        appendString(key);
+        text_ += ':';
+        appendValue(value);
+    }
+    endLine();
+    if (keepLines_) lines_.back().update(fields);
+}
+
+void TraceWriter::beginLine(std::string_view event) {
+    if (event == counted_) ++count_;
     text_.clear();
     text_ += "{\"frame\":";
     appendValue(Line(frame_));
@@ -53,26 +88,21 @@ void TraceWriter::write(const std::string& event, const Line& fields) {
     appendValue(Line(world_.time().realTime()));
     text_ += ",\"event\":";
     appendString(event);
-    for (const auto& [key, value] : fields.items()) {
-        text_ += ',';
-        appendString(key);
-        text_ += ':';
-        appendValue(value);
-    }
-    text_ += "}\n";
-    if (out_) out_->write(text_.data(), static_cast<std::streamsize>(text_.size()));
     if (!keepLines_) return;
     Line line;
     line["frame"] = frame_;
     line["time"] = world_.time().time();
     line["real"] = world_.time().realTime();
     line["event"] = event;
-    for (const auto& [key, value] : fields.items())
-        line[key] = value;
     lines_.push_back(std::move(line));
 }
 
-void TraceWriter::writeGeneric(const std::string& event, const Line& fields) {
+void TraceWriter::endLine() {
+    text_ += "}\n";
+    if (out_) out_->write(text_.data(), static_cast<std::streamsize>(text_.size()));
+}
+
+void TraceWriter::writeGeneric(std::string_view event, const Line& fields) {
     Line line;
     line["frame"] = frame_;
     line["time"] = world_.time().time();
@@ -84,7 +114,7 @@ void TraceWriter::writeGeneric(const std::string& event, const Line& fields) {
     if (keepLines_) lines_.push_back(std::move(line));
 }
 
-void TraceWriter::appendString(const std::string& plain) {
+void TraceWriter::appendString(std::string_view plain) {
     text_ += '"';
     text_ += plain;
     text_ += '"';
@@ -92,6 +122,33 @@ void TraceWriter::appendString(const std::string& plain) {
 
 void TraceWriter::appendValue(const Line& value) {
     serializer_->dump(value, false, false, 0);
+}
+
+// Each value as the serializer would write the JSON value it stands for: numbers and flags
+// through the serializer itself (a scalar JSON value is built without allocating), plain text
+// between quotes, and only text that needs escapes as a JSON string.
+void TraceWriter::appendValue(const TraceFields::Value& value) {
+    std::visit(
+        [this](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, TraceFields::Numbers>) {
+                text_ += '[';
+                for (std::size_t i = 0; i < v.count; ++i) {
+                    if (i > 0) text_ += ',';
+                    appendValue(Line(v.values[i]));
+                }
+                text_ += ']';
+            } else if constexpr (std::is_same_v<V, std::string_view> || std::is_same_v<V, std::string>) {
+                if (isPlain(v)) {
+                    appendString(v);
+                } else {
+                    appendValue(Line(std::string(v)));
+                }
+            } else {
+                appendValue(Line(v));
+            }
+        },
+        value);
 }
 
 std::vector<TraceWriter::Line> TraceWriter::linesOf(const std::string& event) const {

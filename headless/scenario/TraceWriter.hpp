@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/data/TraceFields.hpp"
+
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -14,8 +16,9 @@ class World;
 namespace scenes {
 
 // Writes trace lines: one JSON object a line with "frame", "time", "real" and "event" first,
-// then the event's own fields. Each line is serialised into one reused buffer. Lines are also
-// kept, so tests can read what was written, unless told not to (a long streamed run).
+// then the event's own fields. Each line is serialised straight from its fields into one reused
+// buffer, with no JSON object built on the way. Lines are also kept, so tests can read what was
+// written, unless told not to (a long streamed run).
 class TraceWriter {
 public:
     using Line = nlohmann::ordered_json;
@@ -26,7 +29,9 @@ public:
     void setFrame(int frame) { frame_ = frame; }
     int frame() const { return frame_; }
 
-    void write(const std::string& event, const Line& fields = Line::object());
+    void write(std::string_view event, const TraceFields& fields = {});
+    // A line whose fields are already a JSON object (the run's last line).
+    void write(std::string_view event, const Line& fields);
     // Hands what was written to the output's destination (a pipe, a file) now.
     void flush() {
         if (out_) out_->flush();
@@ -44,9 +49,12 @@ public:
 private:
     class Buffer;
 
-    void writeGeneric(const std::string& event, const Line& fields);
-    void appendString(const std::string& plain);
+    void writeGeneric(std::string_view event, const Line& fields);
+    void beginLine(std::string_view event);
+    void endLine();
+    void appendString(std::string_view plain);
     void appendValue(const Line& value);
+    void appendValue(const TraceFields::Value& value);
 
     engine::World& world_;
     std::ostream* out_;

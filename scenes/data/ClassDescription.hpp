@@ -3,6 +3,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "scenes/data/OperationArguments.hpp"
+#include "scenes/data/TraceFields.hpp"
 #include "scenes/data/ValueSpec.hpp"
 
 #include <functional>
@@ -25,8 +26,7 @@ namespace scenes {
 class ClassDescription {
 public:
     using Target = std::variant<float*, int*, bool*>;
-    // An event's fields in a trace line, in the order they are written.
-    using TraceFields = nlohmann::ordered_json;
+    using TraceFields = scenes::TraceFields;
     using TraceSink = std::function<void(const std::string& event, const TraceFields& fields)>;
     using Unwatch = std::function<void()>;
     using Signature = std::vector<ValueSpec>;

@@ -53,7 +53,9 @@ void describe(Descriptions& d, game::ShootAI& striker) {
               .event("EventOnCollisionEnter", Shoot::EventOnCollisionEnter,
                      [](const engine::Collision& c) {
                          const engine::SceneObject* other = c.object.get();
-                         return Fields{{"tag", other ? other->tag() : ""}, {"other", other ? other->name() : ""}};
+                         const std::string_view none;
+                         return Fields{{"tag", other ? std::string_view(other->tag()) : none},
+                                       {"other", other ? std::string_view(other->name()) : none}};
                      })
               .event("EventChangeSpeedZ", Shoot::EventChangeSpeedZ)
               .event("EventChangeBallZ", Shoot::EventChangeBallZ)

@@ -253,10 +253,11 @@ void describe(Descriptions& d, game::Wall& wall) {
     d.add(Describe<Wall>(wall, "Wall")
               .line("wall", Wall::EventSetWall,
                     [](const std::vector<glm::vec3>& players) {
-                        auto list = ClassDescription::TraceFields::array();
+                        using Json = ClassDescription::TraceFields::Json;
+                        auto list = Json::array();
                         for (const glm::vec3& p : players)
-                            list.push_back(ClassDescription::TraceFields::array({p.x, p.y, p.z}));
-                        return ClassDescription::TraceFields{{"count", players.size()}, {"players", list}};
+                            list.push_back(Json::array({p.x, p.y, p.z}));
+                        return ClassDescription::TraceFields{{"count", players.size()}, {"players", std::move(list)}};
                     })
               .operation("IsWall", {{ValueSpec::flag()}},
                          [](Wall& w, const OperationArguments& a) { w.IsWall(a.flag(0)); })

@@ -450,4 +450,29 @@ TEST_F(TweenTest, AdvancingRunningTweensAllocatesNothing) {
     EXPECT_GT(last, 0.0f);
 }
 
+TEST_F(TweenTest, TweensStartedAfterOthersEndedReuseTheirStorage) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "under AddressSanitizer tween storage goes back to the heap";
+#endif
+    SceneObject& icon = world.createObject("icon");
+    float last = 0.0f;
+    int completions = 0;
+    // A verdict's worth: a scale with a completion and two value tweens, ended by time or killed.
+    auto verdict = [&] {
+        icon.setLocalScale(glm::vec3(1.0f));
+        tweens.scale(icon, glm::vec3(0.9f), 0.1f, {.onComplete = [&completions] { ++completions; }});
+        tweens.value(&icon, 0.5f, 1.0f, 0.05f, [&last](float v) { last = v; });
+        const TweenHandle flash = tweens.value(&icon, 1.0f, 0.0f, 1.0f, [&last](float v) { last = v; });
+        run(10);
+        tweens.kill(flash);
+    };
+    verdict();
+    const long before = testsupport::allocationCount();
+    for (int i = 0; i < 20; ++i)
+        verdict();
+    EXPECT_EQ(testsupport::allocationCount() - before, 0);
+    EXPECT_EQ(completions, 21);
+    EXPECT_EQ(icon.localScale(), glm::vec3(0.9f));
+}
+
 } // namespace

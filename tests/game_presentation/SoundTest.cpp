@@ -13,6 +13,7 @@
 #include "scenes/catalog/SceneCatalog.hpp"
 #include "tests/support/TempDir.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -114,8 +115,12 @@ TEST_F(SoundTest, AnEffectHasOnePlayerThatRestartsInsteadOfOverlapping) {
     EXPECT_EQ(voicesOf("Sound/crowd_goal"), 1);
     std::vector<engine::AudioSource*> sources;
     sound().sceneObject().getComponentsInChildren(sources);
-    // The theme the scene started and the one effect player.
-    EXPECT_EQ(sources.size(), 2u);
+    // The theme the scene started and one player for each effect, made at set-up: the cheer
+    // played twice still has the one.
+    EXPECT_EQ(sources.size(), 1u + static_cast<std::size_t>(SOUND_NAME::BG_Crowd));
+    EXPECT_EQ(std::count_if(sources.begin(), sources.end(),
+                            [&](const engine::AudioSource* s) { return s->clip() == source.clip(); }),
+              1);
 }
 
 TEST_F(SoundTest, AStalePlayerIsDroppedAndReplaced) {
