@@ -22,6 +22,8 @@ public:
     void animate(float step) override;
 
     void add(Animator& animator);
+    // Animators listed, destroyed ones not yet dropped included.
+    std::size_t size() const { return animators_.size(); }
 
 private:
     std::vector<Handle<Animator>> animators_;

@@ -22,6 +22,8 @@ public:
 
     // Sources playing now, in the order they were first played.
     std::vector<AudioSource*> playingSources() const;
+    // Sources followed: started and not yet seen to stop.
+    std::size_t trackedSources() const { return sources_.size(); }
 
     // Fills stereoOut with frames interleaved left/right samples at sampleRate: every playing
     // source at its volume from where the mixer last left it, resampled by linear

@@ -85,6 +85,8 @@ public:
         return n;
     }
     bool empty() const { return count() == 0; }
+    // Handlers held, those of destroyed objects included (they stay until removed).
+    std::size_t entries() const { return handlers_ ? handlers_->size() : 0; }
 
 private:
     using Invoker = void (*)(void*, Args...);
@@ -130,11 +132,15 @@ private:
     }
 
     // Copy-on-write keeps a raise in progress on the list it started with, and makes raising
-    // itself allocation-free.
+    // itself allocation-free. The copy leaves out handlers of destroyed objects, so handlers
+    // never removed (a component that subscribes at every scene load) do not pile up.
     template <class F>
     void modify(F&& change) {
         auto next =
             handlers_ ? std::make_shared<std::vector<Handler>>(*handlers_) : std::make_shared<std::vector<Handler>>();
+        std::erase_if(*next, [](const Handler& h) {
+            return !h.callable && h.liveness.generation != 0 && !Tracked::resolve(h.liveness);
+        });
         change(*next);
         handlers_ = std::move(next);
     }

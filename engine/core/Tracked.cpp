@@ -49,6 +49,11 @@ Tracked::~Tracked() {
     r.freeSlots.push_back(id_.index);
 }
 
+std::size_t Tracked::liveCount() {
+    const auto& r = registry();
+    return r.slots.empty() ? 0 : r.slots.size() - 1 - r.freeSlots.size();
+}
+
 Tracked* Tracked::resolve(TrackedId id) {
     auto& r = registry();
     if (id.index == 0 || id.index >= r.slots.size()) return nullptr;

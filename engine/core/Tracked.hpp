@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -24,6 +25,8 @@ public:
 
     // The live object an id names, or nullptr once it has been destroyed.
     static Tracked* resolve(TrackedId id);
+    // Tracked objects alive now, in the whole process.
+    static std::size_t liveCount();
 
 private:
     TrackedId id_;

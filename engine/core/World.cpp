@@ -33,6 +33,11 @@ SceneObject& World::createObject(std::string name, SceneObject* parent) {
     return object;
 }
 
+std::size_t World::componentCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(components_.begin(), components_.end(), [](const Component* c) { return c != nullptr; }));
+}
+
 SceneObject* World::find(std::string_view name) const {
     for (const auto& o : objects_)
         if (o && !o->destroyed_ && o->name_ == name && o->activeInHierarchy()) return o.get();

@@ -94,6 +94,13 @@ public:
     void frame(float realStep);
     void setDrawer(FrameDrawer* drawer) { drawer_ = drawer; }
 
+    // What the world holds, for checks that nothing piles up over a long run.
+    std::size_t componentCount() const;
+    // Components in the walk of one hook (0 physics step, 1 frame, 2 after frame).
+    std::size_t hookListSize(unsigned hook) const { return hookComponents_.at(hook).size(); }
+    std::size_t routineCount() const { return routines_.size(); }
+    std::size_t pendingInvokeCount() const { return invokes_.size(); }
+
     // Raised when an object's own active flag changes (panels shown and hidden).
     Event<SceneObject&, bool> activationChanged;
 

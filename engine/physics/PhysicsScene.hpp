@@ -38,6 +38,7 @@ public:
     std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance, uint32_t layerMask,
                                       TriggerHits triggers) const;
 
+    std::size_t bodyCount() const { return bodies_.size() + triggers_.size(); }
     btDiscreteDynamicsWorld& dynamics() { return dynamics_; }
     const btDiscreteDynamicsWorld& dynamics() const { return dynamics_; }
 

@@ -26,6 +26,14 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistanc
     return scene_->raycast(ray, maxDistance, layerMask, triggers);
 }
 
+std::size_t PhysicsWorld::bodyCount() const {
+    return scene_->bodyCount();
+}
+
+std::size_t PhysicsWorld::bulletObjectCount() const {
+    return static_cast<std::size_t>(scene_->dynamics().getNumCollisionObjects());
+}
+
 const btDiscreteDynamicsWorld& PhysicsWorld::bullet() const {
     return scene_->dynamics();
 }

@@ -37,6 +37,10 @@ public:
     std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance, uint32_t layerMask = kDefaultRaycastLayers,
                                       TriggerHits triggers = TriggerHits::Ignore) const;
 
+    // Solid bodies and trigger volumes made from the scene's colliders, and the objects Bullet holds.
+    std::size_t bodyCount() const;
+    std::size_t bulletObjectCount() const;
+
     // The Bullet world underneath, for the benchmarks that measure beside it; game code never needs it.
     const btDiscreteDynamicsWorld& bullet() const;
 

@@ -43,6 +43,7 @@ public:
     // Observers hear every committed write, in registration order. Returns an id for removeWriteObserver.
     int addWriteObserver(WriteObserver observer);
     void removeWriteObserver(int id);
+    std::size_t observerCount() const { return observers_.size(); }
 
 private:
     struct DatabaseCloser {

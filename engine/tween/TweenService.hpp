@@ -52,6 +52,8 @@ public:
     void killAll(const SceneObject& target);
     // Plays a kept or running tween again from its start, delay included.
     void restart(TweenHandle handle);
+    // Tweens held: running, waiting, kept, or finished and not yet dropped.
+    std::size_t size() const { return tweens_.size(); }
 
 private:
     TweenHandle add(std::unique_ptr<Tween> tween);

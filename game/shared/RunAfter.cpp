@@ -3,6 +3,7 @@
 #include "engine/core/World.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 namespace game {
 
@@ -16,6 +17,12 @@ RunAfter::Table& RunAfter::Hash() {
 }
 
 void RunAfter::runAfter(engine::SceneObject& owner, Task task, float time) {
+    // Runners destroyed with their scene never reach removeTask, and their owners are gone too:
+    // drop those entries here, or every scene load would leave its owners' lists behind.
+    for (auto it = Hash().begin(); it != Hash().end();) {
+        std::erase_if(it->second, [](const engine::Handle<RunAfter>& runner) { return !runner; });
+        it = it->second.empty() ? Hash().erase(it) : std::next(it);
+    }
     auto& runner = owner.world().createObject("RunAfter").addComponent<RunAfter>();
     Hash()[owner.trackedId()].push_back(&runner);
     runner.runTask(owner, std::move(task), time);

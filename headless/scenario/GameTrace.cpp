@@ -63,6 +63,9 @@ void GameTrace::watchEngine() {
     auto& store = world_.service<engine::StoreService>().store();
     const int observer = store.addWriteObserver([this](std::string_view key, int v) {
         writer_.write("store", TraceFields{{"key", key}, {"value", v}});
+        // The write is committed by now. Sent at once, the line leaves a trace cut short by a kill
+        // behind the store by at most the write under way, never by a buffer's worth.
+        writer_.flush();
     });
     unsubscribers_.push_back(
         [this, observer] { world_.service<engine::StoreService>().store().removeWriteObserver(observer); });

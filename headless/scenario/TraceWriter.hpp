@@ -32,6 +32,10 @@ public:
     void write(std::string_view event, const TraceFields& fields = {});
     // A line whose fields are already a JSON object (the run's last line).
     void write(std::string_view event, const Line& fields);
+    // Hands what was written to the output's destination (a pipe, a file) now.
+    void flush() {
+        if (out_) out_->flush();
+    }
 
     void setKeepLines(bool keep) { keepLines_ = keep; }
     const std::vector<Line>& lines() const { return lines_; }

@@ -71,3 +71,26 @@ TEST(Event, HandlerOfADestroyedComponentIsSkippedNotCalled) {
     EXPECT_EQ(calls, (std::vector<int>{1}));
     EXPECT_TRUE(ev.empty());
 }
+
+TEST(Event, HandlersOfDestroyedComponentsAreDroppedAtTheNextChange) {
+    std::vector<int> calls;
+    Event<int> ev;
+    engine::World world;
+    auto& kept = world.createObject("kept").addComponent<Base>();
+    kept.calls = &calls;
+    ev.add<&Base::handle>(&kept);
+    // A component that subscribes at every scene load and never unsubscribes.
+    for (int load = 0; load < 3; ++load) {
+        auto& forgetful = world.createObject("forgetful").addComponent<Base>();
+        forgetful.calls = &calls;
+        ev.add<&Base::handle>(&forgetful);
+        world.destroy(forgetful.sceneObject());
+        world.frame(1.0f / 60.0f);
+    }
+    const auto token = ev.subscribe([&calls](int v) { calls.push_back(100 + v); });
+    EXPECT_EQ(ev.entries(), 2u) << "the kept handler and the callable, nothing of the destroyed ones";
+    ev.raise(1);
+    EXPECT_EQ(calls, (std::vector<int>{1, 101}));
+    ev.unsubscribe(token);
+    EXPECT_EQ(ev.entries(), 1u);
+}
