@@ -207,14 +207,14 @@ std::optional<fs::path> KeyValueStore::moveAside(const fs::path& file) {
 
 std::unique_ptr<KeyValueStore> KeyValueStore::start(Database db, std::string location) {
     std::unique_ptr<KeyValueStore> store(new KeyValueStore(std::move(db), std::move(location)));
-    const auto prepare = [&store](const char* sql, Statement& statement) {
+    const auto prepareStatement = [&store](const char* sql, Statement& statement) {
         sqlite3_stmt* raw = nullptr;
         const int rc = sqlite3_prepare_v3(store->db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
         statement.reset(raw);
         return rc == SQLITE_OK;
     };
-    if (!prepare(selectSql, store->select_) || !prepare(upsertSql, store->upsert_) ||
-        !prepare(selectAllSql, store->selectAll_)) {
+    if (!prepareStatement(selectSql, store->select_) || !prepareStatement(upsertSql, store->upsert_) ||
+        !prepareStatement(selectAllSql, store->selectAll_)) {
         store->logFailure("prepare its statements");
         return nullptr;
     }
