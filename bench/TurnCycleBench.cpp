@@ -7,9 +7,10 @@
 // game time in 360 frames) and with slow motion off, which measures the plain simulation; and
 // once for 10,000 turns, to show the memory stays flat.
 // Beside the engine, a bare Bullet world holding a copy of the scene's bodies (the same shapes,
-// settings and filters) takes the same number of steps each frame, starting each frame from the
-// engine's bodies as they are: the whole headless frame over those bare steps is the engine's
-// cost around physics (the game, animation and the wrapper together).
+// settings and filters; the run fails if the scene's bodies change) plays each frame again: the
+// same number of steps from the bodies' state at the frame's start, the keeper's kinematic parts
+// pushed from where they stood to where the engine put them. The whole headless frame over those
+// bare steps is the engine's cost around physics (the game, animation and the wrapper together).
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
@@ -17,6 +18,7 @@
 #include "game/presentation/SlowMotion.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 #include <chrono>
@@ -71,20 +73,50 @@ public:
         }
     }
 
-    // Takes the engine's bodies as they stand, then steps; returns the seconds the steps took.
+    // Before the engine's frame: each body's state at the frame's start.
+    void takeStart() {
+        for (Body& b : bodies_) {
+            b.start = b.from->getWorldTransform();
+            b.startLinear = b.from->getLinearVelocity();
+            b.startAngular = b.from->getAngularVelocity();
+            b.startActivation = b.from->getActivationState();
+        }
+    }
+
+    // After it: the same frame again from the same start, the keeper's kinematic parts moved as the
+    // engine moved them (from where they stood at the start to where its sync put them, so that
+    // Bullet works out the same push velocities); returns the seconds the steps took. The engine
+    // moves a kinematic body once a frame, in the sync before its first step (the animation runs
+    // after the steps), so the bare copy's first step sees the same move and the others none.
     double step(int steps, float step) {
-        for (auto& [from, copy] : bodies_) {
-            copy->setWorldTransform(from->getWorldTransform());
-            copy->setInterpolationWorldTransform(from->getInterpolationWorldTransform());
-            copy->setLinearVelocity(from->getLinearVelocity());
-            copy->setAngularVelocity(from->getAngularVelocity());
-            copy->forceActivationState(from->getActivationState());
-            world_.updateSingleAabb(copy.get());
+        for (Body& b : bodies_) {
+            btRigidBody& copy = *b.copy;
+            if (copy.isKinematicObject()) {
+                copy.setInterpolationWorldTransform(b.start);
+                copy.setWorldTransform(b.from->getWorldTransform());
+            } else {
+                copy.setWorldTransform(b.start);
+                copy.setInterpolationWorldTransform(b.start);
+            }
+            copy.setLinearVelocity(b.startLinear);
+            copy.setAngularVelocity(b.startAngular);
+            copy.forceActivationState(b.startActivation);
+            world_.updateSingleAabb(&copy);
         }
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < steps; ++i)
             world_.stepSimulation(step, 0);
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    // The engine's world still holds exactly the bodies copied (none added or removed since).
+    bool sameBodiesAs(const btDiscreteDynamicsWorld& source) const {
+        const btCollisionObjectArray& objects = source.getCollisionObjectArray();
+        if (objects.size() != static_cast<int>(bodies_.size())) return false;
+        return std::all_of(bodies_.begin(), bodies_.end(), [&](const Body& b) {
+            const int at = b.from->getWorldArrayIndex();
+            return at >= 0 && at < objects.size() && objects[at] == b.from;
+        });
     }
 
     int bodies() const { return static_cast<int>(bodies_.size()); }
@@ -93,6 +125,10 @@ private:
     struct Body {
         const btRigidBody* from;
         std::unique_ptr<btRigidBody> copy;
+        btTransform start = btTransform::getIdentity();
+        btVector3 startLinear{0, 0, 0};
+        btVector3 startAngular{0, 0, 0};
+        int startActivation = ACTIVE_TAG;
     };
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_;
@@ -121,7 +157,8 @@ void ComputerKicksTurns(benchmark::State& state) {
         Verdicts verdicts;
         world.frame(kFrame);
         if (state.range(0) == 0) game::SlowMotion::share->_mode = "Never";
-        BareCopy bare(world.service<engine::PhysicsWorld>().bullet());
+        const btDiscreteDynamicsWorld& bullet = world.service<engine::PhysicsWorld>().bullet();
+        BareCopy bare(bullet);
         const bool besideBare = turns <= 1000;
 
         double earlyResident = 0.0;
@@ -141,12 +178,17 @@ void ComputerKicksTurns(benchmark::State& state) {
                     continue;
                 }
                 const double physicsBefore = world.time().physicsTime();
+                bare.takeStart();
                 const auto frameStart = std::chrono::steady_clock::now();
                 world.frame(kFrame);
                 engineSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
                 const float fixed = world.time().fixedDeltaTime();
                 const int frameSteps =
                     static_cast<int>(std::lround((world.time().physicsTime() - physicsBefore) / fixed));
+                if (!bare.sameBodiesAs(bullet)) {
+                    state.SkipWithError("the scene's bodies changed: the bare copy no longer matches");
+                    return;
+                }
                 bareSeconds += bare.step(frameSteps, fixed);
                 steps += frameSteps;
             }

@@ -8,17 +8,14 @@
 
 namespace engine {
 
-SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+SceneObject::SceneObject(World& world, std::string name)
+    : world_(&world), activationEpoch_(&world.activationEpoch_), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 
-// Asked for every component several times a frame, and changed only by activation and parent
-// changes, which start a new epoch.
-bool SceneObject::activeInHierarchy() const {
-    if (activeEpoch_ != world_->activationEpoch_) {
-        activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
-        activeEpoch_ = world_->activationEpoch_;
-    }
+bool SceneObject::refreshActiveInHierarchy() const {
+    activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
+    activeEpoch_ = *activationEpoch_;
     return activeInHierarchy_;
 }
 

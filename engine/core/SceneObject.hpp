@@ -34,7 +34,11 @@ public:
 
     // Activation.
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Asked for every component several times a frame, and changed only by activation and
+    // parent changes, which start a new epoch of the world's.
+    bool activeInHierarchy() const {
+        return activeEpoch_ == *activationEpoch_ ? activeInHierarchy_ : refreshActiveInHierarchy();
+    }
     void setActive(bool active);
 
     // Placement, local to the parent.
@@ -124,6 +128,7 @@ private:
 
     void attach(std::unique_ptr<Component> component);
     void activationChanged(bool nowActive);
+    bool refreshActiveInHierarchy() const;
 
     // Writes a local value; an unchanged one (bit for bit) keeps the cached world placement.
     template <class T>
@@ -138,6 +143,7 @@ private:
     void refreshPlacement() const;
 
     World* world_;
+    const uint64_t* activationEpoch_; // the world's
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;

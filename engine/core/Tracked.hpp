@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -23,12 +24,29 @@ public:
 
     TrackedId trackedId() const { return id_; }
 
-    // The live object an id names, or nullptr once it has been destroyed.
-    static Tracked* resolve(TrackedId id);
+    // The live object an id names, or nullptr once it has been destroyed. Inline: every handle
+    // read goes through it, thousands of times a frame.
+    static Tracked* resolve(TrackedId id) {
+        if (id.index == 0 || id.index >= registry_.slots.size()) return nullptr;
+        const Slot& slot = registry_.slots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
     // Tracked objects alive now, in the whole process.
     static std::size_t liveCount();
 
 private:
+    struct Slot {
+        Tracked* object = nullptr;
+        uint32_t generation = 1;
+    };
+    struct Registry {
+        std::vector<Slot> slots; // slot 0, made with the first object, is never handed out
+        std::vector<uint32_t> freeSlots;
+    };
+    // Constant-initialised, so it exists before any object and outlives every static one, and a
+    // look-up needs no first-use check.
+    static constinit inline Registry registry_{};
+
     TrackedId id_;
 };
 

@@ -94,12 +94,18 @@ void World::forEachService(Hook hook) {
     }
 }
 
+// Component::isActiveAndEnabled, inline for the walks.
+inline bool World::runs(const Component& c) {
+    return c.started_ && c.enabled_ && c.setUp_ && !c.destroyed_ && !c.object_->destroyed_ &&
+           c.object_->activeInHierarchy();
+}
+
 template <class Hook>
 void World::forEachRunning(Hook hook) {
     // Components added during the walk have not started, so they are skipped this time.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) hook(*c);
+        if (c && runs(*c)) hook(*c);
     }
 }
 
@@ -110,7 +116,7 @@ void World::runHook(unsigned hook, Call call) {
     std::vector<Component*>& list = hookComponents_[hook];
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        if (!c || !runs(*c)) continue;
         call(*c);
         // Still listed means still alive: disposal clears the entry.
         if (list[i] == c && c->hookUnused(hook)) {

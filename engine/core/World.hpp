@@ -137,6 +137,8 @@ private:
     void registerComponent(Component& component);
     void setUpComponent(Component& component);
     void startPending();
+    // Started, enabled and on an active object: what the hook walks call.
+    static bool runs(const Component& c);
     void pausedFrame();
     void runPhysicsStep();
     void resumeRoutines(bool endOfFrame);
