@@ -171,6 +171,7 @@ void PhysicsBody::buildShape() {
 void PhysicsBody::configure() {
     const Kind k = kind();
     aabbCurrent_ = false;
+    broadphaseBox_ = k == Kind::Kinematic;
     int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK; // materials are mixed per collider
     btScalar mass = 0.0f;
     btVector3 inertia(0, 0, 0);
@@ -245,7 +246,7 @@ void PhysicsBody::remember(const ObjectPose& pose) {
     syncedVersion_ = pose == pose ? object_->placementVersion() : ~uint64_t{0};
 }
 
-void PhysicsBody::refreshAabb() {
+void PhysicsBody::refreshAabb() const {
     body_->getCollisionShape()->getAabb(body_->getWorldTransform(), aabbMin_, aabbMax_);
     aabbCurrent_ = true;
 }
@@ -285,8 +286,7 @@ void PhysicsBody::syncAfterStep() {
         return;
     }
     case Kind::Kinematic:
-        // Bullet never moves a kinematic body: its box changes only when the sync moved it.
-        if (!aabbCurrent_) refreshAabb();
+        // Bullet never moves a kinematic body, and its box is the broadphase's.
         return;
     case Kind::Trigger: {
         // The trigger's object may just have been moved by its own rigid body.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -52,8 +53,15 @@ public:
     int childCount() const { return static_cast<int>(shapes_.size()); }
     const btConvexShape& childShape(int index) const { return *shapes_[static_cast<std::size_t>(index)]; }
     btTransform childTransform(int index) const;
-    const btVector3& aabbMin() const { return aabbMin_; }
-    const btVector3& aabbMax() const { return aabbMax_; }
+    // A box that holds the body's shape, for a first overlap test. A kinematic body's is the
+    // broadphase's (the shape's box widened by Bullet's contact margin), which Bullet works out at
+    // every step from the pose the sync gave it; the others' is the shape's own box.
+    const btVector3& aabbMin() const {
+        return fromBroadphase() ? body_->getBroadphaseHandle()->m_aabbMin : ownAabb().first;
+    }
+    const btVector3& aabbMax() const {
+        return fromBroadphase() ? body_->getBroadphaseHandle()->m_aabbMax : ownAabb().second;
+    }
 
     // Takes the object's placement: pushes a kinematic body, moves a static one, teleports a
     // dynamic one that something else moved.
@@ -76,7 +84,12 @@ private:
     void remember(const ObjectPose& pose);
     bool unmovedSinceSync() const { return object_->placementVersion() == syncedVersion_; }
     btTransform transformFor(const ObjectPose& pose) const;
-    void refreshAabb();
+    void refreshAabb() const;
+    bool fromBroadphase() const { return broadphaseBox_ && inWorld() && body_->isActive(); }
+    std::pair<const btVector3&, const btVector3&> ownAabb() const {
+        if (!aabbCurrent_) refreshAabb();
+        return {aabbMin_, aabbMax_};
+    }
     bool inWorld() const { return body_->getBroadphaseHandle() != nullptr; }
 
     btDiscreteDynamicsWorld& world_;
@@ -94,9 +107,10 @@ private:
     ObjectPose synced_;
     uint64_t syncedVersion_ = ~uint64_t{0};
     btVector3 preStepVelocity_{0, 0, 0};
-    btVector3 aabbMin_{0, 0, 0};
-    btVector3 aabbMax_{0, 0, 0};
-    bool aabbCurrent_ = false; // the box is that of the body's transform now
+    mutable btVector3 aabbMin_{0, 0, 0};
+    mutable btVector3 aabbMax_{0, 0, 0};
+    mutable bool aabbCurrent_ = false; // the box is that of the body's transform now
+    bool broadphaseBox_ = false;       // a kinematic body: its box is the broadphase's
 };
 
 } // namespace engine
