@@ -72,7 +72,7 @@ std::unique_ptr<btConvexInternalShape> makeShape(const ColliderShape& s) {
 } // namespace
 
 PhysicsBody::PhysicsBody(btDiscreteDynamicsWorld& world, SceneObject& object, bool trigger)
-    : world_(world), object_(&object), trigger_(trigger),
+    : world_(world), object_(&object), trigger_(trigger), kind_(trigger ? Kind::Trigger : Kind::Static),
       body_(std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0.0f, nullptr, &emptyShape_))) {
     body_->setUserPointer(this);
 }
@@ -84,7 +84,7 @@ PhysicsBody::~PhysicsBody() {
     if (rigidBody_ && !trigger_) rigidBody_->body_ = nullptr;
 }
 
-PhysicsBody::Kind PhysicsBody::kind() const {
+PhysicsBody::Kind PhysicsBody::kindNow() const {
     if (trigger_) return Kind::Trigger;
     if (!rigidBody_) return Kind::Static;
     return rigidBody_->isKinematic() ? Kind::Kinematic : Kind::Dynamic;
@@ -169,7 +169,8 @@ void PhysicsBody::buildShape() {
 }
 
 void PhysicsBody::configure() {
-    const Kind k = kind();
+    const Kind k = kindNow();
+    kind_ = k;
     aabbCurrent_ = false;
     broadphaseBox_ = k == Kind::Kinematic;
     int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK; // materials are mixed per collider
@@ -251,30 +252,25 @@ void PhysicsBody::refreshAabb() const {
     aabbCurrent_ = true;
 }
 
-void PhysicsBody::syncBeforeStep() {
-    const Kind k = kind();
-    // Most objects did not move since the last step.
-    if (!unmovedSinceSync()) {
-        const ObjectPose now = ObjectPose::of(*object_);
-        if (now == synced_) {
-            remember(now);
-        } else if (now.scale != synced_.scale) {
-            rebuild();
-        } else if (k == Kind::Kinematic) {
-            // Bullet derives the push velocity from the last pose to this one.
-            body_->setWorldTransform(transformFor(now));
-            aabbCurrent_ = false;
-            remember(now);
-        } else {
-            place(now);
-            if (k == Kind::Dynamic) body_->activate(true);
-        }
+void PhysicsBody::takePlacement() {
+    const ObjectPose now = ObjectPose::of(*object_);
+    if (now == synced_) {
+        remember(now);
+    } else if (now.scale != synced_.scale) {
+        rebuild();
+    } else if (kind_ == Kind::Kinematic) {
+        // Bullet derives the push velocity from the last pose to this one.
+        body_->setWorldTransform(transformFor(now));
+        aabbCurrent_ = false;
+        remember(now);
+    } else {
+        place(now);
+        if (kind_ == Kind::Dynamic) body_->activate(true);
     }
-    if (k == Kind::Dynamic) preStepVelocity_ = body_->getLinearVelocity();
 }
 
-void PhysicsBody::syncAfterStep() {
-    switch (kind()) {
+void PhysicsBody::followStep() {
+    switch (kind_) {
     case Kind::Dynamic: {
         if (!body_->isActive()) return;
         const btTransform& t = body_->getWorldTransform();
@@ -285,9 +281,6 @@ void PhysicsBody::syncAfterStep() {
         refreshAabb();
         return;
     }
-    case Kind::Kinematic:
-        // Bullet never moves a kinematic body, and its box is the broadphase's.
-        return;
     case Kind::Trigger: {
         // The trigger's object may just have been moved by its own rigid body.
         if (unmovedSinceSync()) return;
@@ -300,6 +293,7 @@ void PhysicsBody::syncAfterStep() {
         }
         return;
     }
+    case Kind::Kinematic: // Bullet never moves one, and its box is the broadphase's
     case Kind::Static:
         return;
     }

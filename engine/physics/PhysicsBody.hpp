@@ -33,7 +33,7 @@ public:
     PhysicsBody& operator=(const PhysicsBody&) = delete;
 
     SceneObject& object() const { return *object_; }
-    Kind kind() const;
+    Kind kind() const { return kind_; }
     bool isTrigger() const { return trigger_; }
     bool empty() const { return colliders_.empty() && !rigidBody_; }
 
@@ -65,9 +65,16 @@ public:
 
     // Takes the object's placement: pushes a kinematic body, moves a static one, teleports a
     // dynamic one that something else moved.
-    void syncBeforeStep();
-    // Writes a dynamic body back to its object; a trigger follows its object.
-    void syncAfterStep();
+    void syncBeforeStep() {
+        // Most objects did not move since the last step.
+        if (!unmovedSinceSync()) takePlacement();
+        if (kind_ == Kind::Dynamic) preStepVelocity_ = body_->getLinearVelocity();
+    }
+    // Writes a dynamic body back to its object; a trigger follows its object. Static and
+    // kinematic bodies have nothing to take from the step.
+    void syncAfterStep() {
+        if (kind_ == Kind::Dynamic || kind_ == Kind::Trigger) followStep();
+    }
     // Moves the body to its object's placement now, with no velocity from the move.
     void teleport();
     // The velocity the body hit with: a dynamic body's from before the step.
@@ -77,6 +84,11 @@ public:
     const btRigidBody& bullet() const { return *body_; }
 
 private:
+    // What the settings make of the body; kind() is this as of the last rebuild, which every
+    // change of them makes.
+    Kind kindNow() const;
+    void takePlacement();
+    void followStep();
     void buildShape();
     void configure();
     void place(const ObjectPose& pose);
@@ -95,6 +107,7 @@ private:
     btDiscreteDynamicsWorld& world_;
     SceneObject* object_;
     const bool trigger_;
+    Kind kind_;
     std::vector<Collider*> colliders_;
     RigidBody* rigidBody_ = nullptr;
 
