@@ -199,11 +199,22 @@ void Animator::samplePose(std::span<const AnimatorStateMachine::ActivePlayback> 
             const AnimationClip& clip = *state.motion.clip(c);
             const float time = clip.timeAt(playing.to);
             const std::vector<int>& slots = state.trackSlots[c];
-            for (std::size_t t = 0; t < slots.size(); ++t) {
-                const BoneTrack& track = clip.tracks()[t];
-                const auto slot = static_cast<std::size_t>(slots[t]);
-                if (track.hasRotation()) pose_.addRotation(slot, track.rotationAt(time), weight);
-                if (track.hasPosition()) pose_.addPosition(slot, track.positionAt(time), weight);
+            const std::vector<float>& shared = state.sharedKeyTimes[c];
+            if (!shared.empty()) {
+                const KeyPlace place = locateKey(shared, time);
+                for (std::size_t t = 0; t < slots.size(); ++t) {
+                    const BoneTrack& track = clip.tracks()[t];
+                    const auto slot = static_cast<std::size_t>(slots[t]);
+                    if (track.hasRotation()) pose_.addRotation(slot, track.rotationAt(place), weight);
+                    if (track.hasPosition()) pose_.addPosition(slot, track.positionAt(place), weight);
+                }
+            } else {
+                for (std::size_t t = 0; t < slots.size(); ++t) {
+                    const BoneTrack& track = clip.tracks()[t];
+                    const auto slot = static_cast<std::size_t>(slots[t]);
+                    if (track.hasRotation()) pose_.addRotation(slot, track.rotationAt(time), weight);
+                    if (track.hasPosition()) pose_.addPosition(slot, track.positionAt(time), weight);
+                }
             }
             const RootMotionCurve::Sample delta = clip.rootMotionDelta(playing.from, playing.to);
             rootPosition += delta.position * weight;

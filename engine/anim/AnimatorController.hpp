@@ -47,6 +47,9 @@ public:
         std::array<int, 3> blendParameters;
         // For each clip of the motion, the bone slot of each of its tracks (-1: none).
         std::vector<std::vector<int>> trackSlots;
+        // For each clip, the key times every one of its tracks has (rotations and positions
+        // alike), or none when they differ: then each track finds its own keys.
+        std::vector<std::vector<float>> sharedKeyTimes;
         std::vector<Transition> transitions;
     };
     // A bone that some clip animates, by its path under the animated object.

@@ -6,6 +6,27 @@
 
 namespace engine {
 
+namespace {
+
+// The key times all of a clip's tracks have, or none.
+std::vector<float> sharedKeyTimes(const AnimationClip& clip) {
+    std::vector<float> times;
+    for (const BoneTrack& track : clip.tracks()) {
+        if (times.empty()) {
+            if (track.hasRotation())
+                track.rotations().appendTimes(times);
+            else if (track.hasPosition())
+                track.positions().appendTimes(times);
+        }
+        if ((track.hasRotation() && !track.rotations().hasTimes(times)) ||
+            (track.hasPosition() && !track.positions().hasTimes(times)))
+            return {};
+    }
+    return times;
+}
+
+} // namespace
+
 AnimatorControllerBuilder& AnimatorControllerBuilder::addFloat(std::string name, float defaultValue) {
     parameters_.push_back({std::move(name), AnimatorParameterType::Float, defaultValue, 0});
     return *this;
@@ -118,9 +139,11 @@ std::shared_ptr<const AnimatorController> AnimatorControllerBuilder::build() con
             const AnimationClip* clip = entry.motion.clip(c);
             checkClip(clip, entry.name, problems);
             std::vector<int>& slots = state.trackSlots.emplace_back();
+            std::vector<float>& times = state.sharedKeyTimes.emplace_back();
             if (!clip) continue;
             for (const BoneTrack& track : clip->tracks())
                 slots.push_back(slotFor(controller->bones_, track));
+            times = sharedKeyTimes(*clip);
         }
         if (entry.motion.clipCount() == 0 && !entry.motion.blendTree()) checkClip(nullptr, entry.name, problems);
         controller->maxClipsPerState_ = std::max(controller->maxClipsPerState_, entry.motion.clipCount());

@@ -22,6 +22,12 @@ public:
     // Only for a track that has keys of that kind.
     glm::quat rotationAt(float time) const { return rotations_.sample(time); }
     glm::vec3 positionAt(float time) const { return positions_.sample(time); }
+    // The same, at a time placed among this track's key times (see locateKey).
+    glm::quat rotationAt(KeyPlace place) const { return rotations_.sampleAt(place); }
+    glm::vec3 positionAt(KeyPlace place) const { return positions_.sampleAt(place); }
+
+    const Keyframes<glm::quat>& rotations() const { return rotations_; }
+    const Keyframes<glm::vec3>& positions() const { return positions_; }
 
 private:
     std::string path_;

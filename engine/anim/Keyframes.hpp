@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -53,6 +54,21 @@ struct SlerpSegment {
     }
 };
 
+// Where a time falls among key times: the first key after it (0 before every key, the count
+// after them all) and how far it lies between that key and the one before. The tracks of a clip
+// that share their key times share this, so it is found once for them all.
+struct KeyPlace {
+    std::size_t after;
+    float t;
+};
+inline KeyPlace locateKey(std::span<const float> times, float time) {
+    const auto after = std::upper_bound(times.begin(), times.end(), time);
+    const auto index = static_cast<std::size_t>(after - times.begin());
+    if (index == 0 || index == times.size()) return {index, 0.0f};
+    const float before = times[index - 1];
+    return {index, (time - before) / (times[index] - before)};
+}
+
 // Values over time, sorted by time, sampled by interpolating the two keys around a time and
 // holding the first and last key outside them.
 template <class T>
@@ -82,21 +98,41 @@ public:
 
     // Requires at least one key.
     T sample(float time) const {
-        auto after =
+        const auto after =
             std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Key& k) { return t < k.time; });
-        if (after == keys_.begin()) return keys_.front().value;
-        if (after == keys_.end()) return keys_.back().value;
-        const Key& before = *(after - 1);
-        const float span = after->time - before.time;
-        const float t = (time - before.time) / span;
+        return sampleAt(place(static_cast<std::size_t>(after - keys_.begin()), time));
+    }
+
+    // sample() at a time placed among keys at exactly this track's times, bit for bit.
+    T sampleAt(KeyPlace place) const {
+        if (place.after == 0) return keys_.front().value;
+        if (place.after >= keys_.size()) return keys_.back().value;
+        const Key& before = keys_[place.after - 1];
         if constexpr (kSlerped) {
-            return segments_[static_cast<std::size_t>(after - keys_.begin()) - 1].at(before.value, t);
+            return segments_[place.after - 1].at(before.value, place.t);
         } else {
-            return interpolateKey(before.value, after->value, t);
+            return interpolateKey(before.value, keys_[place.after].value, place.t);
         }
     }
 
+    // Whether the keys sit at exactly these times.
+    bool hasTimes(std::span<const float> times) const {
+        return std::equal(keys_.begin(), keys_.end(), times.begin(), times.end(),
+                          [](const Key& k, float t) { return k.time == t; });
+    }
+    void appendTimes(std::vector<float>& out) const {
+        for (const Key& k : keys_)
+            out.push_back(k.time);
+    }
+
 private:
+    // The same arithmetic as locateKey(), on the keys' own times.
+    KeyPlace place(std::size_t after, float time) const {
+        if (after == 0 || after == keys_.size()) return {after, 0.0f};
+        const Key& before = keys_[after - 1];
+        return {after, (time - before.time) / (keys_[after].time - before.time)};
+    }
+
     static constexpr bool kSlerped = std::is_same_v<T, glm::quat>;
     struct Key {
         float time;

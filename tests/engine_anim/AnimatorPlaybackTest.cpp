@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.hpp"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -156,4 +159,65 @@ TEST(AnimationSystem, ADestroyedAnimatorDropsOutWhileTheOthersRunOn) {
     rig.root.destroy();
     rig.frames(3, 0.1f);
     EXPECT_NEAR(cloneAnimator.currentNormalizedTime(), 0.25f, 1e-5f);
+}
+
+namespace {
+
+std::array<uint32_t, 7> poseBits(const engine::SceneObject& bone) {
+    const glm::quat q = bone.localRotation();
+    const glm::vec3 p = bone.localPosition();
+    return {std::bit_cast<uint32_t>(q.w), std::bit_cast<uint32_t>(q.x), std::bit_cast<uint32_t>(q.y),
+            std::bit_cast<uint32_t>(q.z), std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(p.y),
+            std::bit_cast<uint32_t>(p.z)};
+}
+
+glm::quat turn(float degrees, glm::vec3 axis) {
+    return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+}
+
+// Hips (turning and rising) and the upper arm keyed at 0, 0.4 and 1 s; with `forearmApart`, the
+// forearm keyed at 0, 0.7 and 1 s as well.
+std::shared_ptr<engine::AnimationClip> keyedClip(bool hipsAndArm, bool forearmApart) {
+    auto clip = std::make_shared<engine::AnimationClip>("keyed", 1.0f, false);
+    if (hipsAndArm) {
+        for (const auto& [time, degrees] : {std::pair{0.0f, 0.0f}, {0.4f, 50.0f}, {1.0f, 170.0f}}) {
+            clip->addRotationKey("Hips", time, turn(degrees, {0.0f, 1.0f, 0.2f}));
+            clip->addPositionKey("Hips", time, {0.0f, 1.0f - 0.3f * time, 0.1f * degrees});
+            clip->addRotationKey("Hips/LeftUpperArm", time, turn(-degrees, {1.0f, 0.3f, 0.0f}));
+        }
+    }
+    if (forearmApart)
+        for (const auto& [time, degrees] : {std::pair{0.0f, 10.0f}, {0.7f, 80.0f}, {1.0f, 20.0f}})
+            clip->addRotationKey("Hips/LeftUpperArm/LeftForearm", time, turn(degrees, {0.0f, 0.0f, 1.0f}));
+    return clip;
+}
+
+} // namespace
+
+// A clip whose tracks all have the same key times finds the keys around a time once for them all;
+// one whose tracks differ has each track find its own. Both must pose every bone bit for bit as
+// its own keys say: the shared and the per-track search agree, and a track keyed at other times
+// is never sampled at the shared ones.
+TEST(ClipSampling, TracksSharingKeyTimesAndTracksApartPoseEachBoneBitForBitByItsOwnKeys) {
+    AnimTestRig shared;  // hips and arm only: their key times are shared
+    AnimTestRig apart;   // the same, and a forearm keyed at other times: each track on its own
+    AnimTestRig forearm; // the forearm alone
+    const auto controllerOf = [](std::shared_ptr<engine::AnimationClip> clip) {
+        AnimatorControllerBuilder b;
+        b.addState("keyed", std::move(clip));
+        return b.build();
+    };
+    shared.animator.setController(controllerOf(keyedClip(true, false)));
+    apart.animator.setController(controllerOf(keyedClip(true, true)));
+    forearm.animator.setController(controllerOf(keyedClip(false, true)));
+    // Before, on and between the keys, and held past the end.
+    for (int frame = 0; frame < 12; ++frame) {
+        const float step = frame == 0 ? 0.0f : 0.1f;
+        for (AnimTestRig* rig : {&shared, &apart, &forearm})
+            rig->world.frame(step);
+        EXPECT_EQ(poseBits(apart.hips), poseBits(shared.hips)) << "frame " << frame;
+        EXPECT_EQ(poseBits(apart.upperArm), poseBits(shared.upperArm)) << "frame " << frame;
+        EXPECT_EQ(poseBits(apart.forearm), poseBits(forearm.forearm)) << "frame " << frame;
+    }
+    EXPECT_GT(yawDegrees(shared.hips.localRotation()), 90.0f) << "the hips turned as keyed";
 }
