@@ -19,6 +19,7 @@
 #include "game/moments/CameraManager.hpp"
 #include "game/moments/GoalDetermine.hpp"
 #include "game/moments/GoalKeeper.hpp"
+#include "game/moments/Pole.hpp"
 #include "game/moments/Shoot.hpp"
 #include "game/moments/ShootAI.hpp"
 #include "game/moments/SoundManager.hpp"
@@ -93,6 +94,7 @@ Counts countsOf(engine::World& world) {
     c["CameraManager.EventBeginIntroMovement"] = m::CameraManager::EventBeginIntroMovement.entries();
     c["CameraManager.EventEndIntroMovement"] = m::CameraManager::EventEndIntroMovement.entries();
     c["GoalKeeper.EventBallHitGK"] = m::GoalKeeper::EventBallHitGK.entries();
+    c["Pole.EventBallHitPole"] = m::Pole::EventBallHitPole.entries();
     c["GoalKeeperLevel.EventChangeLevel"] = m::GoalKeeperLevel::EventChangeLevel.entries();
     c["GoalKeeperHorizontalFly.EventChangeFlyDistance"] = m::GoalKeeperHorizontalFly::EventChangeFlyDistance.entries();
     c["GoalKeeperHorizontalFly.EventChangeIsAIControl"] = m::GoalKeeperHorizontalFly::EventChangeIsAIControl.entries();
