@@ -16,6 +16,7 @@
 #include "game/moments/GoalDetermine.hpp"
 #include "game/presentation/SlowMotion.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
+#include "scenes/data/SceneOrder.hpp"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -117,7 +118,7 @@ void ComputerKicksTurns(benchmark::State& state) {
         world.screen().setSize(640, 960);
         auto& scenes = world.service<engine::SceneManager>();
         scenes::SceneCatalog::registerAll(scenes);
-        scenes.activateNow(scenes::SceneCatalog::kComputerKicks);
+        scenes.activateNow(scenes::SceneOrder::kComputerKicks);
         Verdicts verdicts;
         world.frame(kFrame);
         if (state.range(0) == 0) game::SlowMotion::share->_mode = "Never";

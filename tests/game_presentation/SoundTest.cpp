@@ -11,6 +11,7 @@
 #include "game/presentation/SlowMotion.hpp"
 #include "game/sound/SoundManager.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
+#include "scenes/data/SceneOrder.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include <algorithm>
@@ -286,7 +287,7 @@ TEST(SoundSettings, TheSwitchesPersistInTheStoreAndThePanelShowsThem) {
         world.service<engine::StoreService>().use(engine::KeyValueStore::open(file));
         auto& scenes = world.service<engine::SceneManager>();
         scenes::SceneCatalog::registerAll(scenes);
-        scenes.activateNow(scenes::SceneCatalog::kSwipe);
+        scenes.activateNow(scenes::SceneOrder::kSwipe);
         world.frame(1.0f / 60.0f);
         play(world);
     };

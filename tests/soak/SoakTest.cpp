@@ -26,6 +26,7 @@
 #include "game/moments/Wall.hpp"
 #include "game/shared/RunAfter.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
+#include "scenes/data/SceneOrder.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -171,7 +172,7 @@ TEST(Soak, TurnsOfTheComputersKicksLeaveEveryCountAsItWasAndTheHeapFlat) {
     world.screen().setSize(640, 960);
     auto& scenes = world.service<engine::SceneManager>();
     scenes::SceneCatalog::registerAll(scenes);
-    scenes.activateNow(scenes::SceneCatalog::kComputerKicks);
+    scenes.activateNow(scenes::SceneOrder::kComputerKicks);
 
     int verdicts = 0;
     int newTurns = 0;
@@ -243,7 +244,7 @@ TEST(Soak, LoadingEveryScene50TimesLeavesEveryCountAsItWasAndTheHeapFlat) {
     world.screen().setSize(640, 960);
     auto& scenes = world.service<engine::SceneManager>();
     scenes::SceneCatalog::registerAll(scenes);
-    scenes.activateNow(scenes::SceneCatalog::kComputerKicks);
+    scenes.activateNow(scenes::SceneOrder::kComputerKicks);
 
     Counts settled;
     std::map<std::string, int> settledNames;
@@ -255,7 +256,7 @@ TEST(Soak, LoadingEveryScene50TimesLeavesEveryCountAsItWasAndTheHeapFlat) {
                 world.frame(kFrame);
         }
         // Back where each round ends, on the same scene.
-        ASSERT_TRUE(scenes.load(scenes::SceneCatalog::kComputerKicks));
+        ASSERT_TRUE(scenes.load(scenes::SceneOrder::kComputerKicks));
         for (int frame = 0; frame < kFramesInEach; ++frame)
             world.frame(kFrame);
         Counts counts = countsOf(world);
