@@ -45,9 +45,8 @@ public:
             world_ = std::make_unique<engine::World>();
             world_->random().seed(1);
             world_->screen().setSize(640, 960);
-            auto& scenes = world_->service<engine::SceneManager>();
-            scenes::SceneCatalog::registerAll(scenes);
-            scenes.activateNow(scene == "menu" ? scenes::SceneOrder::kMainMenu : scenes::SceneOrder::kComputerKicks);
+            scenes::SceneCatalog::openNow(*world_, scene == "menu" ? scenes::SceneOrder::kMainMenu
+                                                                   : scenes::SceneOrder::kComputerKicks);
         }
     }
     void frame() {

@@ -11,9 +11,7 @@ namespace scenes {
 
 void openBalanceScene(engine::World& world, int keeperLevel) {
     world.screen().setSize(640, 960);
-    auto& scenes = world.service<engine::SceneManager>();
-    SceneCatalog::registerAll(scenes);
-    scenes.activateNow(SceneOrder::kSwipe);
+    SceneCatalog::openNow(world, SceneOrder::kSwipe);
     world.frame(kBalanceFrame);
     game::GoalKeeperLevel::share->setLevel(keeperLevel);
     game::SlowMotion::share->_mode = "Never";

@@ -1,6 +1,7 @@
 #include "scenes/catalog/SceneCatalog.hpp"
 
 #include "engine/core/SceneManager.hpp"
+#include "engine/core/World.hpp"
 #include "scenes/campaign/CampaignScene.hpp"
 #include "scenes/catalog/ScenePreparation.hpp"
 #include "scenes/computer_kicks/ComputerKicksScene.hpp"
@@ -32,6 +33,13 @@ void SceneCatalog::registerAll(engine::SceneManager& scenes) {
                          buildTwoPlayerDuelScene, ScenePreparation::playScene());
     scenes.registerScene(SceneOrder::kCampaign, std::string(SceneOrder::kCampaignName), buildCampaignScene,
                          ScenePreparation::playScene());
+}
+
+engine::SceneManager& SceneCatalog::openNow(engine::World& world, int index) {
+    auto& scenes = world.service<engine::SceneManager>();
+    registerAll(scenes);
+    scenes.activateNow(index);
+    return scenes;
 }
 
 } // namespace scenes

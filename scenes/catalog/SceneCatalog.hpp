@@ -2,7 +2,8 @@
 
 namespace engine {
 class SceneManager;
-}
+class World;
+} // namespace engine
 
 namespace scenes {
 
@@ -10,6 +11,8 @@ namespace scenes {
 // its loading prepares.
 struct SceneCatalog {
     static void registerAll(engine::SceneManager& scenes);
+    // Registers every scene in the world's scene manager and loads the one at `index` at once.
+    static engine::SceneManager& openNow(engine::World& world, int index);
 };
 
 } // namespace scenes

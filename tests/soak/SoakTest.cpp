@@ -170,9 +170,7 @@ TEST(Soak, TurnsOfTheComputersKicksLeaveEveryCountAsItWasAndTheHeapFlat) {
     engine::World world;
     world.random().seed(1);
     world.screen().setSize(640, 960);
-    auto& scenes = world.service<engine::SceneManager>();
-    scenes::SceneCatalog::registerAll(scenes);
-    scenes.activateNow(scenes::SceneOrder::kComputerKicks);
+    scenes::SceneCatalog::openNow(world, scenes::SceneOrder::kComputerKicks);
 
     int verdicts = 0;
     int newTurns = 0;
@@ -242,9 +240,7 @@ TEST(Soak, LoadingEveryScene50TimesLeavesEveryCountAsItWasAndTheHeapFlat) {
     engine::World world;
     world.random().seed(1);
     world.screen().setSize(640, 960);
-    auto& scenes = world.service<engine::SceneManager>();
-    scenes::SceneCatalog::registerAll(scenes);
-    scenes.activateNow(scenes::SceneOrder::kComputerKicks);
+    auto& scenes = scenes::SceneCatalog::openNow(world, scenes::SceneOrder::kComputerKicks);
 
     Counts settled;
     std::map<std::string, int> settledNames;
