@@ -206,3 +206,40 @@ TEST(HierarchyCache, EveryPlacementWriteReachesTheCachedPlacementsBelowIt) {
     child.setActive(true);
     EXPECT_EQ(child.placementVersion(), settled);
 }
+
+// A point is carried through a parent's cached turn and scale only where every scale above is
+// even; under a stretch along a turned axis, which no rotation and scale make, it still lands
+// where the matrices put it.
+TEST(HierarchyCache, ChildrenLandWhereTheMatricesPutThemUnderEvenAndUnevenScales) {
+    struct Case {
+        const char* name;
+        glm::vec3 grandScale;
+        glm::vec3 parentScale;
+    };
+    const Case cases[] = {
+        {"even everywhere", glm::vec3(2.0f), glm::vec3(0.5f)},
+        {"uneven parent", glm::vec3(1.0f), {1.0f, 2.0f, 3.0f}},
+        {"uneven grandparent, even parent", {3.0f, 1.0f, 0.5f}, glm::vec3(2.0f)},
+    };
+    for (const Case& c : cases) {
+        World world;
+        SceneObject& grand = world.createObject("grand");
+        SceneObject& parent = world.createObject("parent", &grand);
+        SceneObject& child = world.createObject("child", &parent);
+        SceneObject& leaf = world.createObject("leaf", &child);
+        grand.setLocalScale(c.grandScale);
+        grand.setLocalEulerAngles({0.0f, 30.0f, 0.0f});
+        parent.setLocalPosition({1.0f, 0.5f, -2.0f});
+        parent.setLocalScale(c.parentScale);
+        parent.setLocalEulerAngles({20.0f, 0.0f, 40.0f});
+        child.setLocalPosition({0.3f, 1.0f, 0.2f});
+        child.setLocalEulerAngles({0.0f, 0.0f, 65.0f});
+        leaf.setLocalPosition({0.0f, 0.8f, 0.4f});
+        for (const SceneObject* o : {&child, &leaf}) {
+            const glm::vec3 expected = uncached(*o).position;
+            for (int axis = 0; axis < 3; ++axis)
+                EXPECT_NEAR(o->position()[axis], expected[axis], 1e-4f)
+                    << c.name << ", " << o->name() << ", axis " << axis;
+        }
+    }
+}
