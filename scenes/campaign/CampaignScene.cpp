@@ -106,8 +106,11 @@ void buildScreen(engine::World& world, game::SoccerGameplay& gameplay, const Lev
     addHookButton<&SoccerGameplay::home_btn_click>(world, pausePanel, "PauseHomeButton", {0, -110}, "Home", gameplay);
 
     auto& winPanel = addPanel(world, "WinPanel", "Level complete!", {420, 500});
-    addLabel(world, winPanel, "WinCoinsCaption", kCentre, {-60, 80}, {200, 36},
-             "+" + std::to_string(SoccerGameplay::kWinCoins) + " coins, now", engine::TextAlignment::MiddleRight);
+    std::string award = "+";
+    award += std::to_string(SoccerGameplay::kWinCoins);
+    award += " coins, now";
+    addLabel(world, winPanel, "WinCoinsCaption", kCentre, {-60, 80}, {200, 36}, std::move(award),
+             engine::TextAlignment::MiddleRight);
     auto& winCoins = addLabel(world, winPanel, "WinCoinsLabel", kCentre, {100, 80}, {100, 36}, "",
                               engine::TextAlignment::MiddleLeft);
     winCoins.fontSize = 28;
