@@ -51,6 +51,8 @@ TEST_F(TwoPlayers, TakeTurnsToKickAndKeepFromOneSpotAndTheOneAheadAfterFivePairs
     }
     ASSERT_TRUE(resultShown());
     EXPECT_EQ(text("ResultText"), "Player 1 wins");
+    for (const char* turn : {"TextKicker", "TextKeeper"})
+        EXPECT_EQ(engine::findWidget<engine::TextLabel>(world(), turn), nullptr) << turn << " left up after the match";
     EXPECT_EQ(match().goals(1), 5);
     EXPECT_EQ(match().goals(2), 0);
 }
