@@ -49,6 +49,19 @@ void SoccerGameplay::onPhysicsStep() {
     if (clockHeld_) world().time().setTimeScale(0.0f);
 }
 
+void SoccerGameplay::onFrame() {
+    if (!won_ || !winCoinsText) return;
+    // Read every frame, as the balance beside it is: a reward granted on the panel shows at once.
+    const long long gain =
+        static_cast<long long>(world().service<engine::StoreService>().store().getInt(kCoinsKey)) - coinsBeforeWin_;
+    if (gain == shownGain_) return;
+    shownGain_ = gain;
+    std::string text = gain < 0 ? "" : "+";
+    text += std::to_string(gain);
+    text += " coins, now";
+    winCoinsText->setText(text);
+}
+
 int SoccerGameplay::levelCount() const {
     return static_cast<int>(std::min(NoOfGoalInLevel.size(), NoOfkickInLevel.size()));
 }
@@ -106,7 +119,12 @@ void SoccerGameplay::Gamewin() {
     clockHeld_ = true;
     show(winpanel, true);
     auto& store = world().service<engine::StoreService>().store();
-    store.setInt(kCoinsKey, saturatingAdd(store.getInt(kCoinsKey), kWinCoins));
+    const int before = store.getInt(kCoinsKey);
+    // A second win on one panel adds to what the panel tells.
+    if (!won_) coinsBeforeWin_ = before;
+    won_ = true;
+    store.setInt(kCoinsKey, saturatingAdd(before, kWinCoins));
+    onFrame();
     requestInterstitial();
 }
 

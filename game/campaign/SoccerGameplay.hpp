@@ -33,12 +33,16 @@ public:
     engine::Handle<engine::TextLabel> goalText;
     engine::Handle<engine::TextLabel> kickText;
     engine::Handle<engine::TextLabel> kickDoneText;
+    // On the win panel: what winning brought, the level's award and any reward since
+    // ("+550 coins, now"), beside the balance.
+    engine::Handle<engine::TextLabel> winCoinsText;
 
     void onSetUp() override { instance = this; }
     void onStart() override;
     // Keeps the game clock stopped while an ended level's panel is up: slow motion sets the
     // clock's pace at every physics step, and a level can end in one that is not the frame's last.
     void onPhysicsStep() override;
+    void onFrame() override;
 
     void pause_btn_click();
     void resume_btn_click();
@@ -67,6 +71,10 @@ private:
 
     bool levelOver_ = false;
     bool clockHeld_ = false;
+    bool won_ = false;
+    // The balance before the level's award, and the gain the win panel shows.
+    int coinsBeforeWin_ = 0;
+    long long shownGain_ = -1;
 };
 
 } // namespace game

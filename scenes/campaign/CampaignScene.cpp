@@ -106,11 +106,9 @@ void buildScreen(engine::World& world, game::SoccerGameplay& gameplay, const Lev
     addHookButton<&SoccerGameplay::home_btn_click>(world, pausePanel, "PauseHomeButton", {0, -110}, "Home", gameplay);
 
     auto& winPanel = addPanel(world, "WinPanel", "Level complete!", {420, 500});
-    std::string award = "+";
-    award += std::to_string(SoccerGameplay::kWinCoins);
-    award += " coins, now";
-    addLabel(world, winPanel, "WinCoinsCaption", kCentre, {-60, 80}, {200, 36}, std::move(award),
-             engine::TextAlignment::MiddleRight);
+    // What the win brought ("+50 coins, now"), the rewarded ad's 500 included once watched.
+    gameplay.winCoinsText = &addLabel(world, winPanel, "WinCoinsCaption", kCentre, {-60, 80}, {200, 36}, "",
+                                      engine::TextAlignment::MiddleRight);
     auto& winCoins = addLabel(world, winPanel, "WinCoinsLabel", kCentre, {100, 80}, {100, 36}, "",
                               engine::TextAlignment::MiddleLeft);
     winCoins.fontSize = 28;

@@ -174,7 +174,8 @@ TEST_F(CampaignLevel, PauseShowsItsPanelAndAsksForAnAdWithoutStoppingPlay) {
     EXPECT_EQ(world().time().timeScale(), 0.0f) << "the ended level's clock stays stopped";
 }
 
-// The win panel's offer: a rewarded ad watched to the end adds 500 coins, which its label shows.
+// The win panel's offer: a rewarded ad watched to the end adds 500 coins, which its label and
+// its caption show.
 TEST_F(CampaignLevel, TheWinPanelsRewardedAdAdds500CoinsToItsLabel) {
     open({{"coins", 1234}}, 1, 3);
     frames(40);
@@ -186,6 +187,7 @@ TEST_F(CampaignLevel, TheWinPanelsRewardedAdAdds500CoinsToItsLabel) {
     networks.closeAd(); // the interstitial the win asked for
     frames(40);
     EXPECT_EQ(label("WinCoinsLabel"), "1284");
+    EXPECT_EQ(label("WinCoinsCaption"), "+50 coins, now");
     ASSERT_TRUE(shown("RewardPanel"));
     game::RewardManager::instance->_ID = 0;
     game::ADManager::instance->Show_Orrin_Kestro_Reward_Ads();
@@ -194,6 +196,7 @@ TEST_F(CampaignLevel, TheWinPanelsRewardedAdAdds500CoinsToItsLabel) {
     EXPECT_TRUE(networks.watchRewarded(true));
     frames(1);
     EXPECT_EQ(label("WinCoinsLabel"), "1784");
+    EXPECT_EQ(label("WinCoinsCaption"), "+550 coins, now") << "the level's 50 and the ad's 500";
     EXPECT_FALSE(shown("RewardPanel"));
 }
 
