@@ -24,6 +24,8 @@ constexpr int kMostPairs = 1000;
 // The strip along the bottom of the screen, below the ball in the kicker's view, where the
 // keeper's player drags in a match of two (a share of the screen's height).
 constexpr float kKeeperStrip = 0.17f;
+// Lying down the ball stands lower, an eighth of the height up: the strip stays below it.
+constexpr float kKeeperStripLandscape = 0.07f;
 // Where the scoreboard's two columns of captions end, from the screen's middle.
 constexpr float kFirstColumn = -70.0f;
 constexpr float kSecondColumn = 120.0f;
@@ -111,8 +113,10 @@ game::TwoPlayerMatch& buildTwoPlayerMatch(engine::World& world, game::Shoot& bal
     // One pointer, two players: a press below the ball walks the keeper, any other is the kick's.
     auto& keeperDrag = object.addComponent<game::KeeperDrag>();
     keeperDrag._lowerPart = kKeeperStrip;
+    keeperDrag._lowerPartLandscape = kKeeperStripLandscape;
     auto& kicker = object.addComponent<game::KickerPointer>();
     kicker._lowerPart = kKeeperStrip;
+    kicker._lowerPartLandscape = kKeeperStripLandscape;
     ball.setPointerSource(kicker, kicker);
     const MatchPanels panels = buildPanels(world);
     engine::SceneObject& board = *panels.board;
