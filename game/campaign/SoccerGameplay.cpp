@@ -89,6 +89,7 @@ int SoccerGameplay::entry(const std::vector<int>& table) const {
 }
 
 void SoccerGameplay::pause_btn_click() {
+    if (levelOver_) return;
     show(pausepanel, true);
     requestInterstitial();
 }
@@ -123,6 +124,7 @@ void SoccerGameplay::Gamewin() {
     // A second win on one panel adds to what the panel tells.
     if (!won_) coinsBeforeWin_ = before;
     won_ = true;
+    endPlay();
     store.setInt(kCoinsKey, saturatingAdd(before, kWinCoins));
     onFrame();
     requestInterstitial();
@@ -132,7 +134,14 @@ void SoccerGameplay::Gamefail() {
     levelOver_ = true;
     clockHeld_ = true;
     show(failpanel, true);
+    endPlay();
     requestInterstitial();
+}
+
+void SoccerGameplay::endPlay() {
+    // Play went on behind a pause panel, so a level can end under one.
+    show(pausepanel, false);
+    show(pauseButton, false);
 }
 
 void SoccerGameplay::leaveEndedLevel() {

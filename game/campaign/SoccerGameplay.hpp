@@ -28,6 +28,8 @@ public:
     engine::Handle<engine::SceneObject> failpanel;
     engine::Handle<engine::SceneObject> loadingpanel;
     engine::Handle<engine::SceneObject> loadingGamePlay;
+    // Taken down with the pause panel when a level ends: an ended level has nothing to pause.
+    engine::Handle<engine::SceneObject> pauseButton;
     std::vector<int> NoOfGoalInLevel;
     std::vector<int> NoOfkickInLevel;
     engine::Handle<engine::TextLabel> goalText;
@@ -68,6 +70,8 @@ private:
     int entry(const std::vector<int>& table) const;
     // Leaving a won or failed level: the game clock runs again for what comes next.
     void leaveEndedLevel();
+    // A level ended: the pause panel and its button go.
+    void endPlay();
 
     bool levelOver_ = false;
     bool clockHeld_ = false;

@@ -97,6 +97,7 @@ void buildScreen(engine::World& world, game::SoccerGameplay& gameplay, const Lev
         addLabel(world, hud, "CoinsLabel", kTopRight, {-12, -12}, {60, 30}, "", engine::TextAlignment::MiddleRight);
     auto& pause = addWidget<engine::Button>(world, hud, "PauseButton", kTopRight, {-12, -50}, {110, 44}, "Pause");
     pause.onClick.add<&SoccerGameplay::pause_btn_click>(&gameplay);
+    gameplay.pauseButton = &pause.sceneObject();
     hud.addComponent<game::CoinsUpdate>().coinstext = &coins;
 
     auto& pausePanel = addPanel(world, "PausePanel", "Paused", {420, 360});
