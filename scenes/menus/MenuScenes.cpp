@@ -4,6 +4,7 @@
 #include "engine/core/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Toggle.hpp"
+#include "game/campaign/CoinsUpdate.hpp"
 #include "game/screens/ConsentLoad.hpp"
 #include "game/screens/Loader.hpp"
 #include "game/screens/SoccerLevelSelection.hpp"
@@ -105,6 +106,14 @@ void buildExitPanel(engine::World& world, game::SoccerMainMenu& menu) {
 void buildMainPanel(engine::World& world, game::SoccerMainMenu& menu) {
     auto& panel = addScreenPanel(world, "MainMenuPanel");
     addTitle(world, panel, "MenuTitle", {0, 260}, "Setpiece");
+    // The balance the reward offer below adds to, so that a watched ad shows what it gave.
+    constexpr glm::vec2 kCentre{0.5f, 0.5f};
+    addLabel(world, panel, "MenuCoinsCaption", kCentre, {-66, 180}, {120, 36}, "Coins",
+             engine::TextAlignment::MiddleRight);
+    auto& coins =
+        addLabel(world, panel, "MenuCoinsLabel", kCentre, {66, 180}, {120, 36}, "", engine::TextAlignment::MiddleLeft);
+    coins.fontSize = 28;
+    panel.addComponent<game::CoinsUpdate>().coinstext = &coins;
     const Handle<game::SoccerMainMenu> m(menu);
     addScreenButton(world, panel, "PlayButton", {0, 80}, "Play").onClick.subscribe([m] {
         if (m) m->playbtn_Click();
