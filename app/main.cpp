@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cctype>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -16,6 +17,8 @@ namespace {
 constexpr int kMaxWindowSide = 16384;
 constexpr int kMaxFramesPerSecond = 1000;
 constexpr float kMinRenderScale = 0.25f;
+// A day of frames at 60 Hz: more than any screenshot or benchmark asks for.
+constexpr int kMaxFrames = 60 * 60 * 60 * 24;
 
 // "540x960" -> {540, 960}; empty for anything else, or for a side no window can have.
 std::optional<glm::ivec2> parseSize(const std::string& text) {
@@ -35,6 +38,27 @@ std::optional<float> parseRenderScale(const std::string& text) {
     float scale = 0.0f;
     if (!(in >> scale) || !in.eof() || !(scale >= kMinRenderScale && scale <= 1.0f)) return std::nullopt;
     return scale;
+}
+
+// For an option that takes one of a few words (any case): the word's value, or a refusal that
+// lists the words.
+template <class Value>
+CLI::Validator choiceOf(const std::map<std::string, Value>& choices) {
+    std::string words;
+    for (const auto& [word, value] : choices)
+        words += (words.empty() ? "" : ", ") + word;
+    CLI::Validator check(
+        [words, choices](std::string& text) -> std::string {
+            std::string lower = text;
+            for (char& c : lower)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            const auto found = choices.find(lower);
+            if (found == choices.end()) return "wants one of " + words + ", not " + scenes::MessageText::quoted(text);
+            text = std::to_string(static_cast<int>(found->second));
+            return {};
+        },
+        words);
+    return check;
 }
 
 // Every subcommand registered on the command line, for the "no display" message.
@@ -58,8 +82,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", desktop.dataDir, "Folder of the saved progress (store.sqlite)");
     auto* screenshot =
         cli.add_option("--screenshot", desktop.screenshot, "Run --frames frames, save the last as this PNG");
-    auto* frames =
-        cli.add_option("--frames", desktop.frames, "Frames to run before the screenshot")->check(CLI::PositiveNumber);
+    auto* frames = cli.add_option("--frames", desktop.frames, "Frames to run before the screenshot")
+                       ->check(CLI::Range(1, kMaxFrames));
     screenshot->needs(frames);
     frames->needs(screenshot);
     // Not checked here: the scenario reader tells a missing file (exit 1) from a refused one (2).
@@ -67,12 +91,12 @@ int main(int argc, char** argv) {
                    "Scenario (JSON) whose script drives the window; the window takes its screen size");
     cli.add_option("--bench-frames", desktop.benchFrames,
                    "Draw this many frames, then print fps and frame-time percentiles")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, kMaxFrames));
     cli.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT")->capture_default_str();
     const std::map<std::string, app::MultisampleMode> multisample{
         {"auto", app::MultisampleMode::Auto}, {"on", app::MultisampleMode::On}, {"off", app::MultisampleMode::Off}};
     cli.add_option("--msaa", desktop.multisample, "4x multisampling: auto (off under software rendering), on, off")
-        ->transform(CLI::CheckedTransformer(multisample, CLI::ignore_case));
+        ->transform(choiceOf(multisample));
 
     cli.add_option("--fps", desktop.fps,
                    "Frames per second at most (default: the display's rate, 60 if unknown; 0: uncapped, as "
@@ -86,7 +110,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, bool> onOff{{"on", true}, {"off", false}};
     cli.add_option("--still-layer", desktop.stillLayer,
                    "Draw what stands still once while the view stays put and copy it into each frame: on, off")
-        ->transform(CLI::CheckedTransformer(onOff, CLI::ignore_case));
+        ->transform(choiceOf(onOff));
     cli.add_flag("--tune", desktop.tune, "Open the tuning panels at start (otherwise folded behind \"Tune\")");
 
     std::string scenarioFile;

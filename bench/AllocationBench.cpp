@@ -8,6 +8,7 @@
 #include "game/moments/Shoot.hpp"
 #include "headless/scenario/ScenarioSession.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
+#include "scenes/data/SceneOrder.hpp"
 #include "tests/support/allocations/AllocationCount.hpp"
 
 #include <benchmark/benchmark.h>
@@ -44,10 +45,8 @@ public:
             world_ = std::make_unique<engine::World>();
             world_->random().seed(1);
             world_->screen().setSize(640, 960);
-            auto& scenes = world_->service<engine::SceneManager>();
-            scenes::SceneCatalog::registerAll(scenes);
-            scenes.activateNow(scene == "menu" ? scenes::SceneCatalog::kMainMenu
-                                               : scenes::SceneCatalog::kComputerKicks);
+            scenes::SceneCatalog::openNow(*world_, scene == "menu" ? scenes::SceneOrder::kMainMenu
+                                                                   : scenes::SceneOrder::kComputerKicks);
         }
     }
     void frame() {
@@ -80,7 +79,7 @@ struct Moments {
 void Turns(benchmark::State& state) {
     const bool traced = state.range(0) != 0;
     for (auto _ : state) {
-        Run run(scenes::SceneCatalog::kComputerKicksName, traced);
+        Run run(scenes::SceneOrder::kComputerKicksName, traced);
         Moments moments;
         while (moments.verdicts < kWarmUpTurns)
             run.frame();

@@ -16,6 +16,7 @@
 #include "game/moments/GoalDetermine.hpp"
 #include "game/presentation/SlowMotion.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
+#include "scenes/data/SceneOrder.hpp"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -115,9 +116,7 @@ void ComputerKicksTurns(benchmark::State& state) {
         engine::World world;
         world.random().seed(1);
         world.screen().setSize(640, 960);
-        auto& scenes = world.service<engine::SceneManager>();
-        scenes::SceneCatalog::registerAll(scenes);
-        scenes.activateNow(scenes::SceneCatalog::kComputerKicks);
+        scenes::SceneCatalog::openNow(world, scenes::SceneOrder::kComputerKicks);
         Verdicts verdicts;
         world.frame(kFrame);
         if (state.range(0) == 0) game::SlowMotion::share->_mode = "Never";

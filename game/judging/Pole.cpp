@@ -3,8 +3,6 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/Collision.hpp"
 #include "game/judging/GoalDetermine.hpp"
-#include "game/keeper/GoalKeeper.hpp"
-#include "game/sound/SoundManager.hpp"
 
 namespace game {
 
@@ -13,8 +11,7 @@ void Pole::onCollision(const engine::Collision& collision) {
     if (!other || !other->compareTag("Ball")) return;
     GoalDetermine::share->hitPole(_myPole,
                                   collision.contactCount > 0 ? collision.contacts[0].point : other->position());
-    if (SoundManager* sound = SoundManager::share.get()) sound->playSoundSFX(SOUND_NAME::Ball_Hit_Bar);
-    if (GoalKeeper* keeper = GoalKeeper::share.get()) keeper->freezeDiveHeight();
+    EventBallHitPole.raise();
 }
 
 } // namespace game

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "game/moments/Pole.hpp"
 #include "game/shared/Area.hpp"
 
 namespace game {
 
 // On each goal post: reports ball contacts so a goal off the post is recognised.
-class Pole : public engine::Component {
+class Pole : public engine::Component, public moments::Pole {
 public:
     Area _myPole = Area::Top;
 

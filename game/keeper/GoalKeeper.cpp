@@ -8,6 +8,7 @@
 #include "game/keeper/GoalKeeperClone.hpp"
 #include "game/kick/Shoot.hpp"
 #include "game/moments/GoalDetermine.hpp"
+#include "game/moments/Pole.hpp"
 #include "game/moments/Shoot.hpp"
 
 #include <algorithm>
@@ -48,6 +49,7 @@ void GoalKeeper::onSetUp() {
 void GoalKeeper::onStart() {
     moments::Shoot::EventShoot.add<&GoalKeeper::eventShootBegin>(this);
     moments::GoalDetermine::EventFinishShoot.add<&GoalKeeper::eventShootFinish>(this);
+    moments::Pole::EventBallHitPole.add<&GoalKeeper::freezeDiveHeight>(this);
     _ballTarget = Shoot::share->_ballTarget;
     _animatorSave = GoalKeeperClone::share->animator();
     _ball = &Shoot::share->sceneObject();
@@ -58,6 +60,7 @@ void GoalKeeper::onStart() {
 void GoalKeeper::onDestroyed() {
     moments::Shoot::EventShoot.remove<&GoalKeeper::eventShootBegin>(this);
     moments::GoalDetermine::EventFinishShoot.remove<&GoalKeeper::eventShootFinish>(this);
+    moments::Pole::EventBallHitPole.remove<&GoalKeeper::freezeDiveHeight>(this);
 }
 
 void GoalKeeper::eventShootBegin() {

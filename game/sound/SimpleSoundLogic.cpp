@@ -2,6 +2,7 @@
 
 #include "game/moments/GoalDetermine.hpp"
 #include "game/moments/GoalKeeper.hpp"
+#include "game/moments/Pole.hpp"
 #include "game/moments/Shoot.hpp"
 #include "game/sound/SoundManager.hpp"
 
@@ -16,12 +17,14 @@ void play(SOUND_NAME sound) {
 void SimpleSoundLogic::onStart() {
     moments::Shoot::EventShoot.add<&SimpleSoundLogic::OnShoot>(this);
     moments::GoalKeeper::EventBallHitGK.add<&SimpleSoundLogic::OnBallHitGK>(this);
+    moments::Pole::EventBallHitPole.add<&SimpleSoundLogic::OnBallHitPole>(this);
     moments::GoalDetermine::EventFinishShoot.add<&SimpleSoundLogic::OnGoal>(this);
 }
 
 void SimpleSoundLogic::onDestroyed() {
     moments::Shoot::EventShoot.remove<&SimpleSoundLogic::OnShoot>(this);
     moments::GoalKeeper::EventBallHitGK.remove<&SimpleSoundLogic::OnBallHitGK>(this);
+    moments::Pole::EventBallHitPole.remove<&SimpleSoundLogic::OnBallHitPole>(this);
     moments::GoalDetermine::EventFinishShoot.remove<&SimpleSoundLogic::OnGoal>(this);
 }
 
@@ -31,6 +34,10 @@ void SimpleSoundLogic::OnShoot() {
 
 void SimpleSoundLogic::OnBallHitGK() {
     play(SOUND_NAME::GoalKeeper_Catch);
+}
+
+void SimpleSoundLogic::OnBallHitPole() {
+    play(SOUND_NAME::Ball_Hit_Bar);
 }
 
 void SimpleSoundLogic::OnGoal(bool isGoal, Area area) {

@@ -14,6 +14,7 @@ public:
 
     void OnShoot();
     void OnBallHitGK();
+    void OnBallHitPole();
     void OnGoal(bool isGoal, Area area);
 };
 

@@ -15,6 +15,7 @@
 #include "game/moments/Shoot.hpp"
 #include "game/presentation/SlowMotion.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
+#include "scenes/data/SceneOrder.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -172,7 +173,7 @@ std::vector<CampaignBalance::Row> CampaignBalance::run(const Settings& settings,
             world.service<engine::StoreService>().store().setInt(game::SoccerGameplay::kLevelKey, row.level);
             world.random().seed(settings.seed + static_cast<unsigned>(a));
             Kicker kicker(settings, static_cast<unsigned>(a));
-            scenes.activateNow(SceneCatalog::kCampaign);
+            scenes.activateNow(SceneOrder::kCampaign);
             useLevels(world, levels);
             const Attempt attempt = play(world, kicker, setting.kicks);
             ++row.attempts;

@@ -16,8 +16,8 @@
 #include "game/moments/Shoot.hpp"
 #include "headless/balance/BodyPassWatch.hpp"
 #include "headless/scenario/ScenarioSession.hpp"
-#include "scenes/catalog/SceneCatalog.hpp"
 #include "scenes/data/MessageText.hpp"
+#include "scenes/data/SceneOrder.hpp"
 
 #include <algorithm>
 #include <array>
@@ -38,9 +38,9 @@ namespace scenes {
 namespace {
 
 // The scenes the driver plays in; any other (the menus) sends it back to where it started.
-constexpr std::array<std::string_view, 6> kPlayScenes{
-    SceneCatalog::kSwipeName, SceneCatalog::kComputerKicksName,  SceneCatalog::kPlayerKeepsName,
-    SceneCatalog::kDuelName,  SceneCatalog::kDuelTwoPlayersName, SceneCatalog::kCampaignName};
+constexpr std::array<std::string_view, 6> kPlayScenes{SceneOrder::kSwipeName,          SceneOrder::kComputerKicksName,
+                                                      SceneOrder::kPlayerKeepsName,    SceneOrder::kDuelName,
+                                                      SceneOrder::kDuelTwoPlayersName, SceneOrder::kCampaignName};
 
 bool isPlayScene(std::string_view name) {
     return std::find(kPlayScenes.begin(), kPlayScenes.end(), name) != kPlayScenes.end();

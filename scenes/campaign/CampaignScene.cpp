@@ -13,11 +13,11 @@
 #include "game/campaign/LevelSetup.hpp"
 #include "game/campaign/SoccerGameplay.hpp"
 #include "game/screens/Loader.hpp"
-#include "scenes/catalog/SceneCatalog.hpp"
 #include "scenes/data/Describe.hpp"
 #include "scenes/data/Descriptions.hpp"
 #include "scenes/data/LevelTable.hpp"
 #include "scenes/data/SceneConfig.hpp"
+#include "scenes/data/SceneOrder.hpp"
 #include "scenes/data/Tunables.hpp"
 #include "scenes/menus/ScreenWidgets.hpp"
 #include "scenes/parts/AdsBuilder.hpp"
@@ -125,8 +125,8 @@ void buildScreen(engine::World& world, game::SoccerGameplay& gameplay, const Lev
                                                       gameplay);
     addHookButton<&SoccerGameplay::home_btn_click>(world, failPanel, "FailHomeButton", {0, -40}, "Home", gameplay);
 
-    auto& loadingPanel = addLoadingPanel(world, "LoadingPanel", SceneCatalog::kMainMenu).sceneObject();
-    auto& loadingGamePlay = addLoadingPanel(world, "LoadingGamePlayPanel", SceneCatalog::kCampaign).sceneObject();
+    auto& loadingPanel = addLoadingPanel(world, "LoadingPanel", SceneOrder::kMainMenu).sceneObject();
+    auto& loadingGamePlay = addLoadingPanel(world, "LoadingGamePlayPanel", SceneOrder::kCampaign).sceneObject();
 
     gameplay.pausepanel = &pausePanel;
     gameplay.winpanel = &winPanel;
@@ -169,7 +169,7 @@ void describe(Descriptions& d, game::SoccerGameplay& gameplay, game::GoalCounter
 
 void buildCampaignScene(engine::World& world) {
     // A replay starts a turn of its own and would carry the ball through the counting volumes again.
-    buildPlayScene(world, {.name = SceneCatalog::kCampaignName, .replay = false});
+    buildPlayScene(world, {.name = SceneOrder::kCampaignName, .replay = false});
     addAdOrchestrator(world);
     applySceneConfig(world, "config/swipe");
     for (const char* name : kHiddenPanels)

@@ -1,9 +1,11 @@
 #include "scenes/catalog/SceneCatalog.hpp"
 
 #include "engine/core/SceneManager.hpp"
+#include "engine/core/World.hpp"
 #include "scenes/campaign/CampaignScene.hpp"
 #include "scenes/catalog/ScenePreparation.hpp"
 #include "scenes/computer_kicks/ComputerKicksScene.hpp"
+#include "scenes/data/SceneOrder.hpp"
 #include "scenes/duel/DuelScene.hpp"
 #include "scenes/duel_2p/TwoPlayerDuelScene.hpp"
 #include "scenes/menus/MenuScenes.hpp"
@@ -15,18 +17,29 @@
 namespace scenes {
 
 void SceneCatalog::registerAll(engine::SceneManager& scenes) {
-    scenes.registerScene(kConsent, std::string(kConsentName), buildConsentScene);
-    scenes.registerScene(kLoading, std::string(kLoadingName), buildLoadingScene);
-    scenes.registerScene(kMainMenu, std::string(kMainMenuName), buildMainMenuScene, ScenePreparation::mainMenu());
-    scenes.registerScene(kSwipe, std::string(kSwipeName), buildSwipeScene, ScenePreparation::playScene());
-    scenes.registerScene(kComputerKicks, std::string(kComputerKicksName), buildComputerKicksScene,
+    scenes.registerScene(SceneOrder::kConsent, std::string(SceneOrder::kConsentName), buildConsentScene);
+    scenes.registerScene(SceneOrder::kLoading, std::string(SceneOrder::kLoadingName), buildLoadingScene);
+    scenes.registerScene(SceneOrder::kMainMenu, std::string(SceneOrder::kMainMenuName), buildMainMenuScene,
+                         ScenePreparation::mainMenu());
+    scenes.registerScene(SceneOrder::kSwipe, std::string(SceneOrder::kSwipeName), buildSwipeScene,
                          ScenePreparation::playScene());
-    scenes.registerScene(kPlayerKeeps, std::string(kPlayerKeepsName), buildPlayerKeepsScene,
+    scenes.registerScene(SceneOrder::kComputerKicks, std::string(SceneOrder::kComputerKicksName),
+                         buildComputerKicksScene, ScenePreparation::playScene());
+    scenes.registerScene(SceneOrder::kPlayerKeeps, std::string(SceneOrder::kPlayerKeepsName), buildPlayerKeepsScene,
                          ScenePreparation::playScene());
-    scenes.registerScene(kDuel, std::string(kDuelName), buildDuelScene, ScenePreparation::playScene());
-    scenes.registerScene(kDuelTwoPlayers, std::string(kDuelTwoPlayersName), buildTwoPlayerDuelScene,
+    scenes.registerScene(SceneOrder::kDuel, std::string(SceneOrder::kDuelName), buildDuelScene,
                          ScenePreparation::playScene());
-    scenes.registerScene(kCampaign, std::string(kCampaignName), buildCampaignScene, ScenePreparation::playScene());
+    scenes.registerScene(SceneOrder::kDuelTwoPlayers, std::string(SceneOrder::kDuelTwoPlayersName),
+                         buildTwoPlayerDuelScene, ScenePreparation::playScene());
+    scenes.registerScene(SceneOrder::kCampaign, std::string(SceneOrder::kCampaignName), buildCampaignScene,
+                         ScenePreparation::playScene());
+}
+
+engine::SceneManager& SceneCatalog::openNow(engine::World& world, int index) {
+    auto& scenes = world.service<engine::SceneManager>();
+    registerAll(scenes);
+    scenes.activateNow(index);
+    return scenes;
 }
 
 } // namespace scenes

@@ -1,7 +1,7 @@
 #include "scenes/computer_kicks/ComputerKicksScene.hpp"
 
-#include "scenes/catalog/SceneCatalog.hpp"
 #include "scenes/data/SceneConfig.hpp"
+#include "scenes/data/SceneOrder.hpp"
 #include "scenes/parts/PlaySceneBuilder.hpp"
 #include "scenes/parts/ResultFeedbackBuilder.hpp"
 #include "scenes/parts/TurnFlowBuilder.hpp"
@@ -9,7 +9,7 @@
 namespace scenes {
 
 void buildComputerKicksScene(engine::World& world) {
-    buildPlayScene(world, {.name = SceneCatalog::kComputerKicksName, .computerKicks = true});
+    buildPlayScene(world, {.name = SceneOrder::kComputerKicksName, .computerKicks = true});
     buildComputerStriker(world);
     buildResultFeedback(world, "CPU goals");
     applySceneConfig(world, "config/swipe");

@@ -14,8 +14,8 @@
 #include "game/sound/BackgroundTheme.hpp"
 #include "game/sound/SoundManager.hpp"
 #include "game/sound/SoundSettings.hpp"
-#include "scenes/catalog/SceneCatalog.hpp"
 #include "scenes/data/Descriptions.hpp"
+#include "scenes/data/SceneOrder.hpp"
 #include "scenes/menus/ConsentExchange.hpp"
 #include "scenes/menus/LevelCount.hpp"
 #include "scenes/menus/ScreenDescriptions.hpp"
@@ -51,8 +51,8 @@ constexpr int kDuelTwoPlayersScene = 7;
 constexpr int kCampaignScene = 8;
 constexpr std::array<Mode, 5> kModes{{
     {game::SoccerModeSelection::kCampaign, "ModeCampaign", "Campaign", nullptr, kCampaignScene},
-    {2, "ModeFreeKicks", "Free kicks", "FreeKicksLoadingPanel", SceneCatalog::kSwipe},
-    {3, "ModeKeeper", "Keeper", "KeeperLoadingPanel", SceneCatalog::kPlayerKeeps},
+    {2, "ModeFreeKicks", "Free kicks", "FreeKicksLoadingPanel", SceneOrder::kSwipe},
+    {3, "ModeKeeper", "Keeper", "KeeperLoadingPanel", SceneOrder::kPlayerKeeps},
     {4, "ModeDuel", "Duel", "DuelLoadingPanel", kDuelScene},
     {5, "ModeDuelTwoPlayers", "Two players", "DuelTwoPlayersLoadingPanel", kDuelTwoPlayersScene},
 }};
@@ -247,7 +247,7 @@ void buildLoadingScene(engine::World& world) {
         world.service<engine::SceneManager>().reload();
     });
 
-    auto& loader = addLoadingPanel(world, "LoadingPanel", SceneCatalog::kMainMenu);
+    auto& loader = addLoadingPanel(world, "LoadingPanel", SceneOrder::kMainMenu);
     addScreenButton(world, loader.sceneObject(), "PrivacyButton", {0, -300}, "Privacy", {200, 48})
         .onClick.subscribe([l = Handle<game::SoccerLoading>(loading)] {
             if (l) l->privacy_ok();

@@ -1,8 +1,8 @@
 #include "scenes/parts/KeeperRigBuilder.hpp"
 
-#include "content/keeper/KeeperControllers.hpp"
-#include "content/keeper/KeeperData.hpp"
-#include "content/keeper/KeeperPose.hpp"
+#include "scenes/content/KeeperControllers.hpp"
+#include "scenes/content/KeeperData.hpp"
+#include "scenes/content/KeeperPose.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/core/Log.hpp"

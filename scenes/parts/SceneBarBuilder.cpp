@@ -3,7 +3,7 @@
 #include "engine/core/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/flow/LoadScene.hpp"
-#include "scenes/catalog/SceneCatalog.hpp"
+#include "scenes/data/SceneOrder.hpp"
 #include "scenes/parts/PanelWidgets.hpp"
 
 #include <array>
@@ -18,9 +18,9 @@ struct PlayScene {
     const char* label;
 };
 
-constexpr std::array<PlayScene, 3> kPlayScenes{{{SceneCatalog::kSwipeName, "You kick"},
-                                                {SceneCatalog::kComputerKicksName, "CPU kicks"},
-                                                {SceneCatalog::kPlayerKeepsName, "You keep"}}};
+constexpr std::array<PlayScene, 3> kPlayScenes{{{SceneOrder::kSwipeName, "You kick"},
+                                                {SceneOrder::kComputerKicksName, "CPU kicks"},
+                                                {SceneOrder::kPlayerKeepsName, "You keep"}}};
 
 } // namespace
 

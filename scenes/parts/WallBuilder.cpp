@@ -1,6 +1,6 @@
 #include "scenes/parts/WallBuilder.hpp"
 
-#include "content/keeper/KeeperPose.hpp"
+#include "scenes/content/KeeperPose.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/PhysicsLayers.hpp"

@@ -13,8 +13,8 @@
 #include "game/keeper/GoalKeeperLevel.hpp"
 #include "game/kick/Shoot.hpp"
 #include "game/wall/Wall.hpp"
-#include "scenes/catalog/SceneCatalog.hpp"
 #include "scenes/data/LevelTable.hpp"
+#include "scenes/data/SceneOrder.hpp"
 
 #include <algorithm>
 
@@ -95,7 +95,7 @@ TEST_F(CampaignLevel, RestartKeepsTheLevelAndReloadsTheSceneWithTheClockRunning)
     frames(2);
     const auto scenes = session->trace().linesOf("scene");
     ASSERT_EQ(scenes.size(), loads + 1) << "the scene is built again";
-    EXPECT_EQ(scenes.back()["index"], scenes::SceneCatalog::kCampaign);
+    EXPECT_EQ(scenes.back()["index"], scenes::SceneOrder::kCampaign);
     EXPECT_FALSE(shown("FailPanel"));
     EXPECT_EQ(label("KicksDoneLabel"), "0");
     EXPECT_EQ(store().getInt("level"), 2);
@@ -115,7 +115,7 @@ TEST_F(CampaignLevel, NextRaisesTheLevelByOneAndLoadsTheCampaignAgain) {
         frames(1);
     const auto scenes = session->trace().linesOf("scene");
     ASSERT_EQ(scenes.size(), loads + 1);
-    EXPECT_EQ(scenes.back()["index"], scenes::SceneCatalog::kCampaign);
+    EXPECT_EQ(scenes.back()["index"], scenes::SceneOrder::kCampaign);
     EXPECT_FALSE(shown("WinPanel"));
     EXPECT_EQ(store().getInt("level"), 5);
     EXPECT_EQ(store().getInt("coins"), 50);
@@ -139,7 +139,7 @@ TEST_F(CampaignLevel, LeavingAFailedLevelWhileItsLastBallFliesAtTheGoalScoresNot
         frames(1);
     }
     EXPECT_GT(loadingFrames, 0) << "the ball flew on while the menu loaded";
-    EXPECT_EQ(session->trace().linesOf("scene").back()["index"], scenes::SceneCatalog::kMainMenu);
+    EXPECT_EQ(session->trace().linesOf("scene").back()["index"], scenes::SceneOrder::kMainMenu);
     EXPECT_EQ(store().getInt("coins"), 10);
 }
 

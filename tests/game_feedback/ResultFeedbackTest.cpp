@@ -7,7 +7,7 @@
 #include "game/kick/SwipePlan.hpp"
 #include "game/presentation/SlowMotion.hpp"
 #include "game/shared/TurnReset.hpp"
-#include "headless/scenario/ScenarioSession.hpp"
+#include "tests/support/scenario/SceneSession.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -23,12 +23,7 @@ constexpr const char* kNewTurn = "Shoot.EventDidPrepareNewTurn";
 class Feedback : public ::testing::Test {
 protected:
     void open(const std::string& scene, bool ownTurns) {
-        scenes::Scenario scenario;
-        scenario.scene = scene;
-        scenario.frames = 1 << 30;
-        session = std::make_unique<scenes::ScenarioSession>(scenario);
-        const auto error = session->prepare();
-        ASSERT_FALSE(error.has_value()) << *error;
+        session = testsupport::openScene(scene);
         frames(1);
         // Tests that place every ball themselves go without the turn cycle's own next turn.
         if (ownTurns) world().find("AutoResetAfterShootFinish")->destroy();

@@ -4,7 +4,7 @@
 #include "engine/ui/UiLookup.hpp"
 #include "game/flow/DemoShoot.hpp"
 #include "game/striker/ShootAI.hpp"
-#include "headless/scenario/ScenarioSession.hpp"
+#include "tests/support/scenario/SceneSession.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -19,12 +19,7 @@ public:
 
 protected:
     explicit FlowFixture(const std::string& scene = "swipe") {
-        scenes::Scenario scenario;
-        scenario.scene = scene;
-        scenario.frames = 1 << 30;
-        session = std::make_unique<scenes::ScenarioSession>(scenario);
-        const auto error = session->prepare();
-        EXPECT_FALSE(error.has_value()) << *error;
+        session = testsupport::openScene(scene);
         frames(1);
     }
 

@@ -1,31 +1,16 @@
-#include "headless/scenario/ScenarioSession.hpp"
+#include "tests/support/scenario/SceneSession.hpp"
 
 #include <gtest/gtest.h>
-#include <sstream>
 #include <variant>
 
 namespace {
 
-using Lines = std::vector<scenes::TraceWriter::Line>;
-
-std::variant<Lines, std::string> run(const std::string& text) {
-    auto parsed = scenes::parseScenario(text, "s.json");
-    if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) return "parse: " + error->message;
-    scenes::ScenarioSession session(std::get<scenes::Scenario>(parsed));
-    if (auto error = session.prepare()) return *error;
-    session.run();
-    return session.trace().lines();
-}
-
-Lines linesOf(const Lines& lines, const std::string& event) {
-    Lines found;
-    for (const auto& line : lines)
-        if (line["event"] == event) found.push_back(line);
-    return found;
-}
+using Lines = testsupport::TraceLines;
+using testsupport::linesOf;
+using testsupport::runScenario;
 
 Lines played(const std::string& text) {
-    auto result = run(text);
+    auto result = runScenario(text);
     if (auto* error = std::get_if<std::string>(&result)) {
         ADD_FAILURE() << *error;
         return {};
@@ -59,7 +44,7 @@ TEST(FlowScenario, AMalformedOrUnknownUntilIsRefused) {
         {"2:", "unknown event \"\""},
     };
     for (auto [until, message] : cases) {
-        const auto result = run(std::string(R"({"scene": "swipe", "frames": 10, "until": ")") + until + "\"}");
+        const auto result = runScenario(std::string(R"({"scene": "swipe", "frames": 10, "until": ")") + until + "\"}");
         ASSERT_TRUE(std::holds_alternative<std::string>(result)) << until;
         EXPECT_NE(std::get<std::string>(result).find(message), std::string::npos)
             << until << ": " << std::get<std::string>(result);
@@ -129,7 +114,7 @@ TEST(FlowScenario, BadFlowCallsAndValuesAreRefusedBeforeTheRun) {
         {R"({"scene": "player-keeps", "frames": 5, "set": {"DemoGoalKeeper.forceGKAtInit": 1}})", "true or false"},
     };
     for (auto [text, message] : cases) {
-        const auto result = run(text);
+        const auto result = runScenario(text);
         ASSERT_TRUE(std::holds_alternative<std::string>(result)) << text;
         EXPECT_NE(std::get<std::string>(result).find(message), std::string::npos) << std::get<std::string>(result);
     }

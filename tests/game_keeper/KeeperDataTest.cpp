@@ -1,4 +1,4 @@
-#include "content/keeper/KeeperData.hpp"
+#include "scenes/content/KeeperData.hpp"
 #include "engine/core/World.hpp"
 #include "tests/support/TempDir.hpp"
 

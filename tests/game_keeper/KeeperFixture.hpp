@@ -14,7 +14,7 @@
 #include "game/presentation/CameraManager.hpp"
 #include "game/presentation/SlowMotion.hpp"
 #include "game/shared/TurnReset.hpp"
-#include "headless/scenario/ScenarioSession.hpp"
+#include "tests/support/scenario/SceneSession.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -29,12 +29,7 @@ protected:
 
     // The scene is built; with `firstFrame` its first frame has run, so the level is set.
     explicit KeeperFixture(bool firstFrame = true) {
-        scenes::Scenario scenario;
-        scenario.scene = "swipe";
-        scenario.frames = 100000;
-        session = std::make_unique<scenes::ScenarioSession>(scenario);
-        const auto error = session->prepare();
-        EXPECT_FALSE(error.has_value()) << *error;
+        session = testsupport::openScene("swipe");
         if (firstFrame) frames(1);
         quietSlowMotion();
         // These tests follow a kick past its verdict and place every ball themselves; the turn

@@ -8,7 +8,7 @@
 #include "game/kick/SwipePlan.hpp"
 #include "game/presentation/CameraManager.hpp"
 #include "game/shared/TurnReset.hpp"
-#include "headless/scenario/ScenarioSession.hpp"
+#include "tests/support/scenario/SceneSession.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -17,13 +17,7 @@
 class SwipeFixture : public ::testing::Test {
 protected:
     explicit SwipeFixture(glm::ivec2 screen = {640, 960}) {
-        scenes::Scenario scenario;
-        scenario.scene = "swipe";
-        scenario.screen = screen;
-        scenario.frames = 100000;
-        session = std::make_unique<scenes::ScenarioSession>(scenario);
-        const auto error = session->prepare();
-        EXPECT_FALSE(error.has_value()) << *error;
+        session = testsupport::openScene("swipe", screen);
         frames(1);
         // These tests judge single kicks into an empty goal; the keeper and the turn cycle have
         // tests of their own.

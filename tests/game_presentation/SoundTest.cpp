@@ -11,6 +11,7 @@
 #include "game/presentation/SlowMotion.hpp"
 #include "game/sound/SoundManager.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
+#include "scenes/data/SceneOrder.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include <algorithm>
@@ -284,9 +285,7 @@ TEST(SoundSettings, TheSwitchesPersistInTheStoreAndThePanelShowsThem) {
     auto run = [&](const std::function<void(engine::World&)>& play) {
         engine::World world;
         world.service<engine::StoreService>().use(engine::KeyValueStore::open(file));
-        auto& scenes = world.service<engine::SceneManager>();
-        scenes::SceneCatalog::registerAll(scenes);
-        scenes.activateNow(scenes::SceneCatalog::kSwipe);
+        scenes::SceneCatalog::openNow(world, scenes::SceneOrder::kSwipe);
         world.frame(1.0f / 60.0f);
         play(world);
     };

@@ -13,7 +13,7 @@
 #include "game/replay/RecordDebug.hpp"
 #include "game/replay/ShootRecord.hpp"
 #include "game/shared/TurnReset.hpp"
-#include "headless/scenario/ScenarioSession.hpp"
+#include "tests/support/scenario/SceneSession.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -26,12 +26,7 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     explicit ReplayFixture(const std::string& scene = "swipe") {
-        scenes::Scenario scenario;
-        scenario.scene = scene;
-        scenario.frames = 1 << 30;
-        session = std::make_unique<scenes::ScenarioSession>(scenario);
-        const auto error = session->prepare();
-        EXPECT_FALSE(error.has_value()) << *error;
+        session = testsupport::openScene(scene);
         frames(1);
         // Every kick at normal speed, whichever it is.
         game::SlowMotion::share->_slowMotionAfterCount = 1 << 20;

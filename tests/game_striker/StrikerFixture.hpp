@@ -6,7 +6,7 @@
 #include "game/presentation/SlowMotion.hpp"
 #include "game/shared/TurnReset.hpp"
 #include "game/striker/ShootAI.hpp"
-#include "headless/scenario/ScenarioSession.hpp"
+#include "tests/support/scenario/SceneSession.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -17,12 +17,7 @@
 class StrikerFixture : public ::testing::Test {
 protected:
     StrikerFixture() {
-        scenes::Scenario scenario;
-        scenario.scene = "swipe";
-        scenario.frames = 100000;
-        session = std::make_unique<scenes::ScenarioSession>(scenario);
-        const auto error = session->prepare();
-        EXPECT_FALSE(error.has_value()) << *error;
+        session = testsupport::openScene("swipe");
         frames(1);
         // These tests follow shots kick after kick; slowed ones would fly on another clock.
         game::SlowMotion::share->_mode = "Never";

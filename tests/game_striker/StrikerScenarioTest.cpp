@@ -1,29 +1,13 @@
-#include "headless/scenario/ScenarioSession.hpp"
+#include "tests/support/scenario/SceneSession.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
-using Lines = std::vector<scenes::TraceWriter::Line>;
-
-std::variant<Lines, std::string> run(const std::string& text) {
-    auto parsed = scenes::parseScenario(text, "s.json");
-    if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) return "parse: " + error->message;
-    std::ostringstream out;
-    scenes::ScenarioSession session(std::get<scenes::Scenario>(parsed), &out);
-    if (auto error = session.prepare()) return *error;
-    session.run();
-    return session.trace().lines();
-}
-
-Lines linesOf(const Lines& lines, const std::string& event) {
-    Lines found;
-    for (const auto& line : lines)
-        if (line["event"] == event) found.push_back(line);
-    return found;
-}
+using Lines = testsupport::TraceLines;
+using testsupport::linesOf;
+using testsupport::runScenario;
 
 // A computer kick from 20 m, played to the verdict.
 std::string computerKick(const std::string& shootArgs, const std::string& extra = "") {
@@ -39,7 +23,8 @@ std::string computerKick(const std::string& shootArgs, const std::string& extra 
 
 TEST(StrikerScenario, AComputerKickIsCalledTracedAndJudgedOnce) {
     for (const std::string args : {R"(, "args": ["Right", 0.5, 1])", ""}) {
-        const auto result = run(computerKick(args, R"(, "set": {"ShootAI._difficulty": 1, "ShootAI._curveLevel": 1})"));
+        const auto result =
+            runScenario(computerKick(args, R"(, "set": {"ShootAI._difficulty": 1, "ShootAI._curveLevel": 1})"));
         ASSERT_TRUE(std::holds_alternative<Lines>(result)) << std::get<std::string>(result);
         const Lines& lines = std::get<Lines>(result);
         const auto bends = linesOf(lines, "ShootAI.EventChangeCurveRange");
@@ -53,8 +38,8 @@ TEST(StrikerScenario, AComputerKickIsCalledTracedAndJudgedOnce) {
         EXPECT_GT(lines.back()["ball"]["position"][2].get<double>(), -1.0) << args;
     }
     // Seeded, a computer kick repeats exactly.
-    EXPECT_EQ(std::get<Lines>(run(computerKick(R"(, "args": ["Both", 0.3, 0.6])"))),
-              std::get<Lines>(run(computerKick(R"(, "args": ["Both", 0.3, 0.6])"))));
+    EXPECT_EQ(std::get<Lines>(runScenario(computerKick(R"(, "args": ["Both", 0.3, 0.6])"))),
+              std::get<Lines>(runScenario(computerKick(R"(, "args": ["Both", 0.3, 0.6])"))));
 }
 
 TEST(StrikerScenario, BadStrikerCallsAndValuesAreRefusedBeforeTheRun) {
@@ -69,7 +54,7 @@ TEST(StrikerScenario, BadStrikerCallsAndValuesAreRefusedBeforeTheRun) {
          "script[0].args[0]: expected true or false, got 1"},
     };
     for (const auto& [text, expected] : cases) {
-        const auto result = run(text);
+        const auto result = runScenario(text);
         ASSERT_TRUE(std::holds_alternative<std::string>(result)) << expected;
         EXPECT_NE(std::get<std::string>(result).find(expected), std::string::npos)
             << expected << "\n -> " << std::get<std::string>(result);
@@ -88,7 +73,7 @@ TEST(StrikerScenario, ComputerKicksFromAnySpotTheRunnerAcceptsStayFinite) {
                 {"frame": 1, "call": "TurnReset.newTurn", "args": )" +
                 spot + R"(},
                 {"frame": 2, "call": "ShootAI.shoot", "args": ["Both", 1, 1]}]})";
-            const auto result = run(text);
+            const auto result = runScenario(text);
             ASSERT_TRUE(std::holds_alternative<Lines>(result)) << std::get<std::string>(result);
             const auto& end = std::get<Lines>(result).back();
             for (const char* part : {"position", "velocity"})

@@ -1,6 +1,6 @@
 #include "ScenarioTestRun.hpp"
 
-#include "content/keeper/KeeperData.hpp"
+#include "scenes/content/KeeperData.hpp"
 #include "engine/core/World.hpp"
 #include "tests/support/TempDir.hpp"
 

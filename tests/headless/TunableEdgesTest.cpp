@@ -4,6 +4,7 @@
 #include "engine/core/World.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
 #include "scenes/data/Descriptions.hpp"
+#include "scenes/data/SceneOrder.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -13,9 +14,7 @@ namespace {
 // Every tunable field of the swipe scene with the values at the edges of what it accepts.
 std::vector<std::pair<std::string, nlohmann::json>> edgeValues() {
     engine::World world;
-    auto& scenes = world.service<engine::SceneManager>();
-    scenes::SceneCatalog::registerAll(scenes);
-    scenes.activateNow(scenes::SceneCatalog::kSwipe);
+    scenes::SceneCatalog::openNow(world, scenes::SceneOrder::kSwipe);
     std::vector<std::pair<std::string, nlohmann::json>> values;
     for (const auto& description : world.service<scenes::Descriptions>().all())
         for (const auto& field : description.fields())

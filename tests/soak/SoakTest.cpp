@@ -19,12 +19,14 @@
 #include "game/moments/CameraManager.hpp"
 #include "game/moments/GoalDetermine.hpp"
 #include "game/moments/GoalKeeper.hpp"
+#include "game/moments/Pole.hpp"
 #include "game/moments/Shoot.hpp"
 #include "game/moments/ShootAI.hpp"
 #include "game/moments/SoundManager.hpp"
 #include "game/moments/Wall.hpp"
 #include "game/shared/RunAfter.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
+#include "scenes/data/SceneOrder.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -93,6 +95,7 @@ Counts countsOf(engine::World& world) {
     c["CameraManager.EventBeginIntroMovement"] = m::CameraManager::EventBeginIntroMovement.entries();
     c["CameraManager.EventEndIntroMovement"] = m::CameraManager::EventEndIntroMovement.entries();
     c["GoalKeeper.EventBallHitGK"] = m::GoalKeeper::EventBallHitGK.entries();
+    c["Pole.EventBallHitPole"] = m::Pole::EventBallHitPole.entries();
     c["GoalKeeperLevel.EventChangeLevel"] = m::GoalKeeperLevel::EventChangeLevel.entries();
     c["GoalKeeperHorizontalFly.EventChangeFlyDistance"] = m::GoalKeeperHorizontalFly::EventChangeFlyDistance.entries();
     c["GoalKeeperHorizontalFly.EventChangeIsAIControl"] = m::GoalKeeperHorizontalFly::EventChangeIsAIControl.entries();
@@ -167,9 +170,7 @@ TEST(Soak, TurnsOfTheComputersKicksLeaveEveryCountAsItWasAndTheHeapFlat) {
     engine::World world;
     world.random().seed(1);
     world.screen().setSize(640, 960);
-    auto& scenes = world.service<engine::SceneManager>();
-    scenes::SceneCatalog::registerAll(scenes);
-    scenes.activateNow(scenes::SceneCatalog::kComputerKicks);
+    scenes::SceneCatalog::openNow(world, scenes::SceneOrder::kComputerKicks);
 
     int verdicts = 0;
     int newTurns = 0;
@@ -239,9 +240,7 @@ TEST(Soak, LoadingEveryScene50TimesLeavesEveryCountAsItWasAndTheHeapFlat) {
     engine::World world;
     world.random().seed(1);
     world.screen().setSize(640, 960);
-    auto& scenes = world.service<engine::SceneManager>();
-    scenes::SceneCatalog::registerAll(scenes);
-    scenes.activateNow(scenes::SceneCatalog::kComputerKicks);
+    auto& scenes = scenes::SceneCatalog::openNow(world, scenes::SceneOrder::kComputerKicks);
 
     Counts settled;
     std::map<std::string, int> settledNames;
@@ -253,7 +252,7 @@ TEST(Soak, LoadingEveryScene50TimesLeavesEveryCountAsItWasAndTheHeapFlat) {
                 world.frame(kFrame);
         }
         // Back where each round ends, on the same scene.
-        ASSERT_TRUE(scenes.load(scenes::SceneCatalog::kComputerKicks));
+        ASSERT_TRUE(scenes.load(scenes::SceneOrder::kComputerKicks));
         for (int frame = 0; frame < kFramesInEach; ++frame)
             world.frame(kFrame);
         Counts counts = countsOf(world);

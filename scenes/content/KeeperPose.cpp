@@ -1,4 +1,4 @@
-#include "content/keeper/KeeperPose.hpp"
+#include "scenes/content/KeeperPose.hpp"
 
 #include <array>
 #include <glm/gtc/constants.hpp>

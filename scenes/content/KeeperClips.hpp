@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/keeper/KeeperDive.hpp"
-#include "content/keeper/KeeperPose.hpp"
+#include "scenes/content/KeeperDive.hpp"
+#include "scenes/content/KeeperPose.hpp"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/keeper/KeeperDive.hpp"
+#include "scenes/content/KeeperDive.hpp"
 
 #include <memory>
 

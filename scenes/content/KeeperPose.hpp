@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/keeper/KeeperSkeleton.hpp"
+#include "scenes/content/KeeperSkeleton.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>

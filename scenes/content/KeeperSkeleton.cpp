@@ -1,4 +1,4 @@
-#include "content/keeper/KeeperSkeleton.hpp"
+#include "scenes/content/KeeperSkeleton.hpp"
 
 namespace scenes {
 

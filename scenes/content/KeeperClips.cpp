@@ -1,4 +1,4 @@
-#include "content/keeper/KeeperClips.hpp"
+#include "scenes/content/KeeperClips.hpp"
 
 #include "engine/anim/AnimationClip.hpp"
 #include "game/keeper/GoalKeeper.hpp"

@@ -1,6 +1,6 @@
-#include "content/keeper/KeeperControllers.hpp"
+#include "scenes/content/KeeperControllers.hpp"
 
-#include "content/keeper/KeeperClips.hpp"
+#include "scenes/content/KeeperClips.hpp"
 #include "engine/anim/AnimatorControllerBuilder.hpp"
 #include "engine/anim/BlendTree.hpp"
 
