@@ -107,7 +107,6 @@ void buildMainPanel(engine::World& world, game::SoccerMainMenu& menu) {
     auto& panel = addScreenPanel(world, "MainMenuPanel");
     addTitle(world, panel, "MenuTitle", {0, 260}, "Setpiece");
     // The balance the reward offer below adds to, so that a watched ad shows what it gave.
-    constexpr glm::vec2 kCentre{0.5f, 0.5f};
     addLabel(world, panel, "MenuCoinsCaption", kCentre, {-66, 180}, {120, 36}, "Coins",
              engine::TextAlignment::MiddleRight);
     auto& coins =

@@ -16,11 +16,11 @@ TEST(RectLayout, PlacesWidgetsOnScreensOfEitherOrientation) {
         ScreenRect expected;
     };
     RectLayout centred; // 160 x 40 at the middle
-    RectLayout corner{{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {20.0f, 20.0f}, {100.0f, 50.0f}};
-    RectLayout topBar{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 80.0f}};
-    RectLayout rightEdge{{1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-10.0f, 0.0f}, {60.0f, 60.0f}};
+    RectLayout corner{{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {20.0f, 20.0f}, {100.0f, 50.0f}, std::nullopt};
+    RectLayout topBar{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 80.0f}, std::nullopt};
+    RectLayout rightEdge{{1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-10.0f, 0.0f}, {60.0f, 60.0f}, std::nullopt};
     // Bottom centre upright, the bottom left corner lying down.
-    RectLayout cornered{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 20.0f}, {100.0f, 50.0f}};
+    RectLayout cornered{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 20.0f}, {100.0f, 50.0f}, std::nullopt};
     cornered.landscape = RectLayout::Pin{{0.0f, 0.0f}, {20.0f, 20.0f}};
     const std::vector<Case> cases{
         {"reference canvas", {640, 960}, centred, {{240, 460}, {160, 40}}},
@@ -55,7 +55,7 @@ TEST(RectLayout, PlacesWidgetsOnScreensOfEitherOrientation) {
 TEST(RectLayout, AWidgetIsPlacedOnItsWorldsScreenAndHitTestsThePointer) {
     engine::World world;
     auto& label = world.createObject("Score").addComponent<engine::TextLabel>("0 - 0");
-    label.layout = {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -20.0f}, {200.0f, 50.0f}};
+    label.layout = {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -20.0f}, {200.0f, 50.0f}, std::nullopt};
     const ScreenRect rect = label.screenRect();
     EXPECT_EQ(rect.min, glm::vec2(220.0f, 890.0f));
     EXPECT_TRUE(rect.contains({320.0f, 915.0f}));

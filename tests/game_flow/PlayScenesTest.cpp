@@ -35,6 +35,15 @@ TEST_P(PlayScene, HoldsSlowMotionSoundTheSettingsAndTheTurnControls) {
     EXPECT_EQ(engine::findWidget<engine::Button>(world(), (std::string("SceneButton-") + GetParam()).c_str()), nullptr);
 }
 
+TEST_P(PlayScene, TheSceneBarLeadsBackToTheMainMenu) {
+    widget<engine::Button>("SceneButton-menu").click();
+    frames(2);
+    const auto loaded = lines("scene");
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded.back()["name"], "menu");
+    widget<engine::Button>("PlayButton");
+}
+
 TEST_P(PlayScene, ANewTurnDuringSlowMotionRestoresNormalSpeedAtOnce) {
     game::SlowMotion::share->_slowMotionAfterCount = 0; // every kick
     turn().Reset(true);
