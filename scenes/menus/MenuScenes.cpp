@@ -35,6 +35,9 @@ namespace {
 using engine::Handle;
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
+// Where a landscape screen moves what would lie under the big banner there: right of it, and
+// lower, on a screen less high.
+constexpr glm::vec2 kBesideBigBanner{220.0f, -80.0f};
 constexpr const char* kPrivacyAddress = "https://example.org/setpiece/privacy";
 
 // Where each mode leads. The duel scenes and the campaign's play scene join the build with their
@@ -68,22 +71,32 @@ void addCaption(engine::World& world, engine::SceneObject& panel, const char* na
 
 void buildSettingsPanel(engine::World& world, game::SoccerMainMenu& menu) {
     auto& panel = addScreenPanel(world, "SettingsPanel");
-    addTitle(world, panel, "SettingsTitle", {0, 220}, "Settings");
+    // Clear of the big banner, which takes the bottom left of the screen while the panel shows:
+    // above it upright, to its right lying down, where it reaches most of the way up; the captions
+    // end short of their switches.
+    const auto place = [](engine::UiWidget& widget, glm::vec2 at) {
+        widget.layout.position = at;
+        inLandscape(widget, kCentre, at + kBesideBigBanner);
+    };
+    place(addTitle(world, panel, "SettingsTitle", {}, "Settings"), {0, 300});
     const auto right = engine::TextAlignment::MiddleRight;
-    addLabel(world, panel, "MusicCaption", kCentre, {-40, 80}, {160, 40}, "Music", right);
-    auto& music = addWidget<engine::Toggle>(world, panel, "MusicToggle", kCentre, {60, 80}, {48, 40}, true);
-    addLabel(world, panel, "SFXCaption", kCentre, {-40, 20}, {160, 40}, "Effects", right);
-    auto& effects = addWidget<engine::Toggle>(world, panel, "SFXToggle", kCentre, {60, 20}, {48, 40}, true);
+    place(addLabel(world, panel, "MusicCaption", kCentre, {}, {160, 40}, "Music", right), {-52, 200});
+    auto& music = addWidget<engine::Toggle>(world, panel, "MusicToggle", kCentre, {}, {48, 40}, true);
+    place(music, {60, 200});
+    place(addLabel(world, panel, "SFXCaption", kCentre, {}, {160, 40}, "Effects", right), {-52, 140});
+    auto& effects = addWidget<engine::Toggle>(world, panel, "SFXToggle", kCentre, {}, {48, 40}, true);
+    place(effects, {60, 140});
     // The switches are the sound manager's, kept in the store as "music" and "sfx".
     auto& settings = panel.addComponent<game::SoundSettings>();
     settings._toggleMusic = &music;
     settings._toggleSFX = &effects;
     music.onValueChanged.add<&game::SoundSettings::OnToggle_Music>(&settings);
     effects.onValueChanged.add<&game::SoundSettings::OnToggle_SFX>(&settings);
-    addScreenButton(world, panel, "SaveButton", {0, -120}, "Save")
-        .onClick.subscribe([m = Handle<game::SoccerMainMenu>(menu)] {
-            if (m) m->save_btn_click();
-        });
+    auto& save = addScreenButton(world, panel, "SaveButton", {}, "Save");
+    place(save, {0, 70});
+    save.onClick.subscribe([m = Handle<game::SoccerMainMenu>(menu)] {
+        if (m) m->save_btn_click();
+    });
     addBigBanner(world, panel);
     menu.settingpanel = &panel;
     panel.setActive(false);

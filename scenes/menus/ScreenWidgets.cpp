@@ -34,10 +34,12 @@ engine::SceneObject& addScreenPanel(engine::World& world, const char* name) {
     return panel;
 }
 
-void addTitle(engine::World& world, engine::SceneObject& panel, const char* name, glm::vec2 at, std::string text) {
+engine::TextLabel& addTitle(engine::World& world, engine::SceneObject& panel, const char* name, glm::vec2 at,
+                            std::string text) {
     auto& title =
         addLabel(world, panel, name, kCentre, at, {600, 80}, std::move(text), engine::TextAlignment::MiddleCenter);
     title.fontSize = 48;
+    return title;
 }
 
 engine::Button& addScreenButton(engine::World& world, engine::SceneObject& panel, const char* name, glm::vec2 at,

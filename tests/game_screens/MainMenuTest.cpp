@@ -4,6 +4,7 @@
 #include "engine/store/StoreService.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/UiLookup.hpp"
+#include "engine/ui/UiWidget.hpp"
 #include "game/screens/Loader.hpp"
 #include "game/screens/SoccerMainMenu.hpp"
 
@@ -24,6 +25,10 @@ std::unique_ptr<scenes::ScenarioSession> menuAfter(const std::vector<std::string
         script += std::string(i ? "," : "") + R"({"frame": )" + std::to_string(i + 1) + R"(, "click": ")" + clicks[i] +
                   R"("})";
     return prepared(R"({"scene": "menu", "frames": )" + std::to_string(frames) + R"(, "script": [)" + script + "]}");
+}
+
+bool overlaps(const engine::ScreenRect& a, const engine::ScreenRect& b) {
+    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
 }
 
 bool shownAtEnd(scenes::ScenarioSession& session, const char* panel) {
@@ -127,6 +132,41 @@ TEST(MainMenu, SettingsAndExitPanelsComeAndGo) {
     ASSERT_TRUE(leaving);
     leaving->run();
     EXPECT_TRUE(leaving->world().application().quitRequested());
+}
+
+// The settings panel brings the big banner up at the bottom left, below the loading screen's
+// along the top: on every screen the game is played on, the panel's switches, their captions
+// and "Save", the one way back, stay clear of both and of each other.
+TEST(MainMenu, TheSettingsStandClearOfTheirBigBanner) {
+    const char* widgets[] = {"MusicCaption", "MusicToggle", "SFXCaption", "SFXToggle", "SaveButton"};
+    for (const char* screen : {"[540, 960]", "[640, 960]", "[700, 394]", "[960, 540]"}) {
+        SCOPED_TRACE(screen);
+        // From the loading screen, whose banner along the top stays up.
+        auto session = prepared(R"({"scene": "loading", "frames": 400, "screen": )" + std::string(screen) +
+                                R"(, "script": [{"frame": 200, "click": "SettingsButton"}]})");
+        ASSERT_TRUE(session);
+        session->run();
+        std::vector<engine::ScreenRect> rects;
+        for (const char* name : widgets) {
+            const auto* widget = engine::findWidget<engine::UiWidget>(session->world(), name);
+            ASSERT_NE(widget, nullptr) << name;
+            rects.push_back(widget->screenRect());
+        }
+        int banners = 0;
+        for (const auto& object : session->world().objects()) {
+            if (!object->activeInHierarchy() || !object->name().starts_with("AdBanner") ||
+                object->name().ends_with("Text"))
+                continue;
+            ++banners;
+            const engine::ScreenRect banner = object->getComponent<engine::UiWidget>()->screenRect();
+            for (std::size_t i = 0; i < rects.size(); ++i)
+                EXPECT_FALSE(overlaps(rects[i], banner)) << widgets[i] << " under " << object->name();
+        }
+        EXPECT_EQ(banners, 2) << "the top banner and the big one";
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                EXPECT_FALSE(overlaps(rects[i], rects[j])) << widgets[i] << " over " << widgets[j];
+    }
 }
 
 TEST(MainMenu, OpensOnlyWebAddresses) {
