@@ -17,7 +17,7 @@ constexpr int kMostRejections = 100;
 
 game::SwipeHint& buildSwipeHint(engine::World& world) {
     auto& object = world.createObject("SwipeHint");
-    auto& label = addLabel(world, object, "SwipeHintLabel", kBottomCentre, {0, 106}, {520, 40},
+    auto& label = addLabel(world, object, "SwipeHintLabel", kBottomCentre, {0, 106}, {320, 40},
                            "Swipe up from the ball", engine::TextAlignment::MiddleCenter);
     // Clear of the striker panel's test-shot button in the bottom left corner when the panels are
     // open; lying down, above the ball, which stands lower there, and clear of where a swipe begins.

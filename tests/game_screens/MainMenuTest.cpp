@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/store/StoreService.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/FillImage.hpp"
 #include "engine/ui/UiLookup.hpp"
 #include "engine/ui/UiWidget.hpp"
 #include "game/screens/Loader.hpp"
@@ -29,6 +30,12 @@ std::unique_ptr<scenes::ScenarioSession> menuAfter(const std::vector<std::string
 
 bool overlaps(const engine::ScreenRect& a, const engine::ScreenRect& b) {
     return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
+bool within(const engine::SceneObject& object, std::string_view panel) {
+    for (const engine::SceneObject* o = &object; o; o = o->parent())
+        if (o->name() == panel) return true;
+    return false;
 }
 
 bool shownAtEnd(scenes::ScenarioSession& session, const char* panel) {
@@ -166,6 +173,54 @@ TEST(MainMenu, TheSettingsStandClearOfTheirBigBanner) {
         for (std::size_t i = 0; i < rects.size(); ++i)
             for (std::size_t j = i + 1; j < rects.size(); ++j)
                 EXPECT_FALSE(overlaps(rects[i], rects[j])) << widgets[i] << " over " << widgets[j];
+    }
+}
+
+// Upright and lying down, every screen of the menu fits on the screen, below the loading screen's
+// banner along the top, and none of its buttons and captions lies over another.
+TEST(MainMenu, EveryPanelFitsOnScreensOfEitherOrientation) {
+    struct Panel {
+        const char* name;
+        std::vector<const char*> clicks;
+    };
+    const Panel panels[] = {{"MainMenuPanel", {}},
+                            {"ModeSelectionPanel", {"PlayButton"}},
+                            {"LevelSelectionPanel", {"PlayButton", "ModeCampaign"}},
+                            {"ExitPanel", {"ExitButton"}}};
+    for (const char* screen : {"[540, 960]", "[700, 394]", "[960, 540]", "[800, 600]"}) {
+        for (const Panel& panel : panels) {
+            SCOPED_TRACE(std::string(panel.name) + " at " + screen);
+            std::string script;
+            int frame = 200;
+            for (const char* click : panel.clicks) {
+                if (!script.empty()) script += ',';
+                script += R"({"frame": )";
+                script += std::to_string(frame++);
+                script += R"(, "click": ")";
+                script += click;
+                script += R"("})";
+            }
+            auto session = prepared(R"({"scene": "loading", "frames": 260, "screen": )" + std::string(screen) +
+                                    R"(, "script": [)" + script + "]}");
+            ASSERT_TRUE(session);
+            session->run();
+            engine::World& world = session->world();
+            ASSERT_TRUE(shownAtEnd(*session, panel.name));
+            const float width = static_cast<float>(world.screen().width());
+            const float height = static_cast<float>(world.screen().height() - world.screen().topInset());
+            std::vector<std::pair<std::string, engine::ScreenRect>> shown;
+            for (const auto& object : world.objects()) {
+                if (!object->activeInHierarchy() || !within(*object, panel.name)) continue;
+                const auto* widget = object->getComponent<engine::UiWidget>();
+                if (!widget || !widget->isActiveAndEnabled() || object->getComponent<engine::FillImage>()) continue;
+                const engine::ScreenRect rect = widget->screenRect();
+                EXPECT_TRUE(rect.min.x >= 0 && rect.min.y >= 0 && rect.max().x <= width && rect.max().y <= height)
+                    << object->name() << " runs off the screen";
+                for (const auto& [other, otherRect] : shown)
+                    EXPECT_FALSE(overlaps(rect, otherRect)) << object->name() << " over " << other;
+                shown.emplace_back(object->name(), rect);
+            }
+        }
     }
 }
 
