@@ -16,8 +16,15 @@ constexpr glm::vec4 kBarBacking{0.15f, 0.15f, 0.15f, 1.0f};
 constexpr glm::vec4 kBarFill{0.95f, 0.8f, 0.2f, 1.0f};
 
 // Stretched over the whole screen, whatever its shape.
+// A screen hides what lies behind it, another screen's buttons too: its backdrop takes the
+// presses that land on it, so that none reaches a button it covers.
+class ScreenBackdrop : public engine::FillImage {
+public:
+    bool takesPress(glm::vec2 point) const override { return covers(point); }
+};
+
 void addBackdrop(engine::World& world, engine::SceneObject& panel) {
-    auto& backdrop = world.createObject("Backdrop", &panel).addComponent<engine::FillImage>();
+    auto& backdrop = world.createObject("Backdrop", &panel).addComponent<ScreenBackdrop>();
     backdrop.color = kBackdrop;
     backdrop.roundEnds = false;
     backdrop.layout.anchorMin = {0.0f, 0.0f};

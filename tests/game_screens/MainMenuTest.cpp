@@ -224,6 +224,19 @@ TEST(MainMenu, EveryPanelFitsOnScreensOfEitherOrientation) {
     }
 }
 
+// "Leave the game?" covers the main menu: a press where "Play" lies under it opens nothing.
+TEST(MainMenu, APanelOverTheMenuKeepsPressesFromTheButtonsItCovers) {
+    auto session = prepared(R"({"scene": "menu", "frames": 10, "script": [{"frame": 1, "click": "ExitButton"},
+        {"frame": 3, "pointer": "down", "at": [320, 560]}, {"frame": 4, "pointer": "up"}]})");
+    ASSERT_TRUE(session);
+    const auto* play = engine::findWidget<engine::Button>(session->world(), "PlayButton");
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(play->covers({320, 560})) << "the press lands where Play lies";
+    session->run();
+    EXPECT_TRUE(shownAtEnd(*session, "ExitPanel"));
+    EXPECT_FALSE(shownAtEnd(*session, "ModeSelectionPanel"));
+}
+
 TEST(MainMenu, OpensOnlyWebAddresses) {
     auto session =
         prepared(R"({"scene": "menu", "frames": 3, "script": [{"frame": 1, "click": "PrivacyPolicyButton"}]})");
