@@ -68,6 +68,13 @@ TEST(Reward, AWatchedRewardedAdGrants500CoinsOnceForIdZeroOnly) {
         EXPECT_EQ(run->world().time().timeScale(), 1.0f) << c.what;
         EXPECT_EQ(run->world().service<engine::AdNetworks>().onScreen(), nullptr) << c.what;
     }
+    {
+        // A balance near the top, as a store file may hold: the grant stops at the largest int.
+        AdsRun full(menu(watched, 400, R"(, "store": {"coins": 2147483400})"));
+        ASSERT_TRUE(full);
+        full->run();
+        EXPECT_EQ(full->world().service<engine::StoreService>().store().getInt("coins"), 2147483647);
+    }
     AdsRun run(menu(watched, 400, R"(, "store": {"coins": 120})"));
     ASSERT_TRUE(run);
     run->run();
