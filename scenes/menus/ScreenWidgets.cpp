@@ -17,10 +17,12 @@ constexpr glm::vec4 kBarFill{0.95f, 0.8f, 0.2f, 1.0f};
 
 // Stretched over the whole screen, whatever its shape.
 // A screen hides what lies behind it, another screen's buttons too: its backdrop takes the
-// presses that land on it, so that none reaches a button it covers.
+// presses that land on it, so that none reaches a button it covers, and fills the whole screen,
+// beside a banner along the top that is narrower than the screen too.
 class ScreenBackdrop : public engine::FillImage {
 public:
     bool takesPress(glm::vec2 point) const override { return covers(point); }
+    bool overlay() const override { return true; }
 };
 
 void addBackdrop(engine::World& world, engine::SceneObject& panel) {
