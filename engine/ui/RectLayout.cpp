@@ -13,6 +13,13 @@ float RectLayout::scaleFor(glm::vec2 screenSize) {
 }
 
 ScreenRect RectLayout::placeOn(glm::vec2 screenSize) const {
+    if (landscape && screenSize.x > screenSize.y) {
+        RectLayout pinned = *this;
+        pinned.landscape.reset();
+        pinned.anchorMin = pinned.anchorMax = pinned.pivot = landscape->anchor;
+        pinned.position = landscape->position;
+        return pinned.placeOn(screenSize);
+    }
     const float scale = scaleFor(screenSize);
     if (scale <= 0.0f) return {};
     // Work in canvas units (reference pixels), then scale to the screen.

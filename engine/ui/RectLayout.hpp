@@ -3,6 +3,7 @@
 #include "engine/ui/ScreenRect.hpp"
 
 #include <glm/vec2.hpp>
+#include <optional>
 
 namespace engine {
 
@@ -20,6 +21,16 @@ struct RectLayout {
     glm::vec2 pivot{0.5f};
     glm::vec2 position{0.0f};
     glm::vec2 size{160.0f, 40.0f};
+
+    // Where the widget is pinned instead on a landscape screen (wider than high), when that
+    // differs: the anchor it is pivoted on and its position from there; its size stays. What sits
+    // at the bottom centre of a portrait screen would lie over the ball, which stands low in a
+    // landscape view.
+    struct Pin {
+        glm::vec2 anchor{0.5f};
+        glm::vec2 position{0.0f};
+    };
+    std::optional<Pin> landscape;
 
     // Reference pixels to screen pixels: the canvas, turned to the screen's orientation (640 x 960
     // portrait, 960 x 640 landscape), is scaled to fit the screen in both directions.

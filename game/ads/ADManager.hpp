@@ -44,7 +44,7 @@ public:
     std::string _androidGameId;
     std::string _androidAdUnitId;
     std::string _iOsAdUnitId;
-    // A kick in play, as the play scene knows it; no full-screen ad interrupts one.
+    // A kick in play, as the scene's turn cycle knows it; no full-screen ad interrupts one.
     std::function<bool()> kickInFlight;
 
     // Runtime.

@@ -5,6 +5,7 @@
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider.hpp"
 #include "game/campaign/SoccerGameplay.hpp"
+#include "game/flow/DemoShoot.hpp"
 
 namespace game {
 
@@ -18,6 +19,8 @@ void LevelEnd::end(engine::World& world, bool won) {
     engine::Log::info(won ? "Game Complete!" : "Game fail!");
     if (SoccerGameplay::instance) won ? SoccerGameplay::instance->Gamewin() : SoccerGameplay::instance->Gamefail();
     world.time().setTimeScale(0.0f);
+    // The ball stands frozen wherever the level ended it: its kick is over.
+    if (DemoShoot* turn = DemoShoot::share.get()) turn->stopPlay();
 }
 
 } // namespace game

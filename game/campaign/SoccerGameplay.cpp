@@ -49,6 +49,19 @@ void SoccerGameplay::onPhysicsStep() {
     if (clockHeld_) world().time().setTimeScale(0.0f);
 }
 
+void SoccerGameplay::onFrame() {
+    if (!won_ || !winCoinsText) return;
+    // Read every frame, as the balance beside it is: a reward granted on the panel shows at once.
+    const long long gain =
+        static_cast<long long>(world().service<engine::StoreService>().store().getInt(kCoinsKey)) - coinsBeforeWin_;
+    if (gain == shownGain_) return;
+    shownGain_ = gain;
+    std::string text = gain < 0 ? "" : "+";
+    text += std::to_string(gain);
+    text += " coins, now";
+    winCoinsText->setText(text);
+}
+
 int SoccerGameplay::levelCount() const {
     return static_cast<int>(std::min(NoOfGoalInLevel.size(), NoOfkickInLevel.size()));
 }
@@ -76,6 +89,7 @@ int SoccerGameplay::entry(const std::vector<int>& table) const {
 }
 
 void SoccerGameplay::pause_btn_click() {
+    if (levelOver_) return;
     show(pausepanel, true);
     requestInterstitial();
 }
@@ -106,7 +120,13 @@ void SoccerGameplay::Gamewin() {
     clockHeld_ = true;
     show(winpanel, true);
     auto& store = world().service<engine::StoreService>().store();
-    store.setInt(kCoinsKey, saturatingAdd(store.getInt(kCoinsKey), kWinCoins));
+    const int before = store.getInt(kCoinsKey);
+    // A second win on one panel adds to what the panel tells.
+    if (!won_) coinsBeforeWin_ = before;
+    won_ = true;
+    endPlay();
+    store.setInt(kCoinsKey, saturatingAdd(before, kWinCoins));
+    onFrame();
     requestInterstitial();
 }
 
@@ -114,7 +134,14 @@ void SoccerGameplay::Gamefail() {
     levelOver_ = true;
     clockHeld_ = true;
     show(failpanel, true);
+    endPlay();
     requestInterstitial();
+}
+
+void SoccerGameplay::endPlay() {
+    // Play went on behind a pause panel, so a level can end under one.
+    show(pausepanel, false);
+    show(pauseButton, false);
 }
 
 void SoccerGameplay::leaveEndedLevel() {

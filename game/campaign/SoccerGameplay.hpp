@@ -28,17 +28,23 @@ public:
     engine::Handle<engine::SceneObject> failpanel;
     engine::Handle<engine::SceneObject> loadingpanel;
     engine::Handle<engine::SceneObject> loadingGamePlay;
+    // Taken down with the pause panel when a level ends: an ended level has nothing to pause.
+    engine::Handle<engine::SceneObject> pauseButton;
     std::vector<int> NoOfGoalInLevel;
     std::vector<int> NoOfkickInLevel;
     engine::Handle<engine::TextLabel> goalText;
     engine::Handle<engine::TextLabel> kickText;
     engine::Handle<engine::TextLabel> kickDoneText;
+    // On the win panel: what winning brought, the level's award and any reward since
+    // ("+550 coins, now"), beside the balance.
+    engine::Handle<engine::TextLabel> winCoinsText;
 
     void onSetUp() override { instance = this; }
     void onStart() override;
     // Keeps the game clock stopped while an ended level's panel is up: slow motion sets the
     // clock's pace at every physics step, and a level can end in one that is not the frame's last.
     void onPhysicsStep() override;
+    void onFrame() override;
 
     void pause_btn_click();
     void resume_btn_click();
@@ -64,9 +70,15 @@ private:
     int entry(const std::vector<int>& table) const;
     // Leaving a won or failed level: the game clock runs again for what comes next.
     void leaveEndedLevel();
+    // A level ended: the pause panel and its button go.
+    void endPlay();
 
     bool levelOver_ = false;
     bool clockHeld_ = false;
+    bool won_ = false;
+    // The balance before the level's award, and the gain the win panel shows.
+    int coinsBeforeWin_ = 0;
+    long long shownGain_ = -1;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/World.hpp"
 #include "game/keeper/GoalKeeperLevel.hpp"
 #include "game/kick/Shoot.hpp"
+#include "game/moments/Shoot.hpp"
 #include "game/shared/TurnReset.hpp"
 #include "game/wall/Wall.hpp"
 
@@ -12,8 +13,24 @@
 
 namespace game {
 
+void DemoShoot::onSetUp() {
+    share = this;
+    moments::Shoot::EventShoot.add<&DemoShoot::kicked>(this);
+    moments::Shoot::EventDidPrepareNewTurn.add<&DemoShoot::newTurn>(this);
+}
+
 void DemoShoot::onStart() {
     startRoutine(startUp());
+}
+
+void DemoShoot::onDestroyed() {
+    moments::Shoot::EventShoot.remove<&DemoShoot::kicked>(this);
+    moments::Shoot::EventDidPrepareNewTurn.remove<&DemoShoot::newTurn>(this);
+}
+
+void DemoShoot::newTurn() {
+    kickInPlay_ = false;
+    playStopped_ = false;
 }
 
 engine::Routine DemoShoot::startUp() {

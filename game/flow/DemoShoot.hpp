@@ -15,8 +15,9 @@ public:
     bool _isWallKick = false;
     int initialGKLevel = 0; // applied once, at the end of the first frame
 
-    void onSetUp() override { share = this; }
+    void onSetUp() override;
     void onStart() override;
+    void onDestroyed() override;
 
     void Reset(bool shouldRandomNewPos);
     void OnClick_NewTurnRandomPosition() { Reset(true); }
@@ -29,9 +30,21 @@ public:
     // scene without a wall skips it.
     void resetWall();
 
+    // A kick is in play from its launch, the player's or the computer's, to the next turn: the
+    // ball may still roll, bounce off the net or be bent after its verdict.
+    bool kickInPlay() const { return kickInPlay_ && !playStopped_; }
+    // Play stops before the next turn (an ended level freezes the ball where it is): no kick is
+    // in play until a new turn begins.
+    void stopPlay() { playStopped_ = true; }
+
 private:
     engine::Routine startUp();
     void applyWall(bool value);
+    void kicked() { kickInPlay_ = true; }
+    void newTurn();
+
+    bool kickInPlay_ = false;
+    bool playStopped_ = false;
 };
 
 } // namespace game

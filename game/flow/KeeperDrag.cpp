@@ -22,7 +22,7 @@ void KeeperDrag::onFrame() {
     }
     if (pointer.down) {
         _pressX = pointer.position.x;
-        _pressed = pointer.position.y <= _lowerPart * static_cast<float>(world().screen().height());
+        _pressed = pointer.position.y <= bottomStrip(world().screen(), _lowerPart, _lowerPartLandscape);
         _side = 0;
     }
     if (!_pressed || pointer.up || !(pointer.down || pointer.held)) {

@@ -17,6 +17,7 @@ public:
     // The share of the screen's height, from the bottom, in which a press may begin a walk: the
     // rest may be another player's (1: the whole screen).
     float _lowerPart = 1.0f;
+    float _lowerPartLandscape = -1.0f; // the same on a landscape screen (below 0: as upright)
 
     void onFrame() override;
 

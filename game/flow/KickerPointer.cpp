@@ -1,6 +1,7 @@
 #include "game/flow/KickerPointer.hpp"
 
 #include "engine/core/World.hpp"
+#include "game/flow/ScreenSide.hpp"
 
 namespace game {
 
@@ -15,7 +16,8 @@ void KickerPointer::onAfterFrame() {
 }
 
 void KickerPointer::follow(const engine::PointerState& pointer) const {
-    if (pointer.down) _kickersPress = pointer.position.y > _lowerPart * static_cast<float>(world().screen().height());
+    if (pointer.down)
+        _kickersPress = pointer.position.y > bottomStrip(world().screen(), _lowerPart, _lowerPartLandscape);
 }
 
 } // namespace game

@@ -10,7 +10,8 @@ namespace game {
 // Give it to the kick as its pointer source.
 class KickerPointer : public engine::Component, public engine::PointerSource {
 public:
-    float _lowerPart = 0.0f; // the share of the screen's height, from the bottom, that is not the kicker's
+    float _lowerPart = 0.0f;           // the share of the screen's height, from the bottom, that is not the kicker's
+    float _lowerPartLandscape = -1.0f; // the same on a landscape screen (below 0: as upright)
 
     engine::PointerState pointer() const override;
     // Follows the presses in frames the kick does not read its pointer (between turns), so a

@@ -63,6 +63,7 @@ void TwoPlayerMatch::showPair(int number) {
 
 void TwoPlayerMatch::beginKick(bool secondSide) {
     const int kicker = secondSide ? 2 : 1;
+    showTurn(true);
     if (textKicker) textKicker->setText(player(kicker) + " kicks");
     if (textKeeper) textKeeper->setText(player(3 - kicker) + " keeps");
     // The keeper walks by the buttons while the kicker aims from behind the ball.
@@ -78,6 +79,13 @@ void TwoPlayerMatch::finishMatch() {
         textResult->setEnabled(true);
     }
     if (panelResult) panelResult->setActive(true);
+    // Nobody kicks or keeps until a restart: a turn left up would read as if the match went on.
+    showTurn(false);
+}
+
+void TwoPlayerMatch::showTurn(bool shown) {
+    if (textKicker) textKicker->sceneObject().setActive(shown);
+    if (textKeeper) textKeeper->sceneObject().setActive(shown);
 }
 
 void TwoPlayerMatch::setGoals(int player, int value) {

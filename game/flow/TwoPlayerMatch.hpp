@@ -45,6 +45,8 @@ private:
     void beginKick(bool secondSide) override;
     void finishMatch() override;
     void setGoals(int player, int value);
+    // Who kicks and who keeps, shown while a kick is to come.
+    void showTurn(bool shown);
 
     std::array<int, 2> _goals{};
 };

@@ -97,6 +97,7 @@ void buildScreen(engine::World& world, game::SoccerGameplay& gameplay, const Lev
         addLabel(world, hud, "CoinsLabel", kTopRight, {-12, -12}, {60, 30}, "", engine::TextAlignment::MiddleRight);
     auto& pause = addWidget<engine::Button>(world, hud, "PauseButton", kTopRight, {-12, -50}, {110, 44}, "Pause");
     pause.onClick.add<&SoccerGameplay::pause_btn_click>(&gameplay);
+    gameplay.pauseButton = &pause.sceneObject();
     hud.addComponent<game::CoinsUpdate>().coinstext = &coins;
 
     auto& pausePanel = addPanel(world, "PausePanel", "Paused", {420, 360});
@@ -106,8 +107,9 @@ void buildScreen(engine::World& world, game::SoccerGameplay& gameplay, const Lev
     addHookButton<&SoccerGameplay::home_btn_click>(world, pausePanel, "PauseHomeButton", {0, -110}, "Home", gameplay);
 
     auto& winPanel = addPanel(world, "WinPanel", "Level complete!", {420, 500});
-    addLabel(world, winPanel, "WinCoinsCaption", kCentre, {-60, 80}, {200, 36},
-             "+" + std::to_string(SoccerGameplay::kWinCoins) + " coins, now", engine::TextAlignment::MiddleRight);
+    // What the win brought ("+50 coins, now"), the rewarded ad's 500 included once watched.
+    gameplay.winCoinsText = &addLabel(world, winPanel, "WinCoinsCaption", kCentre, {-60, 80}, {200, 36}, "",
+                                      engine::TextAlignment::MiddleRight);
     auto& winCoins = addLabel(world, winPanel, "WinCoinsLabel", kCentre, {100, 80}, {100, 36}, "",
                               engine::TextAlignment::MiddleLeft);
     winCoins.fontSize = 28;

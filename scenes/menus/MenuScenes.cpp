@@ -4,6 +4,7 @@
 #include "engine/core/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Toggle.hpp"
+#include "game/campaign/CoinsUpdate.hpp"
 #include "game/screens/ConsentLoad.hpp"
 #include "game/screens/Loader.hpp"
 #include "game/screens/SoccerLevelSelection.hpp"
@@ -34,6 +35,9 @@ namespace {
 using engine::Handle;
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
+// Where a landscape screen moves what would lie under the big banner there: right of it, and
+// lower, on a screen less high.
+constexpr glm::vec2 kBesideBigBanner{220.0f, -80.0f};
 constexpr const char* kPrivacyAddress = "https://example.org/setpiece/privacy";
 
 // Where each mode leads. The duel scenes and the campaign's play scene join the build with their
@@ -60,6 +64,9 @@ constexpr std::array<Mode, 5> kModes{{
 constexpr int kColumns = 5;
 constexpr int kRows = 6;
 constexpr int kPerPage = kColumns * kRows;
+// The same page on a landscape screen.
+constexpr int kWideColumns = 10;
+static_assert(kPerPage % kWideColumns == 0);
 
 void addCaption(engine::World& world, engine::SceneObject& panel, const char* name, glm::vec2 at, std::string text) {
     addLabel(world, panel, name, kCentre, at, {560, 36}, std::move(text), engine::TextAlignment::MiddleCenter);
@@ -67,22 +74,32 @@ void addCaption(engine::World& world, engine::SceneObject& panel, const char* na
 
 void buildSettingsPanel(engine::World& world, game::SoccerMainMenu& menu) {
     auto& panel = addScreenPanel(world, "SettingsPanel");
-    addTitle(world, panel, "SettingsTitle", {0, 220}, "Settings");
+    // Clear of the big banner, which takes the bottom left of the screen while the panel shows:
+    // above it upright, to its right lying down, where it reaches most of the way up; the captions
+    // end short of their switches.
+    const auto place = [](engine::UiWidget& widget, glm::vec2 at) {
+        widget.layout.position = at;
+        inLandscape(widget, kCentre, at + kBesideBigBanner);
+    };
+    place(addTitle(world, panel, "SettingsTitle", {}, "Settings"), {0, 300});
     const auto right = engine::TextAlignment::MiddleRight;
-    addLabel(world, panel, "MusicCaption", kCentre, {-40, 80}, {160, 40}, "Music", right);
-    auto& music = addWidget<engine::Toggle>(world, panel, "MusicToggle", kCentre, {60, 80}, {48, 40}, true);
-    addLabel(world, panel, "SFXCaption", kCentre, {-40, 20}, {160, 40}, "Effects", right);
-    auto& effects = addWidget<engine::Toggle>(world, panel, "SFXToggle", kCentre, {60, 20}, {48, 40}, true);
+    place(addLabel(world, panel, "MusicCaption", kCentre, {}, {160, 40}, "Music", right), {-52, 200});
+    auto& music = addWidget<engine::Toggle>(world, panel, "MusicToggle", kCentre, {}, {48, 40}, true);
+    place(music, {60, 200});
+    place(addLabel(world, panel, "SFXCaption", kCentre, {}, {160, 40}, "Effects", right), {-52, 140});
+    auto& effects = addWidget<engine::Toggle>(world, panel, "SFXToggle", kCentre, {}, {48, 40}, true);
+    place(effects, {60, 140});
     // The switches are the sound manager's, kept in the store as "music" and "sfx".
     auto& settings = panel.addComponent<game::SoundSettings>();
     settings._toggleMusic = &music;
     settings._toggleSFX = &effects;
     music.onValueChanged.add<&game::SoundSettings::OnToggle_Music>(&settings);
     effects.onValueChanged.add<&game::SoundSettings::OnToggle_SFX>(&settings);
-    addScreenButton(world, panel, "SaveButton", {0, -120}, "Save")
-        .onClick.subscribe([m = Handle<game::SoccerMainMenu>(menu)] {
-            if (m) m->save_btn_click();
-        });
+    auto& save = addScreenButton(world, panel, "SaveButton", {}, "Save");
+    place(save, {0, 70});
+    save.onClick.subscribe([m = Handle<game::SoccerMainMenu>(menu)] {
+        if (m) m->save_btn_click();
+    });
     addBigBanner(world, panel);
     menu.settingpanel = &panel;
     panel.setActive(false);
@@ -105,6 +122,13 @@ void buildExitPanel(engine::World& world, game::SoccerMainMenu& menu) {
 void buildMainPanel(engine::World& world, game::SoccerMainMenu& menu) {
     auto& panel = addScreenPanel(world, "MainMenuPanel");
     addTitle(world, panel, "MenuTitle", {0, 260}, "Setpiece");
+    // The balance the reward offer below adds to, so that a watched ad shows what it gave.
+    addLabel(world, panel, "MenuCoinsCaption", kCentre, {-66, 180}, {120, 36}, "Coins",
+             engine::TextAlignment::MiddleRight);
+    auto& coins =
+        addLabel(world, panel, "MenuCoinsLabel", kCentre, {66, 180}, {120, 36}, "", engine::TextAlignment::MiddleLeft);
+    coins.fontSize = 28;
+    panel.addComponent<game::CoinsUpdate>().coinstext = &coins;
     const Handle<game::SoccerMainMenu> m(menu);
     addScreenButton(world, panel, "PlayButton", {0, 80}, "Play").onClick.subscribe([m] {
         if (m) m->playbtn_Click();
@@ -126,20 +150,23 @@ void buildMainPanel(engine::World& world, game::SoccerMainMenu& menu) {
 // its own; a mode whose scene is not in the build is shown but cannot be chosen.
 void buildModePanel(engine::World& world, game::SoccerMainMenu& menu) {
     auto& panel = addScreenPanel(world, "ModeSelectionPanel");
-    addTitle(world, panel, "ModeTitle", {0, 300}, "Choose a mode");
+    // A landscape screen is 640 reference pixels high: closer rows there keep the title and
+    // "Back" on it.
+    inLandscape(addTitle(world, panel, "ModeTitle", {0, 300}, "Choose a mode"), kCentre, {0, 260});
     auto& selection = panel.addComponent<game::SoccerModeSelection>();
     std::vector<engine::Button*> buttons;
-    float y = 180.0f;
-    for (const Mode& mode : kModes) {
-        buttons.push_back(&addScreenButton(world, panel, mode.button, {0, y}, mode.label));
-        y -= 84.0f;
+    for (std::size_t i = 0; i < kModes.size(); ++i) {
+        const float row = static_cast<float>(i);
+        buttons.push_back(&addScreenButton(world, panel, kModes[i].button, {0, 180 - 84 * row}, kModes[i].label));
+        inLandscape(*buttons.back(), kCentre, {0, 170 - 70 * row});
     }
-    addScreenButton(world, panel, "ModeBackButton", {0, -300}, "Back", {200, 48})
-        .onClick.subscribe([m = Handle<game::SoccerMainMenu>(menu)] {
-            if (!m) return;
-            if (auto* modes = m->modeselection.get()) modes->setActive(false);
-            if (auto* main = m->mainmenupanel.get()) main->setActive(true);
-        });
+    auto& back = addScreenButton(world, panel, "ModeBackButton", {0, -300}, "Back", {200, 48});
+    inLandscape(back, kCentre, {0, -210});
+    back.onClick.subscribe([m = Handle<game::SoccerMainMenu>(menu)] {
+        if (!m) return;
+        if (auto* modes = m->modeselection.get()) modes->setActive(false);
+        if (auto* main = m->mainmenupanel.get()) main->setActive(true);
+    });
     // The loading panels after the whole panel, so that they are drawn over it.
     const auto& scenes = world.service<engine::SceneManager>();
     for (std::size_t i = 0; i < kModes.size(); ++i) {
@@ -163,7 +190,8 @@ void buildModePanel(engine::World& world, game::SoccerMainMenu& menu) {
 // stores its index from 0 (3).
 void buildLevelPanel(engine::World& world, game::SoccerMainMenu& menu) {
     auto& panel = addScreenPanel(world, "LevelSelectionPanel");
-    addTitle(world, panel, "LevelTitle", {0, 340}, "Choose a level");
+    // Lying down, a page is 10 levels across and 3 down, to fit the lower screen.
+    inLandscape(addTitle(world, panel, "LevelTitle", {0, 340}, "Choose a level"), kCentre, {0, 240});
     auto& selection = panel.addComponent<game::SoccerLevelSelection>();
     const int levels = LevelCount::read(world);
     const int pageCount = (levels + kPerPage - 1) / kPerPage;
@@ -172,14 +200,18 @@ void buildLevelPanel(engine::World& world, game::SoccerMainMenu& menu) {
         auto& pageObject = world.createObject("LevelPage" + std::to_string(page + 1), &panel);
         pages.emplace_back(pageObject);
         for (int i = page * kPerPage; i < std::min(levels, (page + 1) * kPerPage); ++i) {
-            const int column = (i % kPerPage) % kColumns;
-            const int row = (i % kPerPage) / kColumns;
+            const int onPage = i % kPerPage;
+            const auto column = static_cast<float>(onPage % kColumns);
+            const auto row = static_cast<float>(onPage / kColumns);
+            const auto wideColumn = static_cast<float>(onPage % kWideColumns);
+            const auto wideRow = static_cast<float>(onPage / kWideColumns);
             const std::string name = "Level" + std::to_string(i + 1);
-            addScreenButton(world, pageObject, name.c_str(), {-200.0f + 100.0f * column, 220.0f - 90.0f * row},
-                            std::to_string(i + 1), {84, 72})
-                .onClick.subscribe([s = Handle<game::SoccerLevelSelection>(selection), i] {
-                    if (s) s->Level_btn_click(i);
-                });
+            auto& button = addScreenButton(world, pageObject, name.c_str(), {-200 + 100 * column, 220 - 90 * row},
+                                           std::to_string(i + 1), {84, 72});
+            inLandscape(button, kCentre, {-414 + 92 * wideColumn, 120 - 90 * wideRow});
+            button.onClick.subscribe([s = Handle<game::SoccerLevelSelection>(selection), i] {
+                if (s) s->Level_btn_click(i);
+            });
         }
         if (page > 0) pageObject.setActive(false);
     }
@@ -192,14 +224,14 @@ void buildLevelPanel(engine::World& world, game::SoccerMainMenu& menu) {
             if (auto* page = pages[static_cast<std::size_t>(next)].get()) page->setActive(true);
             *shown = next;
         };
-        addScreenButton(world, panel, "LevelsPreviousButton", {-200, -330}, "<", {84, 48}).onClick.subscribe([turn] {
-            turn(-1);
-        });
-        addScreenButton(world, panel, "LevelsNextButton", {200, -330}, ">", {84, 48}).onClick.subscribe([turn] {
-            turn(1);
-        });
+        auto& previous = addScreenButton(world, panel, "LevelsPreviousButton", {-200, -330}, "<", {84, 48});
+        inLandscape(previous, kCentre, {-200, -200});
+        previous.onClick.subscribe([turn] { turn(-1); });
+        auto& next = addScreenButton(world, panel, "LevelsNextButton", {200, -330}, ">", {84, 48});
+        inLandscape(next, kCentre, {200, -200});
+        next.onClick.subscribe([turn] { turn(1); });
     }
-    addScreenButton(world, panel, "LevelBackButton", {0, -330}, "Back", {200, 48})
+    inLandscape(addScreenButton(world, panel, "LevelBackButton", {0, -330}, "Back", {200, 48}), kCentre, {0, -200})
         .onClick.subscribe([m = Handle<game::SoccerMainMenu>(menu)] {
             if (!m) return;
             if (auto* levelsPanel = m->levelselection.get()) levelsPanel->setActive(false);

@@ -16,8 +16,17 @@ constexpr glm::vec4 kBarBacking{0.15f, 0.15f, 0.15f, 1.0f};
 constexpr glm::vec4 kBarFill{0.95f, 0.8f, 0.2f, 1.0f};
 
 // Stretched over the whole screen, whatever its shape.
+// A screen hides what lies behind it, another screen's buttons too: its backdrop takes the
+// presses that land on it, so that none reaches a button it covers, and fills the whole screen,
+// beside a banner along the top that is narrower than the screen too.
+class ScreenBackdrop : public engine::FillImage {
+public:
+    bool takesPress(glm::vec2 point) const override { return covers(point); }
+    bool overlay() const override { return true; }
+};
+
 void addBackdrop(engine::World& world, engine::SceneObject& panel) {
-    auto& backdrop = world.createObject("Backdrop", &panel).addComponent<engine::FillImage>();
+    auto& backdrop = world.createObject("Backdrop", &panel).addComponent<ScreenBackdrop>();
     backdrop.color = kBackdrop;
     backdrop.roundEnds = false;
     backdrop.layout.anchorMin = {0.0f, 0.0f};
@@ -34,10 +43,12 @@ engine::SceneObject& addScreenPanel(engine::World& world, const char* name) {
     return panel;
 }
 
-void addTitle(engine::World& world, engine::SceneObject& panel, const char* name, glm::vec2 at, std::string text) {
+engine::TextLabel& addTitle(engine::World& world, engine::SceneObject& panel, const char* name, glm::vec2 at,
+                            std::string text) {
     auto& title =
         addLabel(world, panel, name, kCentre, at, {600, 80}, std::move(text), engine::TextAlignment::MiddleCenter);
     title.fontSize = 48;
+    return title;
 }
 
 engine::Button& addScreenButton(engine::World& world, engine::SceneObject& panel, const char* name, glm::vec2 at,

@@ -12,7 +12,7 @@
 #include "game/ads/OrrinRewarded.hpp"
 #include "game/ads/RewardManager.hpp"
 #include "game/ads/RewardedAdsEvent.hpp"
-#include "game/kick/Shoot.hpp"
+#include "game/flow/DemoShoot.hpp"
 #include "scenes/data/Describe.hpp"
 #include "scenes/data/Descriptions.hpp"
 #include "scenes/parts/AdsConfig.hpp"
@@ -166,11 +166,10 @@ game::ADManager& addAdOrchestrator(engine::World& world) {
     }
     auto& ads = world.createObject("ADManager").addComponent<game::ADManager>();
     config.applyTo(ads);
-    // From the kick to the next turn; a ball that a stopped clock holds (an ended level) is no
-    // kick to interrupt.
+    // The turn cycle knows; a screen without one has no kick to wait for.
     ads.kickInFlight = [] {
-        const game::Shoot* shoot = game::Shoot::share.get();
-        return shoot && shoot->isShoot() && shoot->world().time().timeScale() > 0.0f;
+        const game::DemoShoot* turn = game::DemoShoot::share.get();
+        return turn && turn->kickInPlay();
     };
     addAdsBreak(world, ads);
     describeAds(world.service<Descriptions>(), ads);

@@ -24,9 +24,18 @@ constexpr int kMostPairs = 1000;
 // The strip along the bottom of the screen, below the ball in the kicker's view, where the
 // keeper's player drags in a match of two (a share of the screen's height).
 constexpr float kKeeperStrip = 0.17f;
+// Lying down the ball stands lower, an eighth of the height up: the strip stays below it.
+constexpr float kKeeperStripLandscape = 0.07f;
 // Where the scoreboard's two columns of captions end, from the screen's middle.
 constexpr float kFirstColumn = -70.0f;
 constexpr float kSecondColumn = 120.0f;
+// The scoreboard's first row, and how much lower it stands on a landscape screen, where the goal
+// line comes lower and the rows would lie over the goal mouth and the keeper.
+constexpr float kBoardTop = 420.0f;
+constexpr float kBoardDrop = 110.0f;
+// The bottom left column a landscape screen moves the match's controls to, beside the keeper's
+// "Left" button: the ball stands too low there to leave room below it.
+constexpr float kCornerColumn = 172.0f;
 
 struct MatchPanels {
     engine::SceneObject* board;
@@ -39,10 +48,13 @@ struct MatchPanels {
 // ball: labels take no presses, so a swipe may cross them. The caption ends at `x`.
 engine::TextLabel& addRow(engine::World& world, engine::SceneObject& board, const char* caption, const char* name,
                           float x, int row, const char* text) {
-    const float y = 420.0f - 30.0f * static_cast<float>(row);
+    const float y = kBoardTop - 30.0f * static_cast<float>(row);
     const std::string captionName = std::string(name) + "Caption";
-    addLabel(world, board, captionName.c_str(), kBottomCentre, {x - 55.0f, y}, {110, 28}, caption, kRight);
-    return addLabel(world, board, name, kBottomCentre, {x + 38.0f, y}, {60, 28}, text, kLeft);
+    auto& label =
+        addLabel(world, board, captionName.c_str(), kBottomCentre, {x - 55.0f, y}, {110, 28}, caption, kRight);
+    inLandscape(label, kBottomCentre, {x - 55.0f, y - kBoardDrop});
+    return inLandscape(addLabel(world, board, name, kBottomCentre, {x + 38.0f, y}, {60, 28}, text, kLeft),
+                       kBottomCentre, {x + 38.0f, y - kBoardDrop});
 }
 
 MatchPanels buildPanels(engine::World& world) {
@@ -50,6 +62,7 @@ MatchPanels buildPanels(engine::World& world) {
     board.setTag("Panel");
     auto& restart =
         addWidget<engine::Button>(world, board, "RestartButton", kBottomCentre, {0, 16}, {150, 50}, "Restart");
+    inLandscape(restart, kBottomLeft, {kCornerColumn, 16});
     auto& result = world.createObject("ResultPanel");
     result.setTag("Panel");
     auto& text =
@@ -76,6 +89,7 @@ game::SimpleMatchLogic& buildDuelMatch(engine::World& world) {
     // Below the ball, above the restart button: a press on it is the slider's, never a swipe.
     auto& strength = addWidget<engine::Slider>(world, board, "ShootAILevelSlider", kBottomCentre, {0, 84}, {200, 24},
                                                0.0f, 1.0f, 0.0f);
+    inLandscape(strength, kBottomLeft, {kCornerColumn, 84});
     match.textResult = panels.resultText;
     match.panelResult = panels.result;
     strength.onValueChanged.add<&SimpleMatchLogic::OnChange_ShootAILevel>(&match);
@@ -99,16 +113,23 @@ game::TwoPlayerMatch& buildTwoPlayerMatch(engine::World& world, game::Shoot& bal
     // One pointer, two players: a press below the ball walks the keeper, any other is the kick's.
     auto& keeperDrag = object.addComponent<game::KeeperDrag>();
     keeperDrag._lowerPart = kKeeperStrip;
+    keeperDrag._lowerPartLandscape = kKeeperStripLandscape;
     auto& kicker = object.addComponent<game::KickerPointer>();
     kicker._lowerPart = kKeeperStrip;
+    kicker._lowerPartLandscape = kKeeperStripLandscape;
     ball.setPointerSource(kicker, kicker);
     const MatchPanels panels = buildPanels(world);
     engine::SceneObject& board = *panels.board;
     match.textGoalsPlayer1 = &addRow(world, board, "Player 1", "TextGoalsPlayer1", kFirstColumn, 0, "0");
     match.textGoalsPlayer2 = &addRow(world, board, "Player 2", "TextGoalsPlayer2", kSecondColumn, 0, "0");
     match.textCountTurn = &addRow(world, board, "Pair", "TextCountTurn", kFirstColumn, 1, "1");
-    match.textKicker = &addLabel(world, board, "TextKicker", kBottomCentre, {-88, 360}, {160, 28}, "", kRight);
-    match.textKeeper = &addLabel(world, board, "TextKeeper", kBottomCentre, {88, 360}, {160, 28}, "", kLeft);
+    const float turnRow = kBoardTop - 60.0f;
+    match.textKicker =
+        &inLandscape(addLabel(world, board, "TextKicker", kBottomCentre, {-88, turnRow}, {160, 28}, "", kRight),
+                     kBottomCentre, {-88, turnRow - kBoardDrop});
+    match.textKeeper =
+        &inLandscape(addLabel(world, board, "TextKeeper", kBottomCentre, {88, turnRow}, {160, 28}, "", kLeft),
+                     kBottomCentre, {88, turnRow - kBoardDrop});
     match.textResult = panels.resultText;
     match.panelResult = panels.result;
     panels.restart->onClick.add<&TwoPlayerMatch::OnClick_RestartGame>(&match);

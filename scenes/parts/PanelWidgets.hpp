@@ -31,6 +31,13 @@ Widget& addWidget(engine::World& world, engine::SceneObject& panel, const char* 
     return widget;
 }
 
+// Pins `widget` elsewhere on a landscape screen, at `at` from the anchor it is pivoted on there.
+template <class Widget>
+Widget& inLandscape(Widget& widget, glm::vec2 anchor, glm::vec2 at) {
+    widget.layout.landscape = engine::RectLayout::Pin{anchor, at};
+    return widget;
+}
+
 // A white caption or value in the panels' type size.
 inline engine::TextLabel& addLabel(engine::World& world, engine::SceneObject& panel, const char* name, glm::vec2 anchor,
                                    glm::vec2 at, glm::vec2 size, std::string text, engine::TextAlignment alignment) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/PhysicsLayers.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "scenes/parts/PitchMarkings.hpp"
@@ -32,6 +33,28 @@ void addObstacle(engine::World& world, const char* name, glm::vec3 center, glm::
     o.addComponent<engine::MeshRenderer>(engine::Mesh::box(size), std::vector{material});
 }
 
+engine::BoxCollider& addGround(engine::World& world, const char* name, glm::vec3 center, glm::vec3 size) {
+    auto& ground = world.createObject(name);
+    ground.setTag("Ground");
+    ground.setPosition(center);
+    auto& collider = ground.addComponent<engine::BoxCollider>();
+    collider.setSize(size);
+    collider.setFriction(0.8f);
+    collider.setRestitution(0.5f);
+    return collider;
+}
+
+// An unseen wall round the outskirts: it stops the ball as a stand does, and swipes aim through it
+// at the sky as before.
+void addBoundary(engine::World& world, glm::vec3 center, glm::vec3 size) {
+    auto& wall = world.createObject("Boundary");
+    wall.setTag("Obstacle");
+    wall.setPosition(center);
+    auto& collider = wall.addComponent<engine::BoxCollider>();
+    collider.setSize(size);
+    collider.setLayer(engine::kIgnoreRaycastLayer);
+}
+
 void addScenery(engine::World& world, const char* name, glm::vec3 center, std::shared_ptr<engine::Mesh> mesh,
                 const MaterialPtr& material) {
     auto& o = world.createObject(name);
@@ -40,13 +63,7 @@ void addScenery(engine::World& world, const char* name, glm::vec3 center, std::s
 }
 
 void buildTurf(engine::World& world) {
-    auto& ground = world.createObject("Ground");
-    ground.setTag("Ground");
-    ground.setPosition({0.0f, -0.5f, -30.0f});
-    auto& groundCollider = ground.addComponent<engine::BoxCollider>();
-    groundCollider.setSize({140.0f, 1.0f, 160.0f});
-    groundCollider.setFriction(0.8f);
-    groundCollider.setRestitution(0.5f);
+    addGround(world, "Ground", {0.0f, -0.5f, -30.0f}, {140.0f, 1.0f, 160.0f});
 
     auto turf = makeTiledMaterial(world, "Pitch", glm::vec4(1.0f), "Pitch/grass", kGrassTile);
     turf->setRenderQueue(kTurfQueue);
@@ -90,6 +107,22 @@ void buildStands(engine::World& world) {
 }
 
 } // namespace
+
+void buildOutskirts(engine::World& world) {
+    // Boxes of their own rather than one wider ground: contacts with a box grow less precise as
+    // the box grows. Swipes aim through them as before, as through the boundary.
+    for (engine::BoxCollider* beyond :
+         {&addGround(world, "GroundBeyondLeft", {-85.0f, -0.5f, -30.0f}, {30.0f, 1.0f, 220.0f}),
+          &addGround(world, "GroundBeyondRight", {85.0f, -0.5f, -30.0f}, {30.0f, 1.0f, 220.0f}),
+          &addGround(world, "GroundBeyondGoal", {0.0f, -0.5f, 65.0f}, {140.0f, 1.0f, 30.0f}),
+          &addGround(world, "GroundBeyondKicker", {0.0f, -0.5f, -125.0f}, {140.0f, 1.0f, 30.0f})})
+        beyond->setLayer(engine::kIgnoreRaycastLayer);
+    // Higher than any kick climbs.
+    addBoundary(world, {-101.0f, 99.5f, -30.0f}, {2.0f, 201.0f, 224.0f});
+    addBoundary(world, {101.0f, 99.5f, -30.0f}, {2.0f, 201.0f, 224.0f});
+    addBoundary(world, {0.0f, 99.5f, 81.0f}, {204.0f, 201.0f, 2.0f});
+    addBoundary(world, {0.0f, 99.5f, -141.0f}, {204.0f, 201.0f, 2.0f});
+}
 
 void buildPitch(engine::World& world) {
     buildTurf(world);

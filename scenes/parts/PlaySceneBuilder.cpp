@@ -97,6 +97,7 @@ PlayScene buildPlayScene(engine::World& world, const PlaySceneSetting& setting) 
                   {control._buttonGKLeft.get(), control._buttonGKRight.get(), control._buttonShoot.get()});
     fillTurnReset(world, scene);
     describeTouchTracker(world);
+    buildOutskirts(world);
     return scene;
 }
 

@@ -39,6 +39,12 @@ void buildSceneBar(engine::World& world, std::string_view currentScene) {
         });
         x += 104.0f;
     }
+    // The way back to the main menu, and from there to the other modes: beside "Tune", clear of
+    // the keeper's panel on the right when the tuning panels are open.
+    auto& menu = addWidget<engine::Button>(world, bar, "SceneButton-menu", kTopLeft, {116, -12}, {90, 40}, "Menu");
+    menu.onClick.subscribe([loader = engine::Handle<game::LoadScene>(loader)] {
+        if (loader) loader->LoadSceneName(std::string(SceneOrder::kMainMenuName));
+    });
 }
 
 } // namespace scenes

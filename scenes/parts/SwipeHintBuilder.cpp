@@ -17,9 +17,11 @@ constexpr int kMostRejections = 100;
 
 game::SwipeHint& buildSwipeHint(engine::World& world) {
     auto& object = world.createObject("SwipeHint");
-    auto& label = addLabel(world, object, "SwipeHintLabel", kBottomCentre, {0, 118}, {520, 48},
+    auto& label = addLabel(world, object, "SwipeHintLabel", kBottomCentre, {0, 106}, {320, 40},
                            "Swipe up from the ball", engine::TextAlignment::MiddleCenter);
-    // Clear of the striker panel's test-shot button in the bottom left corner when the panels are open.
+    // Clear of the striker panel's test-shot button in the bottom left corner when the panels are
+    // open; lying down, above the ball, which stands lower there, and clear of where a swipe begins.
+    inLandscape(label, kBottomCentre, {0, 160});
     label.fontSize = 28;
     label.color = {1.0f, 0.9f, 0.35f, 1.0f};
     auto& hint = object.addComponent<game::SwipeHint>();

@@ -34,14 +34,21 @@ void describe(Descriptions& d, game::DemoShoot& turn) {
 void buildTurnPanel(engine::World& world, game::DemoShoot& turn) {
     auto& panel = world.createObject("TurnPanel");
     panel.setTag("Panel");
+    // Below the ball upright; lying down, where the ball stands lower, in a column at the bottom
+    // left, beside the keeper's "Left" button.
+    constexpr float kColumn = 172.0f;
     auto& random =
         addWidget<engine::Button>(world, panel, "NewTurnRandomButton", kBottomCentre, {-80, 16}, {150, 50}, "New spot");
+    inLandscape(random, kBottomLeft, {kColumn, 72});
     auto& same =
         addWidget<engine::Button>(world, panel, "NewTurnSameButton", kBottomCentre, {80, 16}, {150, 50}, "Same spot");
-    addLabel(world, panel, "WallKickCaption", kBottomCentre, {-24, 74}, {120, 28}, "Free kick",
-             engine::TextAlignment::MiddleRight);
+    inLandscape(same, kBottomLeft, {kColumn, 16});
+    auto& caption = addLabel(world, panel, "WallKickCaption", kBottomCentre, {-24, 74}, {120, 28}, "Free kick",
+                             engine::TextAlignment::MiddleRight);
+    inLandscape(caption, kBottomLeft, {kColumn, 130});
     auto& wall =
         addWidget<engine::Toggle>(world, panel, "WallKickToggle", kBottomCentre, {56, 74}, {40, 28}, turn._isWallKick);
+    inLandscape(wall, kBottomLeft, {kColumn + 128, 130});
     random.onClick.add<&game::DemoShoot::OnClick_NewTurnRandomPosition>(&turn);
     same.onClick.add<&game::DemoShoot::OnClick_NewTurnSamePosition>(&turn);
     wall.onValueChanged.add<static_cast<void (game::DemoShoot::*)(bool)>(&game::DemoShoot::IsWallKick)>(&turn);

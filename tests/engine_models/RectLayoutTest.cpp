@@ -16,9 +16,12 @@ TEST(RectLayout, PlacesWidgetsOnScreensOfEitherOrientation) {
         ScreenRect expected;
     };
     RectLayout centred; // 160 x 40 at the middle
-    RectLayout corner{{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {20.0f, 20.0f}, {100.0f, 50.0f}};
-    RectLayout topBar{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 80.0f}};
-    RectLayout rightEdge{{1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-10.0f, 0.0f}, {60.0f, 60.0f}};
+    RectLayout corner{{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {20.0f, 20.0f}, {100.0f, 50.0f}, std::nullopt};
+    RectLayout topBar{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 80.0f}, std::nullopt};
+    RectLayout rightEdge{{1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-10.0f, 0.0f}, {60.0f, 60.0f}, std::nullopt};
+    // Bottom centre upright, the bottom left corner lying down.
+    RectLayout cornered{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 20.0f}, {100.0f, 50.0f}, std::nullopt};
+    cornered.landscape = RectLayout::Pin{{0.0f, 0.0f}, {20.0f, 20.0f}};
     const std::vector<Case> cases{
         {"reference canvas", {640, 960}, centred, {{240, 460}, {160, 40}}},
         {"portrait at twice the size", {1280, 1920}, centred, {{480, 920}, {320, 80}}},
@@ -35,6 +38,9 @@ TEST(RectLayout, PlacesWidgetsOnScreensOfEitherOrientation) {
          {1920, 1080},
          rightEdge,
          {{1920 - 16.875f - 101.25f, 540 - 50.625f}, {101.25f, 101.25f}}},
+        {"a landscape pin left alone in portrait", {640, 960}, cornered, {{270, 20}, {100, 50}}},
+        {"a landscape pin in landscape", {1920, 1080}, cornered, {{33.75f, 33.75f}, {168.75f, 84.375f}}},
+        {"a square screen is no landscape", {900, 900}, cornered, {{450 - 46.875f, 18.75f}, {93.75f, 46.875f}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -49,7 +55,7 @@ TEST(RectLayout, PlacesWidgetsOnScreensOfEitherOrientation) {
 TEST(RectLayout, AWidgetIsPlacedOnItsWorldsScreenAndHitTestsThePointer) {
     engine::World world;
     auto& label = world.createObject("Score").addComponent<engine::TextLabel>("0 - 0");
-    label.layout = {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -20.0f}, {200.0f, 50.0f}};
+    label.layout = {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -20.0f}, {200.0f, 50.0f}, std::nullopt};
     const ScreenRect rect = label.screenRect();
     EXPECT_EQ(rect.min, glm::vec2(220.0f, 890.0f));
     EXPECT_TRUE(rect.contains({320.0f, 915.0f}));

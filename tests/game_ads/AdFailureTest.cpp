@@ -72,8 +72,11 @@ TEST(AdFailures, EveryFailureOfTheNetworksLeavesTheGamePlayable) {
         const auto verdicts = run->trace().linesOf("GoalDetermine.EventFinishShoot");
         ASSERT_EQ(verdicts.size(), 1u) << c.what;
         const auto showing = logged(*run.session, "Showing interstitial ad.");
-        for (const auto& line : showing)
-            if (line["frame"] > 400) EXPECT_GT(line["frame"], verdicts[0]["frame"]) << c.what;
+        for (const auto& line : showing) {
+            if (line["frame"] > 400) {
+                EXPECT_GT(line["frame"], verdicts[0]["frame"]) << c.what;
+            }
+        }
         EXPECT_EQ(world.time().timeScale(), 1.0f) << c.what;
         EXPECT_EQ(networks.onScreen(), nullptr) << c.what;
         EXPECT_EQ(logged(*run.session, "Interstitial ad full screen content closed.").size(), c.closes) << c.what;

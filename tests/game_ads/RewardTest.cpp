@@ -4,6 +4,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "engine/store/StoreService.hpp"
+#include "engine/ui/TextLabel.hpp"
+#include "engine/ui/UiLookup.hpp"
 #include "game/ads/ADManager.hpp"
 #include "game/ads/BigBannerAd.hpp"
 #include "game/ads/OrrinADsManager.hpp"
@@ -32,7 +34,7 @@ void frames(engine::World& world, int count) {
 } // namespace
 
 // The main menu's reward offer from a balance of 120: the button chooses reward 0 and asks for a
-// rewarded ad, which shows after its 3 s break.
+// rewarded ad, which shows after its 3 s break; the menu's balance follows.
 TEST(Reward, AWatchedRewardedAdGrants500CoinsOnceForIdZeroOnly) {
     struct Case {
         const char* what;
@@ -60,8 +62,18 @@ TEST(Reward, AWatchedRewardedAdGrants500CoinsOnceForIdZeroOnly) {
         run->run();
         EXPECT_EQ(run->world().service<engine::StoreService>().store().getInt("coins"), c.coins) << c.what;
         EXPECT_EQ(shown(*run.session, "RewardPanel"), c.panelShown) << c.what;
+        const auto* balance = engine::findWidget<engine::TextLabel>(run->world(), "MenuCoinsLabel");
+        ASSERT_NE(balance, nullptr) << c.what;
+        EXPECT_EQ(balance->text(), std::to_string(c.coins)) << c.what << ": the menu shows the balance";
         EXPECT_EQ(run->world().time().timeScale(), 1.0f) << c.what;
         EXPECT_EQ(run->world().service<engine::AdNetworks>().onScreen(), nullptr) << c.what;
+    }
+    {
+        // A balance near the top, as a store file may hold: the grant stops at the largest int.
+        AdsRun full(menu(watched, 400, R"(, "store": {"coins": 2147483400})"));
+        ASSERT_TRUE(full);
+        full->run();
+        EXPECT_EQ(full->world().service<engine::StoreService>().store().getInt("coins"), 2147483647);
     }
     AdsRun run(menu(watched, 400, R"(, "store": {"coins": 120})"));
     ASSERT_TRUE(run);

@@ -39,6 +39,7 @@ TEST_F(CampaignLevel, ThreeGoalsWithinFiveKicksWinFiftyCoinsShownFromTheNextFram
     }
     EXPECT_TRUE(shown("WinPanel"));
     EXPECT_FALSE(shown("FailPanel"));
+    EXPECT_FALSE(shown("PauseButton")) << "an ended level has nothing to pause";
     EXPECT_EQ(world().time().timeScale(), 0.0f);
     EXPECT_EQ(logged("Game Complete!"), 1);
     EXPECT_EQ(store().getInt("coins"), 1284);
@@ -53,11 +54,20 @@ TEST_F(CampaignLevel, FiveKicksWithTooFewGoalsFailAndLeaveTheCoins) {
     open({{"coins", 1234}}, 3, 5);
     kick(kScoring);
     kick(kScoring);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         kick(kWide);
+    // Play goes on behind the pause panel: the last kick ends the level under it.
+    SoccerGameplay::instance->pause_btn_click();
+    frames(150);
+    world().service<engine::AdNetworks>().closeAd(); // the interstitial the pause asked for
+    frames(1);
+    ASSERT_TRUE(shown("PausePanel"));
+    kick(kWide);
     EXPECT_EQ(label("KicksDoneLabel"), "5");
     EXPECT_EQ(label("GoalsLabel"), "2");
     EXPECT_TRUE(shown("FailPanel"));
+    EXPECT_FALSE(shown("PausePanel")) << "the fail panel alone";
+    EXPECT_FALSE(shown("PauseButton"));
     EXPECT_FALSE(shown("WinPanel"));
     EXPECT_EQ(logged("Game fail!"), 1);
     EXPECT_EQ(world().time().timeScale(), 0.0f);
@@ -174,7 +184,8 @@ TEST_F(CampaignLevel, PauseShowsItsPanelAndAsksForAnAdWithoutStoppingPlay) {
     EXPECT_EQ(world().time().timeScale(), 0.0f) << "the ended level's clock stays stopped";
 }
 
-// The win panel's offer: a rewarded ad watched to the end adds 500 coins, which its label shows.
+// The win panel's offer: a rewarded ad watched to the end adds 500 coins, which its label and
+// its caption show.
 TEST_F(CampaignLevel, TheWinPanelsRewardedAdAdds500CoinsToItsLabel) {
     open({{"coins", 1234}}, 1, 3);
     frames(40);
@@ -186,6 +197,7 @@ TEST_F(CampaignLevel, TheWinPanelsRewardedAdAdds500CoinsToItsLabel) {
     networks.closeAd(); // the interstitial the win asked for
     frames(40);
     EXPECT_EQ(label("WinCoinsLabel"), "1284");
+    EXPECT_EQ(label("WinCoinsCaption"), "+50 coins, now");
     ASSERT_TRUE(shown("RewardPanel"));
     game::RewardManager::instance->_ID = 0;
     game::ADManager::instance->Show_Orrin_Kestro_Reward_Ads();
@@ -194,6 +206,7 @@ TEST_F(CampaignLevel, TheWinPanelsRewardedAdAdds500CoinsToItsLabel) {
     EXPECT_TRUE(networks.watchRewarded(true));
     frames(1);
     EXPECT_EQ(label("WinCoinsLabel"), "1784");
+    EXPECT_EQ(label("WinCoinsCaption"), "+550 coins, now") << "the level's 50 and the ad's 500";
     EXPECT_FALSE(shown("RewardPanel"));
 }
 

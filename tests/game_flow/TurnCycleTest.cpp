@@ -107,6 +107,27 @@ TEST_F(Turn, TheNextTurnFollowsAVerdictAfterResetAfterSeconds) {
     EXPECT_EQ(count("Shoot.EventDidPrepareNewTurn"), turns + 1) << "one new turn per verdict; the player kicks next";
 }
 
+// What the ads wait for: a kick is in play from its launch, past its verdict, to the next turn,
+// unless play was stopped before it (a level's end).
+TEST_F(Turn, AKickIsInPlayFromItsLaunchToTheNextTurnUnlessPlayStops) {
+    EXPECT_FALSE(turn().kickInPlay()) << "nothing kicked yet";
+    striker().shoot();
+    EXPECT_TRUE(turn().kickInPlay()) << "the computer's kick counts as the player's would";
+    ASSERT_TRUE(untilVerdict());
+    EXPECT_TRUE(turn().kickInPlay()) << "the ball is still loose after its verdict";
+    seconds(1.6f);
+    EXPECT_FALSE(turn().kickInPlay()) << "the next turn";
+
+    striker().shoot();
+    turn().stopPlay();
+    EXPECT_FALSE(turn().kickInPlay());
+    striker().shoot();
+    EXPECT_FALSE(turn().kickInPlay()) << "stopped until the next turn";
+    widget<engine::Button>("NewTurnSameButton").click();
+    striker().shoot();
+    EXPECT_TRUE(turn().kickInPlay()) << "a new turn plays again";
+}
+
 TEST_F(Turn, ANewTurnButtonCancelsThePendingAutomaticReset) {
     striker().shoot();
     ASSERT_TRUE(untilVerdict());

@@ -51,6 +51,8 @@ TEST_F(TwoPlayers, TakeTurnsToKickAndKeepFromOneSpotAndTheOneAheadAfterFivePairs
     }
     ASSERT_TRUE(resultShown());
     EXPECT_EQ(text("ResultText"), "Player 1 wins");
+    for (const char* turn : {"TextKicker", "TextKeeper"})
+        EXPECT_EQ(engine::findWidget<engine::TextLabel>(world(), turn), nullptr) << turn << " left up after the match";
     EXPECT_EQ(match().goals(1), 5);
     EXPECT_EQ(match().goals(2), 0);
 }
@@ -124,4 +126,33 @@ TEST_F(TwoPlayers, ADragAlongTheBottomWalksTheKeeperAndAPressAboveItIsTheKickers
     world().input().releasePointer();
     frames(1);
     EXPECT_EQ(kicks(), 1u);
+}
+
+// Lying down the view shows the ball lower, an eighth of the height up: the keeper's strip
+// stays below it there, so a swipe from the ball still kicks and a drag beneath it still walks.
+TEST_F(TwoPlayers, OnALandscapeScreenTheBallStandsAboveTheKeepersStrip) {
+    const auto keeperX = [] { return game::GoalKeeper::share->sceneObject().position().x; };
+    world().screen().setSize(700, 394);
+    frames(2);
+    const glm::vec3 ball = striker().mainCamera()->worldToScreenPoint(ballPosition());
+    ASSERT_LT(ball.y, 0.17f * 394.0f) << "lower than the upright strip reaches";
+
+    const float x = keeperX();
+    world().input().pressPointer({200.0f, 8.0f});
+    frames(1);
+    world().input().movePointer({300.0f, 12.0f});
+    frames(30);
+    world().input().releasePointer();
+    frames(1);
+    EXPECT_GT(keeperX(), x + 0.3f) << "the drag beneath the ball walks the keeper";
+
+    world().input().pressPointer({ball.x, ball.y});
+    frames(1);
+    for (int step = 1; step <= 3; ++step) {
+        world().input().movePointer({ball.x, ball.y + 50.0f * static_cast<float>(step)});
+        frames(1);
+    }
+    world().input().releasePointer();
+    frames(1);
+    EXPECT_EQ(kicks(), 1u) << "a swipe from the ball kicks";
 }

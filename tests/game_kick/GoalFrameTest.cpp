@@ -74,3 +74,37 @@ TEST_F(GoalFrame, AHeadOnStrikeOnAPostOrTheBarRebounds) {
         EXPECT_LE(s.speedAfter, s.speedBefore + 0.01f) << c.what << ": never faster than it came";
     }
 }
+
+// However a ball leaves the stadium, over a stand or a corner, it comes down on ground behind it
+// and stays in the world, on every side.
+TEST_F(GoalFrame, ABallFlungOverAStandLandsOnGroundBehindItAndStaysInTheWorld) {
+    struct Case {
+        const char* what;
+        glm::vec3 from;
+        glm::vec3 velocity;
+    };
+    const Case cases[] = {
+        {"over the left stand", {-40.0f, 18.0f, -20.0f}, {-25.0f, 4.0f, 0.0f}},
+        {"over the right stand", {40.0f, 18.0f, -20.0f}, {25.0f, 4.0f, 0.0f}},
+        {"over the stand behind the kicker", {0.0f, 18.0f, -60.0f}, {0.0f, 4.0f, -25.0f}},
+        {"over the stand behind the goal", {0.0f, 26.0f, 5.0f}, {0.0f, 4.0f, 25.0f}},
+        {"over a corner", {-40.0f, 18.0f, -60.0f}, {-20.0f, 4.0f, -20.0f}},
+    };
+    for (const Case& c : cases) {
+        placeBall(0.0f, -16.0f);
+        ball().setKinematic(false);
+        ball().setPosition(c.from);
+        ball().setVelocity(c.velocity);
+        float lowest = c.from.y;
+        float farthest = 0.0f; // from the centre of the stands' ring
+        for (int i = 0; i < 3600; ++i) {
+            frames(1);
+            lowest = std::min(lowest, ball().position().y);
+            farthest = std::max(farthest, glm::length(glm::vec2(ball().position().x, ball().position().z + 28.0f)));
+        }
+        EXPECT_GT(farthest, 50.0f) << c.what << ": the ball did not leave the stadium";
+        EXPECT_GT(lowest, 0.0f) << c.what << ": the ball's centre went below the ground";
+        EXPECT_LT(std::abs(ball().position().x), 100.0f) << c.what;
+        EXPECT_LT(std::abs(ball().position().z + 30.0f), 110.0f) << c.what;
+    }
+}

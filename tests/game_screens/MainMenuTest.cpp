@@ -3,7 +3,9 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/store/StoreService.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/FillImage.hpp"
 #include "engine/ui/UiLookup.hpp"
+#include "engine/ui/UiWidget.hpp"
 #include "game/screens/Loader.hpp"
 #include "game/screens/SoccerMainMenu.hpp"
 
@@ -24,6 +26,16 @@ std::unique_ptr<scenes::ScenarioSession> menuAfter(const std::vector<std::string
         script += std::string(i ? "," : "") + R"({"frame": )" + std::to_string(i + 1) + R"(, "click": ")" + clicks[i] +
                   R"("})";
     return prepared(R"({"scene": "menu", "frames": )" + std::to_string(frames) + R"(, "script": [)" + script + "]}");
+}
+
+bool overlaps(const engine::ScreenRect& a, const engine::ScreenRect& b) {
+    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
+bool within(const engine::SceneObject& object, std::string_view panel) {
+    for (const engine::SceneObject* o = &object; o; o = o->parent())
+        if (o->name() == panel) return true;
+    return false;
 }
 
 bool shownAtEnd(scenes::ScenarioSession& session, const char* panel) {
@@ -127,6 +139,102 @@ TEST(MainMenu, SettingsAndExitPanelsComeAndGo) {
     ASSERT_TRUE(leaving);
     leaving->run();
     EXPECT_TRUE(leaving->world().application().quitRequested());
+}
+
+// The settings panel brings the big banner up at the bottom left, below the loading screen's
+// along the top: on every screen the game is played on, the panel's switches, their captions
+// and "Save", the one way back, stay clear of both and of each other.
+TEST(MainMenu, TheSettingsStandClearOfTheirBigBanner) {
+    const char* widgets[] = {"MusicCaption", "MusicToggle", "SFXCaption", "SFXToggle", "SaveButton"};
+    for (const char* screen : {"[540, 960]", "[640, 960]", "[700, 394]", "[960, 540]"}) {
+        SCOPED_TRACE(screen);
+        // From the loading screen, whose banner along the top stays up.
+        auto session = prepared(R"({"scene": "loading", "frames": 400, "screen": )" + std::string(screen) +
+                                R"(, "script": [{"frame": 200, "click": "SettingsButton"}]})");
+        ASSERT_TRUE(session);
+        session->run();
+        std::vector<engine::ScreenRect> rects;
+        for (const char* name : widgets) {
+            const auto* widget = engine::findWidget<engine::UiWidget>(session->world(), name);
+            ASSERT_NE(widget, nullptr) << name;
+            rects.push_back(widget->screenRect());
+        }
+        int banners = 0;
+        for (const auto& object : session->world().objects()) {
+            if (!object->activeInHierarchy() || !object->name().starts_with("AdBanner") ||
+                object->name().ends_with("Text"))
+                continue;
+            ++banners;
+            const engine::ScreenRect banner = object->getComponent<engine::UiWidget>()->screenRect();
+            for (std::size_t i = 0; i < rects.size(); ++i)
+                EXPECT_FALSE(overlaps(rects[i], banner)) << widgets[i] << " under " << object->name();
+        }
+        EXPECT_EQ(banners, 2) << "the top banner and the big one";
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                EXPECT_FALSE(overlaps(rects[i], rects[j])) << widgets[i] << " over " << widgets[j];
+    }
+}
+
+// Upright and lying down, every screen of the menu fits on the screen, below the loading screen's
+// banner along the top, and none of its buttons and captions lies over another.
+TEST(MainMenu, EveryPanelFitsOnScreensOfEitherOrientation) {
+    struct Panel {
+        const char* name;
+        std::vector<const char*> clicks;
+    };
+    const Panel panels[] = {{"MainMenuPanel", {}},
+                            {"ModeSelectionPanel", {"PlayButton"}},
+                            {"LevelSelectionPanel", {"PlayButton", "ModeCampaign"}},
+                            {"ExitPanel", {"ExitButton"}}};
+    for (const char* screen : {"[540, 960]", "[700, 394]", "[960, 540]", "[800, 600]"}) {
+        for (const Panel& panel : panels) {
+            SCOPED_TRACE(std::string(panel.name) + " at " + screen);
+            std::string script;
+            int frame = 200;
+            for (const char* click : panel.clicks) {
+                if (!script.empty()) script += ',';
+                script += R"({"frame": )";
+                script += std::to_string(frame++);
+                script += R"(, "click": ")";
+                script += click;
+                script += R"("})";
+            }
+            auto session = prepared(R"({"scene": "loading", "frames": 260, "screen": )" + std::string(screen) +
+                                    R"(, "script": [)" + script + "]}");
+            ASSERT_TRUE(session);
+            session->run();
+            engine::World& world = session->world();
+            ASSERT_TRUE(shownAtEnd(*session, panel.name));
+            const float width = static_cast<float>(world.screen().width());
+            const float height = static_cast<float>(world.screen().height() - world.screen().topInset());
+            std::vector<std::pair<std::string, engine::ScreenRect>> shown;
+            for (const auto& object : world.objects()) {
+                if (!object->activeInHierarchy() || !within(*object, panel.name)) continue;
+                const auto* widget = object->getComponent<engine::UiWidget>();
+                if (!widget || !widget->isActiveAndEnabled() || object->getComponent<engine::FillImage>()) continue;
+                const engine::ScreenRect rect = widget->screenRect();
+                EXPECT_TRUE(rect.min.x >= 0 && rect.min.y >= 0 && rect.max().x <= width && rect.max().y <= height)
+                    << object->name() << " runs off the screen";
+                for (const auto& [other, otherRect] : shown)
+                    EXPECT_FALSE(overlaps(rect, otherRect)) << object->name() << " over " << other;
+                shown.emplace_back(object->name(), rect);
+            }
+        }
+    }
+}
+
+// "Leave the game?" covers the main menu: a press where "Play" lies under it opens nothing.
+TEST(MainMenu, APanelOverTheMenuKeepsPressesFromTheButtonsItCovers) {
+    auto session = prepared(R"({"scene": "menu", "frames": 10, "script": [{"frame": 1, "click": "ExitButton"},
+        {"frame": 3, "pointer": "down", "at": [320, 560]}, {"frame": 4, "pointer": "up"}]})");
+    ASSERT_TRUE(session);
+    const auto* play = engine::findWidget<engine::Button>(session->world(), "PlayButton");
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(play->covers({320, 560})) << "the press lands where Play lies";
+    session->run();
+    EXPECT_TRUE(shownAtEnd(*session, "ExitPanel"));
+    EXPECT_FALSE(shownAtEnd(*session, "ModeSelectionPanel"));
 }
 
 TEST(MainMenu, OpensOnlyWebAddresses) {
