@@ -63,25 +63,18 @@ void SceneObject::placementChanged() {
         child->placementChanged();
 }
 
-// Composed from the parent's cached placement. Under parents all scaled evenly the parent's
-// world rotation and scale are the whole of its turn and stretch, so its cached placement carries
-// a point exactly as the chain does, in one step instead of one per ancestor; under one scaled
-// unevenly (a stretch along a turned axis is no rotation and scale) the point goes up the chain.
+// The same arithmetic, in the same order, as working each one out up the chain: the cached
+// values are bit for bit what the uncached ones were.
 void SceneObject::refreshPlacement() const {
-    const bool even = localScale_.x == localScale_.y && localScale_.y == localScale_.z;
     if (!parent_) {
         worldPosition_ = localPosition_;
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
-        evenlyScaled_ = even;
     } else {
         if (parent_->placementStale_) parent_->refreshPlacement();
-        worldPosition_ = parent_->evenlyScaled_ ? parent_->worldPosition_ +
-                                                      parent_->worldRotation_ * (parent_->worldScale_ * localPosition_)
-                                                : parent_->transformPoint(localPosition_);
+        worldPosition_ = parent_->transformPoint(localPosition_);
         worldRotation_ = parent_->worldRotation_ * localRotation_;
         worldScale_ = parent_->worldScale_ * localScale_;
-        evenlyScaled_ = even && parent_->evenlyScaled_;
     }
     placementStale_ = false;
 }

@@ -163,8 +163,6 @@ private:
     mutable glm::vec3 worldPosition_{0.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};
-    // This object and every one above it are scaled the same along each axis.
-    mutable bool evenlyScaled_ = true;
     uint64_t placementVersion_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
 };
