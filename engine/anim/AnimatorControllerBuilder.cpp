@@ -116,7 +116,7 @@ std::shared_ptr<const AnimatorController> AnimatorControllerBuilder::build() con
     if (states_.empty()) problems.add("it has no state");
     for (const StateEntry& entry : states_) {
         if (controller->findState(entry.name) >= 0) problems.add("state " + quoted(entry.name) + " is declared twice");
-        AnimatorController::State state{entry.name, entry.motion, entry.speed, {-1, -1, -1}, {}, {}};
+        AnimatorController::State state{entry.name, entry.motion, entry.speed, {-1, -1, -1}, {}, {}, {}};
         if (!(entry.speed >= 0.0f) || !std::isfinite(entry.speed))
             problems.add("state " + quoted(entry.name) + " has a negative speed");
         if (const BlendTree* tree = entry.motion.blendTree()) {
