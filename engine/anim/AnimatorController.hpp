@@ -45,7 +45,7 @@ public:
         float speed;
         // Float parameters that place a blend tree's point (x, y, z); -1 where unused.
         std::array<int, 3> blendParameters;
-        // For each clip of the motion, the bone slot of each of its tracks (-1: none).
+        // For each clip of the motion, the bone slot of each of its tracks (every track has one).
         std::vector<std::vector<int>> trackSlots;
         // For each clip, the key times every one of its tracks has (rotations and positions
         // alike), or none when they differ: then each track finds its own keys.
