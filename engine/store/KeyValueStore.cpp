@@ -188,7 +188,7 @@ std::optional<fs::path> KeyValueStore::moveAside(const fs::path& file) {
             Log::error("Cannot move aside invalid key-value store " + file.string() + ": no free name next to it");
             return std::nullopt;
         }
-        target = withSuffix(base, "-" + std::to_string(n));
+        target = withSuffix(withSuffix(base, "-"), std::to_string(n));
     }
     std::error_code ec;
     fs::rename(file, target, ec);
