@@ -24,21 +24,24 @@ constexpr int kMarkingsQueue = engine::Material::kGeometryQueue - 10;
 
 using MaterialPtr = std::shared_ptr<engine::Material>;
 
+// A tagged box that the physics holds still.
+engine::BoxCollider& addBox(engine::World& world, const char* name, const char* tag, glm::vec3 center, glm::vec3 size) {
+    auto& box = world.createObject(name);
+    box.setTag(tag);
+    box.setPosition(center);
+    auto& collider = box.addComponent<engine::BoxCollider>();
+    collider.setSize(size);
+    return collider;
+}
+
 void addObstacle(engine::World& world, const char* name, glm::vec3 center, glm::vec3 size,
                  const MaterialPtr& material) {
-    auto& o = world.createObject(name);
-    o.setTag("Obstacle");
-    o.setPosition(center);
-    o.addComponent<engine::BoxCollider>().setSize(size);
-    o.addComponent<engine::MeshRenderer>(engine::Mesh::box(size), std::vector{material});
+    auto& collider = addBox(world, name, "Obstacle", center, size);
+    collider.sceneObject().addComponent<engine::MeshRenderer>(engine::Mesh::box(size), std::vector{material});
 }
 
 engine::BoxCollider& addGround(engine::World& world, const char* name, glm::vec3 center, glm::vec3 size) {
-    auto& ground = world.createObject(name);
-    ground.setTag("Ground");
-    ground.setPosition(center);
-    auto& collider = ground.addComponent<engine::BoxCollider>();
-    collider.setSize(size);
+    auto& collider = addBox(world, name, "Ground", center, size);
     collider.setFriction(0.8f);
     collider.setRestitution(0.5f);
     return collider;
@@ -47,12 +50,7 @@ engine::BoxCollider& addGround(engine::World& world, const char* name, glm::vec3
 // An unseen wall round the outskirts: it stops the ball as a stand does, and swipes aim through it
 // at the sky as before.
 void addBoundary(engine::World& world, glm::vec3 center, glm::vec3 size) {
-    auto& wall = world.createObject("Boundary");
-    wall.setTag("Obstacle");
-    wall.setPosition(center);
-    auto& collider = wall.addComponent<engine::BoxCollider>();
-    collider.setSize(size);
-    collider.setLayer(engine::kIgnoreRaycastLayer);
+    addBox(world, "Boundary", "Obstacle", center, size).setLayer(engine::kIgnoreRaycastLayer);
 }
 
 void addScenery(engine::World& world, const char* name, glm::vec3 center, std::shared_ptr<engine::Mesh> mesh,
