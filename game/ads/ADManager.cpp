@@ -424,30 +424,4 @@ void ADManager::Show_orrin_intersitailAd() {
     ShowAd();
 }
 
-void ADManager::OnInitializationComplete() {
-    Log::info("Orrin Ads initialization complete.");
-}
-
-void ADManager::OnInitializationFailed(engine::OrrinInitializationError error, const std::string& message) {
-    Log::info(std::string("Orrin Ads Initialization Failed: ") + engine::errorName(error) + " - " + message);
-}
-
-void ADManager::OnOrrinAdsAdLoaded(const std::string&) {}
-
-void ADManager::OnOrrinAdsFailedToLoad(const std::string& placement, engine::OrrinLoadError error,
-                                       const std::string& message) {
-    Log::info("Error loading Ad Unit: " + placement + " - " + engine::errorName(error) + " - " + message);
-}
-
-void ADManager::OnOrrinAdsShowFailure(const std::string& placement, engine::OrrinShowError error,
-                                      const std::string& message) {
-    Log::info("Error showing Ad Unit " + placement + ": " + engine::errorName(error) + " - " + message);
-}
-
-void ADManager::OnOrrinAdsShowStart(const std::string&) {}
-
-void ADManager::OnOrrinAdsShowClick(const std::string&) {}
-
-void ADManager::OnOrrinAdsShowComplete(const std::string&, engine::OrrinShowCompletionState) {}
-
 } // namespace game

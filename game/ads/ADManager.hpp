@@ -2,10 +2,10 @@
 
 #include "engine/ads/BannerView.hpp"
 #include "engine/ads/FullScreenAd.hpp"
-#include "engine/ads/OrrinListeners.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "game/ads/OrrinInterstitialListener.hpp"
 
 #include <functional>
 #include <memory>
@@ -23,10 +23,7 @@ namespace game {
 // interstitial and a rewarded ad loaded, puts the ads break on screen before each full-screen ad
 // and holds the game's time still while a full-screen ad is up. The first one set up survives
 // every scene load; later copies remove themselves.
-class ADManager : public engine::Component,
-                  public engine::OrrinInitializationListener,
-                  public engine::OrrinLoadListener,
-                  public engine::OrrinShowListener {
+class ADManager : public engine::Component, public OrrinInterstitialListener {
 public:
     static inline engine::Handle<ADManager> instance;
 
@@ -90,18 +87,6 @@ public:
     void LoadOrrinAd();
     void ShowAd();
     void Show_orrin_intersitailAd();
-
-    // Second network's listeners.
-    void OnInitializationComplete() override;
-    void OnInitializationFailed(engine::OrrinInitializationError error, const std::string& message) override;
-    void OnOrrinAdsAdLoaded(const std::string& placement) override;
-    void OnOrrinAdsFailedToLoad(const std::string& placement, engine::OrrinLoadError error,
-                                const std::string& message) override;
-    void OnOrrinAdsShowFailure(const std::string& placement, engine::OrrinShowError error,
-                               const std::string& message) override;
-    void OnOrrinAdsShowStart(const std::string& placement) override;
-    void OnOrrinAdsShowClick(const std::string& placement) override;
-    void OnOrrinAdsShowComplete(const std::string& placement, engine::OrrinShowCompletionState state) override;
 
     // Whether the game's time is being held still for an ads break or a full-screen ad.
     bool holdingTime() const { return timeHolds_ > 0; }

@@ -49,30 +49,4 @@ void OrrinADsManager::ShowOrrinInterAd() {
     invoke("LoadAd", 2.0f);
 }
 
-void OrrinADsManager::OnInitializationComplete() {
-    Log::info("Orrin Ads initialization complete.");
-}
-
-void OrrinADsManager::OnInitializationFailed(engine::OrrinInitializationError error, const std::string& message) {
-    Log::info(std::string("Orrin Ads Initialization Failed: ") + engine::errorName(error) + " - " + message);
-}
-
-void OrrinADsManager::OnOrrinAdsAdLoaded(const std::string&) {}
-
-void OrrinADsManager::OnOrrinAdsFailedToLoad(const std::string& placement, engine::OrrinLoadError error,
-                                             const std::string& message) {
-    Log::info("Error loading Ad Unit: " + placement + " - " + engine::errorName(error) + " - " + message);
-}
-
-void OrrinADsManager::OnOrrinAdsShowFailure(const std::string& placement, engine::OrrinShowError error,
-                                            const std::string& message) {
-    Log::info("Error showing Ad Unit " + placement + ": " + engine::errorName(error) + " - " + message);
-}
-
-void OrrinADsManager::OnOrrinAdsShowStart(const std::string&) {}
-
-void OrrinADsManager::OnOrrinAdsShowClick(const std::string&) {}
-
-void OrrinADsManager::OnOrrinAdsShowComplete(const std::string&, engine::OrrinShowCompletionState) {}
-
 } // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/ads/OrrinListeners.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "game/ads/OrrinInterstitialListener.hpp"
 
 #include <string>
 
@@ -10,10 +10,7 @@ namespace game {
 
 // The second network's interstitial on its own: initialises the network, keeps one placement
 // loaded and shows it on request, loading it again shortly after each show.
-class OrrinADsManager : public engine::Component,
-                        public engine::OrrinInitializationListener,
-                        public engine::OrrinLoadListener,
-                        public engine::OrrinShowListener {
+class OrrinADsManager : public engine::Component, public OrrinInterstitialListener {
 public:
     static inline engine::Handle<OrrinADsManager> Instace;
 
@@ -31,17 +28,6 @@ public:
     void InitializeAds();
     void LoadAd();
     void ShowOrrinInterAd();
-
-    void OnInitializationComplete() override;
-    void OnInitializationFailed(engine::OrrinInitializationError error, const std::string& message) override;
-    void OnOrrinAdsAdLoaded(const std::string& placement) override;
-    void OnOrrinAdsFailedToLoad(const std::string& placement, engine::OrrinLoadError error,
-                                const std::string& message) override;
-    void OnOrrinAdsShowFailure(const std::string& placement, engine::OrrinShowError error,
-                               const std::string& message) override;
-    void OnOrrinAdsShowStart(const std::string& placement) override;
-    void OnOrrinAdsShowClick(const std::string& placement) override;
-    void OnOrrinAdsShowComplete(const std::string& placement, engine::OrrinShowCompletionState state) override;
 };
 
 } // namespace game
