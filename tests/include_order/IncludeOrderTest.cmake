@@ -43,7 +43,7 @@ set(sources
   "tests/helpers/Helper.cpp|#include \"Helper.hpp\"")
 set(expected
   "lib/low/Low.cpp:4 includes folder lib/mid, above its own"
-  "lib/low/Low.hpp:2 includes folder tests/helpers, above its own (only tests include tests/)"
+  "lib/low/Low.hpp:2 includes folder tests/helpers, above its own (tests/ sits on top)"
   "lib/mid/Mid.hpp:3 includes folder lib/side, which lib/mid does not link"
   "lib/side/Side.hpp:3 includes folder lib/mid, which lib/side does not link"
   "lib/stray/Stray.hpp:1 lies in folder lib/stray, which no target of the build owns"
