@@ -17,6 +17,9 @@ function(setpiece_module name dir)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
+  # The folders it owns, for the include order (cmake/IncludeOrder.cmake).
+  set(folders ${dir} ${ARG_MORE_DIRS})
+  set_target_properties(${name} PROPERTIES SETPIECE_FOLDERS "${folders}")
 endfunction()
 
 # One GoogleTest program per test folder, registered with CTest.
