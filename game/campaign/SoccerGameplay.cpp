@@ -28,7 +28,7 @@ void requestInterstitial() {
 
 void SoccerGameplay::onStart() {
     const int count = levelCount();
-    const int level = storedLevel();
+    const std::int64_t level = storedLevel();
     if (count == 0) {
         engine::Log::error("SoccerGameplay: the scene has no level tables; no level can end");
         return;
