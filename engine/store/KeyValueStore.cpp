@@ -4,8 +4,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <system_error>
 
@@ -21,9 +24,10 @@ constexpr const char* selectSql = "SELECT value FROM entries WHERE key = ?1";
 constexpr const char* upsertSql =
     "INSERT INTO entries (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* selectAllSql = "SELECT key, value FROM entries";
-
-// Another process holding the file (a second copy of the game) gets this long to finish its write.
-constexpr int busyTimeoutMs = 1000;
+// Immediate: the write lock is taken before the read, so no other process writes in between.
+constexpr const char* beginSql = "BEGIN IMMEDIATE";
+constexpr const char* commitSql = "COMMIT";
+constexpr const char* rollbackSql = "ROLLBACK";
 constexpr std::array<std::string_view, 3> sqliteCompanionSuffixes{"-journal", "-wal", "-shm"};
 constexpr int maxAsideNames = 100;
 
@@ -49,6 +53,25 @@ void bindKey(sqlite3_stmt* statement, std::string_view key) {
 
 bool isDamage(int rc) {
     return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
+}
+
+// 2^63: the first double past the largest 64-bit integer.
+constexpr double kBeyondInt64 = 9223372036854775808.0;
+
+std::int64_t saturatingAdd(std::int64_t value, std::int64_t delta) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(value, delta, &sum)) return sum;
+    return delta > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+std::int64_t within(std::int64_t value, KeyValueStore::Range range) {
+    return std::min(std::max(value, range.low), range.high);
+}
+
+std::string realText(double value) {
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    return std::string(text.data(), end);
 }
 
 int collectFirstColumn(void* rows, int, char** values, char**) {
@@ -102,10 +125,10 @@ KeyValueStore::KeyValueStore(Database db, std::string location) : db_(std::move(
 
 KeyValueStore::~KeyValueStore() = default;
 
-std::unique_ptr<KeyValueStore> KeyValueStore::open(const fs::path& file) {
+std::unique_ptr<KeyValueStore> KeyValueStore::open(const fs::path& file, std::chrono::milliseconds busyWait) {
     const std::string location = file.string();
     std::string problem;
-    Database db = connect(location);
+    Database db = connect(location, busyWait);
     Check check = db ? checkOrCreate(db.get(), location, problem) : Check::Failed;
     if (check == Check::NotAStore) {
         db.reset(); // SQLite lets go of the file before it moves
@@ -113,7 +136,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const fs::path& file) {
         if (!moved) return nullptr;
         Log::error("Key-value store " + location + " is not a valid store (" + problem + "); moved it to " +
                    moved->string() + " and started a fresh store");
-        db = connect(location);
+        db = connect(location, busyWait);
         check = db ? checkOrCreate(db.get(), location, problem) : Check::Failed;
         if (check == Check::NotAStore)
             Log::error("Cannot start a fresh key-value store at " + location + ": " + problem);
@@ -124,13 +147,13 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const fs::path& file) {
 
 std::unique_ptr<KeyValueStore> KeyValueStore::openInMemory() {
     const std::string location = ":memory:";
-    Database db = connect(location);
+    Database db = connect(location, kBusyWait);
     std::string problem;
     if (!db || checkOrCreate(db.get(), location, problem) != Check::Usable) return nullptr;
     return start(std::move(db), location);
 }
 
-KeyValueStore::Database KeyValueStore::connect(const std::string& location) {
+KeyValueStore::Database KeyValueStore::connect(const std::string& location, std::chrono::milliseconds busyWait) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(location.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Database db(raw); // SQLite hands out a handle even on failure, to carry the message
@@ -138,7 +161,10 @@ KeyValueStore::Database KeyValueStore::connect(const std::string& location) {
         Log::error("Cannot open key-value store " + location + ": " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
         return nullptr;
     }
-    sqlite3_busy_timeout(raw, busyTimeoutMs);
+    // Another process on the file (a second copy of the game) gets this long to finish its write.
+    const auto waitMs =
+        std::clamp<std::chrono::milliseconds::rep>(busyWait.count(), 0, std::numeric_limits<int>::max());
+    sqlite3_busy_timeout(raw, static_cast<int>(waitMs));
     return db;
 }
 
@@ -214,58 +240,157 @@ std::unique_ptr<KeyValueStore> KeyValueStore::start(Database db, std::string loc
         return rc == SQLITE_OK;
     };
     if (!prepareStatement(selectSql, store->select_) || !prepareStatement(upsertSql, store->upsert_) ||
-        !prepareStatement(selectAllSql, store->selectAll_)) {
+        !prepareStatement(selectAllSql, store->selectAll_) || !prepareStatement(beginSql, store->begin_) ||
+        !prepareStatement(commitSql, store->commit_) || !prepareStatement(rollbackSql, store->rollback_)) {
         store->logFailure("prepare its statements");
         return nullptr;
     }
     return store;
 }
 
-std::optional<int> KeyValueStore::find(std::string_view key) const {
+KeyValueStore::Lookup KeyValueStore::find(std::string_view key, std::int64_t fallback, Range range,
+                                          std::int64_t& value) const {
     sqlite3_stmt* statement = select_.get();
     const ResetOnExit reset(statement);
     bindKey(statement, key);
     const int rc = sqlite3_step(statement);
-    if (rc == SQLITE_ROW) return sqlite3_column_int(statement, 0);
-    if (rc != SQLITE_DONE) logFailure("read \"" + std::string(key) + "\"");
-    return std::nullopt;
+    if (rc == SQLITE_ROW) {
+        value = *wholeNumber(key, statement, 0, range, fallback);
+        return Lookup::Found;
+    }
+    if (rc != SQLITE_DONE) {
+        logFailure("read \"" + std::string(key) + "\"");
+        return Lookup::Failed;
+    }
+    return Lookup::Absent;
 }
 
-int KeyValueStore::getInt(std::string_view key, int fallback) const {
-    return find(key).value_or(fallback);
+std::optional<std::int64_t> KeyValueStore::wholeNumber(std::string_view key, sqlite3_stmt* row, int column, Range range,
+                                                       std::optional<std::int64_t> fallback) const {
+    const std::string instead = fallback ? std::to_string(*fallback) : std::string("nothing");
+    std::int64_t value = 0;
+    std::string stored;
+    switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER:
+        value = sqlite3_column_int64(row, column);
+        break;
+    case SQLITE_FLOAT: {
+        // The column's integer affinity leaves a real only where no 64-bit integer equals it.
+        const double real = sqlite3_column_double(row, column);
+        if (std::isnan(real) || (std::trunc(real) != real && std::abs(real) < kBeyondInt64)) {
+            warnOnce(key, realText(real) + ", not a whole number", instead);
+            return fallback;
+        }
+        if (std::abs(real) >= kBeyondInt64) {
+            value = real > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+            stored = realText(real) + ", beyond a 64-bit whole number";
+        } else {
+            value = static_cast<std::int64_t>(real);
+        }
+        break;
+    }
+    case SQLITE_TEXT:
+        warnOnce(key, "text, not a whole number", instead);
+        return fallback;
+    case SQLITE_BLOB:
+        warnOnce(key, "a blob, not a whole number", instead);
+        return fallback;
+    default:
+        warnOnce(key, "no value", instead);
+        return fallback;
+    }
+    const std::int64_t kept = within(value, range);
+    if (kept != value && stored.empty())
+        stored = std::to_string(value) + (kept < value ? ", more than " + std::to_string(range.high)
+                                                       : ", less than " + std::to_string(range.low));
+    if (!stored.empty()) warnOnce(key, stored, std::to_string(kept));
+    return kept;
+}
+
+void KeyValueStore::warnOnce(std::string_view key, const std::string& stored, const std::string& outcome) const {
+    const auto found = warned_.find(key);
+    if (found != warned_.end() && found->second == stored) return;
+    warned_.insert_or_assign(std::string(key), stored);
+    Log::warning("Key-value store " + location_ + ": \"" + std::string(key) + "\" holds " + stored + "; read as " +
+                 outcome);
+}
+
+std::int64_t KeyValueStore::getInt(std::string_view key, std::int64_t fallback, Range range) const {
+    std::int64_t value = fallback;
+    return find(key, fallback, range, value) == Lookup::Found ? value : fallback;
 }
 
 bool KeyValueStore::has(std::string_view key) const {
-    return find(key).has_value();
+    sqlite3_stmt* statement = select_.get();
+    const ResetOnExit reset(statement);
+    bindKey(statement, key);
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) logFailure("read \"" + std::string(key) + "\"");
+    return rc == SQLITE_ROW;
 }
 
-bool KeyValueStore::setInt(std::string_view key, int value) {
-    {
-        sqlite3_stmt* statement = upsert_.get();
-        const ResetOnExit reset(statement);
-        bindKey(statement, key);
-        sqlite3_bind_int(statement, 2, value);
-        if (sqlite3_step(statement) != SQLITE_DONE) {
-            logFailure("write \"" + std::string(key) + "\"");
-            return false;
-        }
-    }
+bool KeyValueStore::run(sqlite3_stmt* statement) {
+    const ResetOnExit reset(statement);
+    return sqlite3_step(statement) == SQLITE_DONE;
+}
+
+bool KeyValueStore::upsert(std::string_view key, std::int64_t value) {
+    sqlite3_stmt* statement = upsert_.get();
+    const ResetOnExit reset(statement);
+    bindKey(statement, key);
+    sqlite3_bind_int64(statement, 2, value);
+    return sqlite3_step(statement) == SQLITE_DONE;
+}
+
+void KeyValueStore::committed(std::string_view key, std::int64_t value) {
+    // The key holds a number now: a later bad value is news again.
+    if (const auto found = warned_.find(key); found != warned_.end()) warned_.erase(found);
     // A copy, since an observer may add or remove observers.
     const auto observers = observers_;
     for (const auto& entry : observers)
         entry.observer(key, value);
+}
+
+bool KeyValueStore::setInt(std::string_view key, std::int64_t value) {
+    if (!upsert(key, value)) {
+        logFailure("write \"" + std::string(key) + "\"");
+        return false;
+    }
+    committed(key, value);
     return true;
 }
 
-std::map<std::string, int, std::less<>> KeyValueStore::all() const {
-    std::map<std::string, int, std::less<>> entries;
+std::optional<std::int64_t> KeyValueStore::add(std::string_view key, std::int64_t delta, std::int64_t fallback,
+                                               Range range) {
+    const std::string what = "add to \"" + std::string(key) + "\"";
+    if (!run(begin_.get())) {
+        logFailure(what);
+        return std::nullopt;
+    }
+    std::int64_t value = fallback;
+    const Lookup lookup = find(key, fallback, range, value);
+    const std::int64_t sum = within(saturatingAdd(lookup == Lookup::Found ? value : fallback, delta), range);
+    if (lookup == Lookup::Failed || !upsert(key, sum) || !run(commit_.get())) {
+        if (lookup != Lookup::Failed) logFailure(what);
+        // A failed statement may have ended the transaction already.
+        if (!sqlite3_get_autocommit(db_.get())) run(rollback_.get());
+        return std::nullopt;
+    }
+    committed(key, sum);
+    return sum;
+}
+
+std::map<std::string, std::int64_t, std::less<>> KeyValueStore::all() const {
+    std::map<std::string, std::int64_t, std::less<>> entries;
     sqlite3_stmt* statement = selectAll_.get();
     const ResetOnExit reset(statement);
     int rc = SQLITE_OK;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         const auto length = static_cast<std::size_t>(sqlite3_column_bytes(statement, 0));
-        entries.emplace(std::string(key ? key : "", length), sqlite3_column_int(statement, 1));
+        std::string name(key ? key : "", length);
+        if (const auto value = wholeNumber(name, statement, 1, {}, std::nullopt))
+            entries.emplace(std::move(name), *value);
     }
     if (rc != SQLITE_DONE) {
         logFailure("read the entries");

@@ -12,7 +12,7 @@ namespace game {
 void CoinsUpdate::onFrame() {
     if (coinstext)
         coinstext->setText(
-            std::to_string(world().service<engine::StoreService>().store().getInt(SoccerGameplay::kCoinsKey)));
+            std::to_string(SoccerGameplay::storedCoins(world().service<engine::StoreService>().store())));
 }
 
 } // namespace game

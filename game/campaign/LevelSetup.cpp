@@ -29,7 +29,7 @@ void LevelSetup::apply() {
 }
 
 LevelSetting LevelSetup::current() const {
-    const int stored = world().service<engine::StoreService>().store().getInt(SoccerGameplay::kLevelKey);
+    const std::int64_t stored = world().service<engine::StoreService>().store().getInt(SoccerGameplay::kLevelKey);
     const int index = SoccerGameplay::tableIndex(stored, static_cast<int>(levels.size()));
     return index < 0 ? LevelSetting{} : levels[static_cast<std::size_t>(index)];
 }

@@ -16,11 +16,6 @@ namespace game {
 
 namespace {
 
-// The store holds whatever a file gave it: a sum stops at the largest int instead of wrapping.
-int saturatingAdd(int value, int add) {
-    return value > std::numeric_limits<int>::max() - add ? std::numeric_limits<int>::max() : value + add;
-}
-
 void show(const engine::Handle<engine::SceneObject>& panel, bool shown) {
     if (panel) panel->setActive(shown);
 }
@@ -33,7 +28,7 @@ void requestInterstitial() {
 
 void SoccerGameplay::onStart() {
     const int count = levelCount();
-    const int level = storedLevel();
+    const std::int64_t level = storedLevel();
     if (count == 0) {
         engine::Log::error("SoccerGameplay: the scene has no level tables; no level can end");
         return;
@@ -53,7 +48,7 @@ void SoccerGameplay::onFrame() {
     if (!won_ || !winCoinsText) return;
     // Read every frame, as the balance beside it is: a reward granted on the panel shows at once.
     const long long gain =
-        static_cast<long long>(world().service<engine::StoreService>().store().getInt(kCoinsKey)) - coinsBeforeWin_;
+        static_cast<long long>(storedCoins(world().service<engine::StoreService>().store())) - coinsBeforeWin_;
     if (gain == shownGain_) return;
     shownGain_ = gain;
     std::string text = gain < 0 ? "" : "+";
@@ -66,9 +61,13 @@ int SoccerGameplay::levelCount() const {
     return static_cast<int>(std::min(NoOfGoalInLevel.size(), NoOfkickInLevel.size()));
 }
 
-int SoccerGameplay::tableIndex(int level, int levelCount) {
+int SoccerGameplay::tableIndex(std::int64_t level, int levelCount) {
     if (levelCount <= 0) return -1;
-    return std::clamp(level, 0, levelCount - 1);
+    return static_cast<int>(std::clamp<std::int64_t>(level, 0, levelCount - 1));
+}
+
+int SoccerGameplay::storedCoins(const engine::KeyValueStore& store) {
+    return static_cast<int>(store.getInt(kCoinsKey, 0, kCoinsRange));
 }
 
 int SoccerGameplay::goalTarget() const {
@@ -79,7 +78,7 @@ int SoccerGameplay::kickLimit() const {
     return entry(NoOfkickInLevel);
 }
 
-int SoccerGameplay::storedLevel() const {
+std::int64_t SoccerGameplay::storedLevel() const {
     return world().service<engine::StoreService>().store().getInt(kLevelKey);
 }
 
@@ -110,8 +109,8 @@ void SoccerGameplay::restrat_btn_click() {
 
 void SoccerGameplay::Next_btn_click() {
     leaveEndedLevel();
-    auto& store = world().service<engine::StoreService>().store();
-    store.setInt(kLevelKey, saturatingAdd(store.getInt(kLevelKey), 1));
+    // The level goes on counting past the last table entry, as an int.
+    world().service<engine::StoreService>().store().add(kLevelKey, 1, 0, engine::KeyValueStore::kIntRange);
     show(loadingGamePlay, true);
 }
 
@@ -120,12 +119,12 @@ void SoccerGameplay::Gamewin() {
     clockHeld_ = true;
     show(winpanel, true);
     auto& store = world().service<engine::StoreService>().store();
-    const int before = store.getInt(kCoinsKey);
     // A second win on one panel adds to what the panel tells.
-    if (!won_) coinsBeforeWin_ = before;
+    if (!won_) coinsBeforeWin_ = storedCoins(store);
     won_ = true;
     endPlay();
-    store.setInt(kCoinsKey, saturatingAdd(before, kWinCoins));
+    // One transaction: a second copy of the game granting at the same time loses no grant of either.
+    store.add(kCoinsKey, kWinCoins, 0, kCoinsRange);
     onFrame();
     requestInterstitial();
 }

@@ -2,7 +2,9 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/store/KeyValueStore.hpp"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +24,8 @@ public:
     static constexpr std::string_view kLevelKey = "level";
     static constexpr std::string_view kCoinsKey = "coins";
     static constexpr int kWinCoins = 50;
+    // The balance is an int: a stored one beyond it reads, and a grant stops, at its nearest end.
+    static constexpr engine::KeyValueStore::Range kCoinsRange = engine::KeyValueStore::kIntRange;
 
     engine::Handle<engine::SceneObject> pausepanel;
     engine::Handle<engine::SceneObject> winpanel;
@@ -58,7 +62,9 @@ public:
     int levelCount() const;
     // The table entry a stored "level" plays: below the first level plays the first, past the
     // last plays the last again. -1 when there are no levels.
-    static int tableIndex(int level, int levelCount);
+    static int tableIndex(std::int64_t level, int levelCount);
+    // The balance as the campaign shows and grants it.
+    static int storedCoins(const engine::KeyValueStore& store);
     // This scene's goal target and kick limit. Without level tables neither can be reached.
     int goalTarget() const;
     int kickLimit() const;
@@ -66,7 +72,7 @@ public:
     bool levelOver() const { return levelOver_; }
 
 private:
-    int storedLevel() const;
+    std::int64_t storedLevel() const;
     int entry(const std::vector<int>& table) const;
     // Leaving a won or failed level: the game clock runs again for what comes next.
     void leaveEndedLevel();

@@ -2,7 +2,7 @@
 
 namespace game {
 
-// The persistent keys the screens and the campaign share, all 32-bit integers; an absent key
+// The persistent keys the screens and the campaign share, all whole numbers; an absent key
 // reads as 0.
 struct ScreenKeys {
     static constexpr const char* kLevel = "level";

@@ -61,7 +61,7 @@ void GameTrace::watchEngine() {
     watch(world_.time().timeScaleChanged, "timeScale", value);
 
     auto& store = world_.service<engine::StoreService>().store();
-    const int observer = store.addWriteObserver([this](std::string_view key, int v) {
+    const int observer = store.addWriteObserver([this](std::string_view key, std::int64_t v) {
         writer_.write("store", TraceFields{{"key", key}, {"value", v}});
         // The write is committed by now. Sent at once, the line leaves a trace cut short by a kill
         // behind the store by at most the write under way, never by a buffer's worth.

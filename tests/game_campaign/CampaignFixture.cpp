@@ -10,7 +10,7 @@
 #include "game/presentation/SlowMotion.hpp"
 #include "game/shared/TurnReset.hpp"
 
-void CampaignFixture::open(const std::vector<std::pair<std::string, int>>& stored, int goals, int kicks) {
+void CampaignFixture::open(const std::vector<std::pair<std::string, std::int64_t>>& stored, int goals, int kicks) {
     session.reset(); // one world, one store connection at a time
     scenes::Scenario scenario;
     scenario.scene = "campaign";

@@ -6,6 +6,7 @@
 #include "headless/scenario/ScenarioSession.hpp"
 #include "tests/support/TempDir.hpp"
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,7 +22,7 @@ protected:
 
     // Opens the scene with these store values and, when given, one level of these targets in
     // place of the shipped tables.
-    void open(const std::vector<std::pair<std::string, int>>& stored, int goals = 0, int kicks = 0);
+    void open(const std::vector<std::pair<std::string, std::int64_t>>& stored, int goals = 0, int kicks = 0);
 
     engine::World& world() { return session->world(); }
     engine::KeyValueStore& store();

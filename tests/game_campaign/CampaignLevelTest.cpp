@@ -16,10 +16,15 @@
 #include "scenes/data/LevelTable.hpp"
 #include "scenes/data/SceneOrder.hpp"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 
 namespace {
 
+namespace fs = std::filesystem;
 using game::SoccerGameplay;
 
 class CampaignLevel : public CampaignFixture {};
@@ -212,13 +217,15 @@ TEST_F(CampaignLevel, TheWinPanelsRewardedAdAdds500CoinsToItsLabel) {
 
 TEST_F(CampaignLevel, ALevelOutsideTheTablesPlaysTheNearestOne) {
     struct Case {
-        int stored;
+        std::int64_t stored;
         int played;
     };
     const auto shipped = scenes::LevelTable::readFile(std::string(SETPIECE_SOURCE_DIR) + "/assets/config/levels.json");
     const auto& levels = std::get<scenes::LevelTable>(shipped).levels;
     const int last = static_cast<int>(levels.size()) - 1;
-    for (const Case c : {Case{last + 1, last}, Case{2147483647, last}, Case{-3, 0}, Case{last, last}}) {
+    // Beyond an int too, as a file may hold it: 2^40 + 5 and -2^32 + 3, whose low 32 bits are 5 and 3.
+    for (const Case c : {Case{last + 1, last}, Case{2147483647, last}, Case{-3, 0}, Case{last, last},
+                         Case{1099511627781, last}, Case{-4294967293, 0}}) {
         open({{"level", c.stored}});
         const auto& level = levels[static_cast<std::size_t>(c.played)];
         EXPECT_EQ(label("GoalTargetLabel"), std::to_string(level.goals)) << c.stored;
@@ -236,6 +243,44 @@ TEST_F(CampaignLevel, NextOnTheLargestLevelStaysThere) {
     kick(kScoring);
     SoccerGameplay::instance->Next_btn_click();
     EXPECT_EQ(store().getInt("level"), 2147483647);
+}
+
+// A balance the store file holds as another program or a hand edit left it. The balance is an
+// int: beyond one it shows and grants at the nearest end; what is no number counts as no coins.
+// Either is one warning, though the labels read the store every frame.
+TEST_F(CampaignLevel, AStoredBalanceBeyondAnIntOrNoNumberShowsAndGrantsByTheBalancesRule) {
+    struct Case {
+        const char* stored; // as SQL writes it
+        const char* shown;
+        std::int64_t afterWin;
+    };
+    for (const Case c : {Case{"2147483648", "2147483647", 2147483647}, Case{"4294967346", "2147483647", 2147483647},
+                         Case{"1e30", "2147483647", 2147483647}, Case{"-1e30", "-2147483648", -2147483598},
+                         Case{"'many'", "0", 50}, Case{"X'0032'", "0", 50}}) {
+        session.reset();
+        fs::remove_all(dir.path());
+        fs::create_directories(dir.path());
+        ASSERT_NE(engine::KeyValueStore::open(dir / "store.sqlite"), nullptr);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / "store.sqlite").c_str(), &db), SQLITE_OK);
+        const std::string insert = std::string("INSERT INTO entries VALUES ('coins', ") + c.stored + ")";
+        EXPECT_EQ(sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << c.stored;
+        sqlite3_close(db);
+
+        open({}, 1, 2);
+        frames(2);
+        EXPECT_EQ(label("CoinsLabel"), c.shown) << c.stored;
+        kick(kScoring);
+        ASSERT_TRUE(shown("WinPanel")) << c.stored;
+        frames(2);
+        EXPECT_EQ(engine::KeyValueStore::open(dir / "store.sqlite")->getInt("coins"), c.afterWin) << c.stored;
+        EXPECT_EQ(label("WinCoinsLabel"), std::to_string(c.afterWin)) << c.stored;
+        int warnings = 0;
+        for (const auto& line : session->trace().linesOf("log"))
+            warnings += line["level"] == "warning" &&
+                        line["text"].get<std::string>().find("\"coins\" holds") != std::string::npos;
+        EXPECT_EQ(warnings, 1) << c.stored;
+    }
 }
 
 } // namespace

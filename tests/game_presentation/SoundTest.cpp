@@ -15,6 +15,7 @@
 #include "tests/support/TempDir.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -302,7 +303,7 @@ TEST(SoundSettings, TheSwitchesPersistInTheStoreAndThePanelShowsThem) {
         SoundManager::share->recoverSoundState();
         EXPECT_TRUE(music->isOn());
         EXPECT_EQ(world.service<engine::StoreService>().store().all(),
-                  (std::map<std::string, int, std::less<>>{{"sfx", 0}}))
+                  (std::map<std::string, std::int64_t, std::less<>>{{"sfx", 0}}))
             << "only the player's choice is stored";
     });
     run([](engine::World& world) {
