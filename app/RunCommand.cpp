@@ -35,7 +35,12 @@ int runScenarioCommand(const std::string& scenarioFile, const std::string& trace
     scenes::ScenarioSession session(std::get<scenes::Scenario>(std::move(parsed)), &out);
     session.trace().setKeepLines(false); // streamed: a long run's memory stays flat
     if (!dataDir.empty()) session.useDataFolder(dataDir);
-    if (auto error = session.prepare()) {
+    const auto error = session.prepare();
+    // What was logged before the trace began (the store's lines, the first scene's data files)
+    // is in the trace too, but said on the terminal as well, as the window says it.
+    for (const auto& line : session.earlyLog())
+        engine::Log::printToStandardError(line.level, line.text);
+    if (error) {
         engine::Log::setStandardErrorEnabled(true);
         return fail(scenarioFile + ": " + *error, 2);
     }
