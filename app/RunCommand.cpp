@@ -1,5 +1,6 @@
 #include "app/RunCommand.hpp"
 
+#include "app/OutputPath.hpp"
 #include "engine/core/Log.hpp"
 #include "headless/scenario/ScenarioSession.hpp"
 #include "scenes/data/MessageText.hpp"
@@ -26,6 +27,9 @@ int runScenarioCommand(const std::string& scenarioFile, const std::string& trace
 
     std::ofstream file;
     if (!traceFile.empty()) {
+        // Opening the trace empties it: never over what the run reads or keeps.
+        if (auto clash = OutputPath::refusal("--trace", traceFile, {{scenarioFile, "the scenario"}}, dataDir))
+            return fail(*clash, 2);
         file.open(traceFile);
         if (!file) return fail("cannot write " + traceFile, 1);
     }

@@ -64,9 +64,9 @@ std::optional<std::filesystem::path> DataFolder::prepareStoreFile(const std::fil
     if (!ec) full = std::filesystem::weakly_canonical(full, ec);
     const std::size_t length = (ec ? *folder / storeFileName : full).string().size();
     if (length > longestStorePath()) {
-        Log::error("Cannot keep the store in data folder " + folder->string() + ": the store file's full path is " +
-                   std::to_string(length) + " bytes, over the " + std::to_string(longestStorePath()) +
-                   " bytes SQLite can open");
+        // The limit first: a long folder name is cut when the line is shown.
+        Log::error("A store file path of " + std::to_string(length) + " bytes is over the " +
+                   std::to_string(longestStorePath()) + " bytes SQLite can open, in data folder " + folder->string());
         return std::nullopt;
     }
     const std::vector<std::filesystem::path> missing = missingFolders(*folder);
