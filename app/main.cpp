@@ -87,15 +87,20 @@ int main(int argc, char** argv) {
     std::string size = "540x960";
     std::string renderScale = "auto";
     auto* scene = cli.add_option("--scene", desktop.scene, "Scene to play (default: the first of the build order)");
-    // An empty folder name would quietly mean the usual folder (or, for a run, a store in memory).
+    // An empty name would quietly mean another thing: the usual folder, a store in memory, standard
+    // output, no output at all.
     const CLI::Validator aFolder(
         [](const std::string& text) { return text.empty() ? std::string("wants a folder, not an empty name") : ""; },
         "FOLDER");
+    const CLI::Validator aFile(
+        [](const std::string& text) { return text.empty() ? std::string("wants a file, not an empty name") : ""; },
+        "FILE");
     auto* dataDir = cli.add_option("--data-dir", desktop.dataDir,
                                    "Folder of the saved progress (store.sqlite); before run, the run's store")
                         ->check(aFolder);
     auto* screenshot =
-        cli.add_option("--screenshot", desktop.screenshot, "Run --frames frames, save the last as this PNG");
+        cli.add_option("--screenshot", desktop.screenshot, "Run --frames frames, save the last as this PNG")
+            ->check(aFile);
     auto* frames = cli.add_option("--frames", desktop.frames, "Frames to run before the screenshot")
                        ->check(CLI::Range(1, kMaxFrames));
     screenshot->needs(frames);
@@ -138,7 +143,7 @@ int main(int argc, char** argv) {
     std::string traceFile;
     auto* run = cli.add_subcommand("run", "Play a scenario headless and write its trace as JSON lines");
     run->add_option("scenario", scenarioFile, "Scenario file (JSON)")->required();
-    run->add_option("--trace", traceFile, "Write the trace to this file instead of standard output");
+    run->add_option("--trace", traceFile, "Write the trace to this file instead of standard output")->check(aFile);
     std::string runDataDir;
     auto* runDataDirOption = run->add_option("--data-dir", runDataDir,
                                              "Keep the run's store in this folder (store.sqlite) instead of memory")
@@ -147,8 +152,10 @@ int main(int argc, char** argv) {
     app::BalanceOptions balanceOptions;
     auto* balance =
         cli.add_subcommand("balance", "Play the keeper's balance grid headless: goals, saves and misses per level");
-    auto* balanceOut = balance->add_option("--out", balanceOptions.outFile,
-                                           "Also write the table to FILE (JSON for .json, CSV otherwise)");
+    auto* balanceOut = balance
+                           ->add_option("--out", balanceOptions.outFile,
+                                        "Also write the table to FILE (JSON for .json, CSV otherwise)")
+                           ->check(aFile);
     auto* strikerBalance =
         balance->add_flag("--striker", balanceOptions.striker,
                           "The computer striker's balance instead: its kicks by keeper level, curve level, difficulty "
@@ -161,6 +168,7 @@ int main(int argc, char** argv) {
     balance
         ->add_option("--plot", balanceOptions.plotFile,
                      "Play the keeper's and the campaign's balance and draw their charts into FILE as SVG")
+        ->check(aFile)
         ->excludes(balanceOut)
         ->excludes(strikerBalance)
         ->excludes(campaignBalance);

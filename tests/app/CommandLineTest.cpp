@@ -68,6 +68,8 @@ TEST(CommandLine, ProblemsWithTheCommandLineAreRefusalsInOneLine) {
         {{"--size", "10x10"}, app::kExitRefused, "--size wants WIDTHxHEIGHT"},
         {{"--size", "99999x960"}, app::kExitRefused, "not \"99999x960\""},
         {{"--scene", "a\nb"}, app::kExitRefused, "unknown scene \"a\\nb\""},
+        {{"run", "s.json", "--trace", ""}, app::kExitRefused, "--trace: wants a file, not an empty name"},
+        {{"balance", "--out", ""}, app::kExitRefused, "--out: wants a file, not an empty name"},
     });
 }
 
