@@ -1,5 +1,6 @@
 #include "app/BalanceCommand.hpp"
 
+#include "app/OutputPath.hpp"
 #include "engine/core/Log.hpp"
 #include "headless/balance/BalancePlot.hpp"
 #include "headless/balance/CampaignBalance.hpp"
@@ -361,6 +362,11 @@ int runBalanceCommand(const BalanceOptions& options) {
     const std::string& outFile = options.plotFile.empty() ? options.outFile : options.plotFile;
     std::ofstream file;
     if (!outFile.empty()) {
+        // Opening the file empties it: never one the reports read.
+        if (auto clash = OutputPath::refusal(options.plotFile.empty() ? "--out" : "--plot", outFile, {}, {})) {
+            std::cerr << "setpiece balance: " << scenes::MessageText::oneLine(*clash) << '\n';
+            return 2;
+        }
         file.open(outFile);
         if (!file) {
             std::cerr << "setpiece balance: cannot write " << scenes::MessageText::oneLine(outFile) << '\n';

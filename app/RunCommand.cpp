@@ -1,5 +1,6 @@
 #include "app/RunCommand.hpp"
 
+#include "app/OutputPath.hpp"
 #include "engine/core/Log.hpp"
 #include "headless/scenario/ScenarioSession.hpp"
 #include "scenes/data/MessageText.hpp"
@@ -26,6 +27,9 @@ int runScenarioCommand(const std::string& scenarioFile, const std::string& trace
 
     std::ofstream file;
     if (!traceFile.empty()) {
+        // Opening the trace empties it: never over what the run reads or keeps.
+        if (auto clash = OutputPath::refusal("--trace", traceFile, {{scenarioFile, "the scenario"}}, dataDir))
+            return fail(*clash, 2);
         file.open(traceFile);
         if (!file) return fail("cannot write " + traceFile, 1);
     }
@@ -35,7 +39,12 @@ int runScenarioCommand(const std::string& scenarioFile, const std::string& trace
     scenes::ScenarioSession session(std::get<scenes::Scenario>(std::move(parsed)), &out);
     session.trace().setKeepLines(false); // streamed: a long run's memory stays flat
     if (!dataDir.empty()) session.useDataFolder(dataDir);
-    if (auto error = session.prepare()) {
+    const auto error = session.prepare();
+    // What was logged before the trace began (the store's lines, the first scene's data files)
+    // is in the trace too, but said on the terminal as well, as the window says it.
+    for (const auto& line : session.earlyLog())
+        engine::Log::printToStandardError(line.level, line.text);
+    if (error) {
         engine::Log::setStandardErrorEnabled(true);
         return fail(scenarioFile + ": " + *error, 2);
     }

@@ -1,4 +1,5 @@
 #include "app/BalanceCommand.hpp"
+#include "app/OutputPath.hpp"
 #include "app/RunCommand.hpp"
 #include "app/desktop/DesktopGame.hpp"
 #include "app/desktop/DesktopOptions.hpp"
@@ -11,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -69,6 +71,12 @@ std::string headlessCommands(const CLI::App& cli) {
     return list + "  (setpiece COMMAND --help lists a command's arguments)\n";
 }
 
+// Every refusal of the command line: one line, exit code 2.
+int refuse(const std::string& problem) {
+    std::cerr << "setpiece: " << scenes::MessageText::oneLine(problem) << " (see setpiece --help)\n";
+    return app::kExitRefused;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -78,54 +86,76 @@ int main(int argc, char** argv) {
     app::DesktopOptions desktop;
     std::string size = "540x960";
     std::string renderScale = "auto";
-    cli.add_option("--scene", desktop.scene, "Scene to play (default: the first of the build order)");
-    cli.add_option("--data-dir", desktop.dataDir, "Folder of the saved progress (store.sqlite)");
+    auto* scene = cli.add_option("--scene", desktop.scene, "Scene to play (default: the first of the build order)");
+    // An empty name would quietly mean another thing: the usual folder, a store in memory, standard
+    // output, no output at all.
+    const CLI::Validator aFolder(
+        [](const std::string& text) { return text.empty() ? std::string("wants a folder, not an empty name") : ""; },
+        "FOLDER");
+    const CLI::Validator aFile(
+        [](const std::string& text) { return text.empty() ? std::string("wants a file, not an empty name") : ""; },
+        "FILE");
+    auto* dataDir = cli.add_option("--data-dir", desktop.dataDir,
+                                   "Folder of the saved progress (store.sqlite); before run, the run's store")
+                        ->check(aFolder);
     auto* screenshot =
-        cli.add_option("--screenshot", desktop.screenshot, "Run --frames frames, save the last as this PNG");
+        cli.add_option("--screenshot", desktop.screenshot, "Run --frames frames, save the last as this PNG")
+            ->check(aFile);
     auto* frames = cli.add_option("--frames", desktop.frames, "Frames to run before the screenshot")
                        ->check(CLI::Range(1, kMaxFrames));
     screenshot->needs(frames);
     frames->needs(screenshot);
     // Not checked here: the scenario reader tells a missing file (exit 1) from a refused one (2).
-    cli.add_option("--script", desktop.script,
-                   "Scenario (JSON) whose script drives the window; the window takes its screen size");
-    cli.add_option("--bench-frames", desktop.benchFrames,
-                   "Draw this many frames, then print fps and frame-time percentiles")
-        ->check(CLI::Range(1, kMaxFrames));
-    cli.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT")->capture_default_str();
+    auto* script = cli.add_option("--script", desktop.script,
+                                  "Scenario (JSON) whose script drives the window; the window takes its screen size");
+    auto* benchFrames = cli.add_option("--bench-frames", desktop.benchFrames,
+                                       "Draw this many frames, then print fps and frame-time percentiles")
+                            ->check(CLI::Range(1, kMaxFrames));
+    auto* sizeOption = cli.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT")->capture_default_str();
     const std::map<std::string, app::MultisampleMode> multisample{
         {"auto", app::MultisampleMode::Auto}, {"on", app::MultisampleMode::On}, {"off", app::MultisampleMode::Off}};
-    cli.add_option("--msaa", desktop.multisample, "4x multisampling: auto (off under software rendering), on, off")
-        ->transform(choiceOf(multisample));
+    auto* msaa =
+        cli.add_option("--msaa", desktop.multisample, "4x multisampling: auto (off under software rendering), on, off")
+            ->transform(choiceOf(multisample));
 
-    cli.add_option("--fps", desktop.fps,
-                   "Frames per second at most (default: the display's rate, 60 if unknown; 0: uncapped, as "
-                   "--bench-frames and --screenshot runs are unless given)")
-        ->check(CLI::Range(0, kMaxFramesPerSecond));
-    cli.add_option("--render-scale", renderScale,
-                   "Share of the window's size the 3D view is drawn at, then stretched smoothly under the UI: "
-                   "auto (1 on a graphics card, less under software rendering; --bench-frames names it) or a "
-                   "number from 0.25 to 1")
-        ->capture_default_str();
+    auto* fps = cli.add_option("--fps", desktop.fps,
+                               "Frames per second at most (default: the display's rate, 60 if unknown; 0: uncapped, as "
+                               "--bench-frames and --screenshot runs are unless given)")
+                    ->check(CLI::Range(0, kMaxFramesPerSecond));
+    auto* renderScaleOption =
+        cli.add_option("--render-scale", renderScale,
+                       "Share of the window's size the 3D view is drawn at, then stretched smoothly under the UI: "
+                       "auto (1 on a graphics card, less under software rendering; --bench-frames names it) or a "
+                       "number from 0.25 to 1")
+            ->capture_default_str();
     const std::map<std::string, bool> onOff{{"on", true}, {"off", false}};
-    cli.add_option("--still-layer", desktop.stillLayer,
-                   "Draw what stands still once while the view stays put and copy it into each frame: on, off")
-        ->transform(choiceOf(onOff));
-    cli.add_flag("--tune", desktop.tune, "Open the tuning panels at start (otherwise folded behind \"Tune\")");
+    auto* stillLayer =
+        cli.add_option("--still-layer", desktop.stillLayer,
+                       "Draw what stands still once while the view stays put and copy it into each frame: on, off")
+            ->transform(choiceOf(onOff));
+    auto* tune =
+        cli.add_flag("--tune", desktop.tune, "Open the tuning panels at start (otherwise folded behind \"Tune\")");
+    // The options only the window has: given before a command, they are refused, not ignored.
+    const std::vector<const CLI::Option*> windowOptions{
+        scene, screenshot, frames, script, benchFrames, sizeOption, msaa, fps, renderScaleOption, stillLayer, tune};
 
     std::string scenarioFile;
     std::string traceFile;
     auto* run = cli.add_subcommand("run", "Play a scenario headless and write its trace as JSON lines");
     run->add_option("scenario", scenarioFile, "Scenario file (JSON)")->required();
-    run->add_option("--trace", traceFile, "Write the trace to this file instead of standard output");
+    run->add_option("--trace", traceFile, "Write the trace to this file instead of standard output")->check(aFile);
     std::string runDataDir;
-    run->add_option("--data-dir", runDataDir, "Keep the run's store in this folder (store.sqlite) instead of memory");
+    auto* runDataDirOption = run->add_option("--data-dir", runDataDir,
+                                             "Keep the run's store in this folder (store.sqlite) instead of memory")
+                                 ->check(aFolder);
 
     app::BalanceOptions balanceOptions;
     auto* balance =
         cli.add_subcommand("balance", "Play the keeper's balance grid headless: goals, saves and misses per level");
-    auto* balanceOut = balance->add_option("--out", balanceOptions.outFile,
-                                           "Also write the table to FILE (JSON for .json, CSV otherwise)");
+    auto* balanceOut = balance
+                           ->add_option("--out", balanceOptions.outFile,
+                                        "Also write the table to FILE (JSON for .json, CSV otherwise)")
+                           ->check(aFile);
     auto* strikerBalance =
         balance->add_flag("--striker", balanceOptions.striker,
                           "The computer striker's balance instead: its kicks by keeper level, curve level, difficulty "
@@ -138,6 +168,7 @@ int main(int argc, char** argv) {
     balance
         ->add_option("--plot", balanceOptions.plotFile,
                      "Play the keeper's and the campaign's balance and draw their charts into FILE as SVG")
+        ->check(aFile)
         ->excludes(balanceOut)
         ->excludes(strikerBalance)
         ->excludes(campaignBalance);
@@ -148,8 +179,21 @@ int main(int argc, char** argv) {
         // --help and --help-all are requests, not errors; CLI11 prints them.
         if (e.get_exit_code() == 0) return cli.exit(e);
         // Every other problem with the command line is a refusal, in one line.
-        std::cerr << "setpiece: " << scenes::MessageText::oneLine(e.what()) << " (see setpiece --help)\n";
-        return app::kExitRefused;
+        return refuse(e.what());
+    }
+    if (*run || *balance) {
+        const std::string command = "setpiece " + std::string(*run ? "run" : "balance");
+        for (const CLI::Option* option : windowOptions)
+            if (option->count() > 0)
+                return refuse(option->get_name() + " is an option of the window, which " + command +
+                              " does not open: give it without a command");
+        if (dataDir->count() > 0) {
+            // The data folder before `run` is the run's, as it is the window's.
+            if (*balance) return refuse("--data-dir: setpiece balance keeps no store (its store is in memory)");
+            if (runDataDirOption->count() > 0)
+                return refuse("--data-dir is given both before and after run: give it once");
+            runDataDir = desktop.dataDir.string();
+        }
     }
     if (*run) return app::runScenarioCommand(scenarioFile, traceFile, runDataDir);
     if (*balance) return app::runBalanceCommand(balanceOptions);
@@ -168,6 +212,12 @@ int main(int argc, char** argv) {
         return app::kExitRefused;
     }
     desktop.renderScale = *scale;
+    if (!desktop.screenshot.empty()) {
+        std::vector<app::OutputPath::Input> inputs;
+        if (!desktop.script.empty()) inputs.push_back({desktop.script, "the scenario"});
+        if (auto clash = app::OutputPath::refusal("--screenshot", desktop.screenshot, inputs, desktop.dataDir))
+            return refuse(*clash);
+    }
     desktop.headlessCommands = headlessCommands(cli);
     return app::runDesktopCommand(desktop);
 }

@@ -39,10 +39,7 @@ std::string_view logLevelName(LogLevel level) {
 
 void Log::write(LogLevel level, std::string_view line) {
     auto& s = state();
-    if (s.standardError) {
-        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(logLevelName(level).size()), logLevelName(level).data(),
-                     static_cast<int>(line.size()), line.data());
-    }
+    if (s.standardError) printToStandardError(level, line);
     // A sink may add or remove sinks; iterate over a copy of the ids.
     const auto sinks = s.sinks;
     for (const auto& entry : sinks)
@@ -59,6 +56,11 @@ int Log::addSink(Sink sink) {
 void Log::removeSink(int id) {
     auto& sinks = state().sinks;
     std::erase_if(sinks, [id](const SinkEntry& e) { return e.id == id; });
+}
+
+void Log::printToStandardError(LogLevel level, std::string_view line) {
+    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(logLevelName(level).size()), logLevelName(level).data(),
+                 static_cast<int>(line.size()), line.data());
 }
 
 void Log::setStandardErrorEnabled(bool enabled) {

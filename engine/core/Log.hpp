@@ -26,6 +26,8 @@ public:
     static int addSink(Sink sink);
     static void removeSink(int id);
     static void setStandardErrorEnabled(bool enabled);
+    // A line on standard error as the log prints it there, for a caller that held it back.
+    static void printToStandardError(LogLevel level, std::string_view line);
 };
 
 // Records every line written while it exists; the lines still reach the other sinks.

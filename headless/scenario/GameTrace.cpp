@@ -42,6 +42,10 @@ bool GameTrace::reports(const std::string& event) const {
            std::find(notices.begin(), notices.end(), event) != notices.end();
 }
 
+void GameTrace::log(engine::LogLevel level, std::string_view text) {
+    writer_.write("log", TraceFields{{"level", engine::logLevelName(level)}, {"text", text}});
+}
+
 // A class described again (another instance, another scene) is watched once.
 void GameTrace::watchCallbacks(const ClassDescription& description) {
     for (const ClassDescription::Event& event : description.events()) {
@@ -53,9 +57,7 @@ void GameTrace::watchCallbacks(const ClassDescription& description) {
 }
 
 void GameTrace::watchEngine() {
-    const int sink = engine::Log::addSink([this](engine::LogLevel level, std::string_view text) {
-        writer_.write("log", TraceFields{{"level", engine::logLevelName(level)}, {"text", text}});
-    });
+    const int sink = engine::Log::addSink([this](engine::LogLevel level, std::string_view text) { log(level, text); });
     unsubscribers_.push_back([sink] { engine::Log::removeSink(sink); });
 
     watch(world_.time().timeScaleChanged, "timeScale", value);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/Event.hpp"
+#include "engine/core/Log.hpp"
 #include "headless/scenario/TraceWriter.hpp"
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -28,6 +30,9 @@ public:
 
     // Whether a line of this event name can appear (a callback or one of the engine's notices).
     bool reports(const std::string& event) const;
+    // A log line, as the trace reports each line logged while it exists (also for lines logged
+    // before it began).
+    void log(engine::LogLevel level, std::string_view text);
 
 private:
     template <class... Args, class Fields>

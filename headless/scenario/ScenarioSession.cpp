@@ -115,10 +115,18 @@ std::optional<std::string> ScenarioSession::prepare() {
 
     world_.random().seed(scenario_.seed);
     world_.screen().setSize(scenario_.screen.x, scenario_.screen.y);
+    // Nothing may be lost before the trace begins: what is logged until then is kept for it.
+    auto early = std::make_unique<engine::LogCapture>();
     if (!dataFolder_.empty()) {
         auto file = engine::DataFolder::prepareStoreFile(dataFolder_);
         auto opened = file ? engine::KeyValueStore::open(*file) : nullptr;
-        if (!opened) return "cannot open the store in " + MessageText::quoted(dataFolder_.string());
+        if (!opened) {
+            // The run is refused in one line, so the reasons logged on the way belong to it.
+            std::string reasons;
+            for (const auto& line : early->lines())
+                reasons += (reasons.empty() ? ": " : "; ") + line.text;
+            return "cannot open the store in " + MessageText::quoted(dataFolder_.string()) + reasons;
+        }
         world_.service<engine::StoreService>().use(std::move(opened));
     }
     auto& store = world_.service<engine::StoreService>().store();
@@ -128,6 +136,10 @@ std::optional<std::string> ScenarioSession::prepare() {
 
     std::optional<std::string> error;
     scenes.activateNow(*index, [&](engine::World&) {
+        // The scene is built: what it logged is the last of the early lines (the check below may
+        // build every other scene once, which logs what their own loads will log again).
+        earlyLog_ = early->lines();
+        early.reset();
         error = checkAgainstScene();
         if (!error) error = world_.service<Tunables>().setAll(scenario_.set);
         // Tracing starts here, so the scene's set-up and start belong to the trace of frame 0.
@@ -136,6 +148,9 @@ std::optional<std::string> ScenarioSession::prepare() {
             error = "unknown event " + MessageText::quoted(*scenario_.until) + " in \"until\"";
             trace_.reset();
         }
+        if (trace_)
+            for (const auto& line : earlyLog_)
+                trace_->log(line.level, line.text);
     });
     if (error) over_ = true;
     return error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "headless/scenario/GameTrace.hpp"
 #include "headless/scenario/Scenario.hpp"
@@ -10,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace scenes {
 
@@ -26,8 +28,11 @@ public:
     void useDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
 
     // Builds the scene and checks every name the scenario uses against it. On an error nothing
-    // has run and nothing has been traced.
+    // has run and nothing has been traced. What is logged before the trace begins (the store's
+    // lines, the first scene's data files) is written first into the trace, as log lines of frame
+    // 0, and kept in earlyLog(); the lines of a store that cannot be opened go into the error.
     std::optional<std::string> prepare();
+    const std::vector<engine::LogCapture::Line>& earlyLog() const { return earlyLog_; }
 
     // One frame, with the script entries of that frame applied first. False once the run is over
     // (all frames played, or the "until" event seen).
@@ -56,6 +61,7 @@ private:
     engine::World world_;
     TraceWriter writer_;
     std::unique_ptr<GameTrace> trace_;
+    std::vector<engine::LogCapture::Line> earlyLog_;
     std::size_t nextEntry_ = 0;
     int frame_ = 0;
     int untilSeen_ = 0; // raises of the "until" event in the frames played so far

@@ -1,9 +1,12 @@
 #include "ProgramRun.hpp"
 
 #include "app/desktop/ExitCode.hpp"
+#include "engine/core/Resources.hpp"
+#include "engine/store/KeyValueStore.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,12 +19,13 @@ namespace {
 struct Case {
     std::vector<std::string> arguments;
     int exitCode;
-    std::string message; // part of the one line printed
+    std::string message;          // part of the one line printed
+    std::string environment = {}; // for env(1), as ProgramRun takes it
 };
 
 void expectExits(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
-        const ProgramRun run = ProgramRun::of(c.arguments);
+        const ProgramRun run = ProgramRun::of(c.arguments, c.environment);
         std::string command;
         for (const std::string& argument : c.arguments)
             command += " " + argument;
@@ -64,6 +68,8 @@ TEST(CommandLine, ProblemsWithTheCommandLineAreRefusalsInOneLine) {
         {{"--size", "10x10"}, app::kExitRefused, "--size wants WIDTHxHEIGHT"},
         {{"--size", "99999x960"}, app::kExitRefused, "not \"99999x960\""},
         {{"--scene", "a\nb"}, app::kExitRefused, "unknown scene \"a\\nb\""},
+        {{"run", "s.json", "--trace", ""}, app::kExitRefused, "--trace: wants a file, not an empty name"},
+        {{"balance", "--out", ""}, app::kExitRefused, "--out: wants a file, not an empty name"},
     });
 }
 
@@ -90,4 +96,73 @@ TEST(CommandLine, FilesThatCannotBeReadOrWrittenExitWithOneAndRefusedScenariosWi
          app::kExitFailed,
          "setpiece balance: cannot write /nonexistent/plot.svg"},
     });
+}
+
+// Options of the window given before a command are refused, never ignored; the data folder before
+// `run` is the run's, as it is the window's.
+TEST(CommandLine, OptionsBeforeACommandApplyToItOrAreRefused) {
+    testsupport::TempDir folder;
+    const std::string ok = (folder / "ok.json").string();
+    std::ofstream(ok) << R"({"scene": "swipe", "frames": 3, "store": {"coins": 7}})";
+    const std::string data = (folder / "data").string();
+    expectExits({
+        {{"--scene", "menu", "run", ok}, app::kExitRefused, "--scene is an option of the window"},
+        {{"--size", "64x64", "run", ok}, app::kExitRefused, "--size is an option of the window"},
+        {{"--screenshot", "x.png", "--frames", "1", "run", ok}, app::kExitRefused, "--screenshot is an option"},
+        {{"--tune", "balance"}, app::kExitRefused, "--tune is an option of the window"},
+        {{"--data-dir", data, "balance"}, app::kExitRefused, "setpiece balance keeps no store"},
+        {{"--data-dir", data, "run", ok, "--data-dir", data}, app::kExitRefused, "both before and after run"},
+        {{"--data-dir", "", "run", ok}, app::kExitRefused, "wants a folder, not an empty name"},
+        {{"run", ok, "--data-dir", ""}, app::kExitRefused, "wants a folder, not an empty name"},
+    });
+    EXPECT_FALSE(std::filesystem::exists(data));
+
+    const ProgramRun run = ProgramRun::of({"--data-dir", data, "run", ok});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    auto store = engine::KeyValueStore::open(folder / "data" / "store.sqlite");
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getInt("coins"), 7);
+}
+
+// An output is never written over what the command reads or keeps, under any of its names.
+TEST(CommandLine, AnOutputThatNamesAnInputOrTheStoreIsRefused) {
+    testsupport::TempDir folder;
+    const std::string scenario = R"({"scene": "swipe", "frames": 3})";
+    const std::string ok = (folder / "ok.json").string();
+    std::ofstream(ok) << scenario;
+    std::filesystem::create_symlink(ok, folder / "link.json");
+    const std::string data = (folder / "data").string();
+    // A copy of the game's data files as its asset folder, so that a fault here spoils only the copy.
+    std::filesystem::create_directories(folder / "assets");
+    std::filesystem::copy(engine::Resources().root() / "config", folder / "assets" / "config");
+    const std::string assets = "SETPIECE_ASSETS=" + (folder / "assets").string();
+    const std::string keeperData = (folder / "assets" / "config" / "keeper.json").string();
+    const std::string keeperBytes = testsupport::readBytes(keeperData);
+    expectExits({
+        {{"run", ok, "--trace", ok}, app::kExitRefused, "names the scenario"},
+        {{"run", ok, "--trace", (folder / "." / "link.json").string()}, app::kExitRefused, "names the scenario"},
+        {{"run", ok, "--data-dir", data, "--trace", data + "/store.sqlite"}, app::kExitRefused, "a file of the store"},
+        {{"--data-dir", data, "run", ok, "--trace", data + "/store.sqlite-wal"}, app::kExitRefused, "of the store"},
+        {{"run", ok, "--trace", keeperData}, app::kExitRefused, "the game's asset folder", assets},
+        {{"balance", "--out", keeperData}, app::kExitRefused, "--out \"" + keeperData + "\" names a file in", assets},
+        {{"balance", "--plot", keeperData}, app::kExitRefused, "--plot", assets},
+        {{"--script", ok, "--screenshot", ok, "--frames", "1"}, app::kExitRefused, "names the scenario"},
+    });
+    EXPECT_EQ(testsupport::readBytes(ok), scenario);
+    EXPECT_EQ(testsupport::readBytes(keeperData), keeperBytes);
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "store.sqlite-wal"));
+}
+
+TEST(CommandLine, AStorePathTooLongForSqliteIsRefusedNamingTheLimitAndLeavesNothingBehind) {
+    testsupport::TempDir folder;
+    const std::string ok = (folder / "ok.json").string();
+    std::ofstream(ok) << R"({"scene": "swipe", "frames": 3})";
+    // Longer than a refusal line shows whole, too.
+    auto data = folder / "made";
+    for (char part = 'a'; part < 'h'; ++part)
+        data /= std::string(200, part);
+    expectExits({
+        {{"run", ok, "--data-dir", data.string()}, app::kExitRefused, "over the 504 bytes SQLite can open"},
+    });
+    EXPECT_FALSE(std::filesystem::exists(folder / "made"));
 }

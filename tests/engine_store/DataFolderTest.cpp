@@ -97,6 +97,43 @@ TEST(DataFolderTest, FolderThatCannotBeCreatedIsReported) {
     EXPECT_TRUE(log.contains(LogLevel::Error, folder.string()));
 }
 
+// A store file whose full path SQLite would not open is refused before any folder is made; the
+// longest one allowed is a store SQLite opens.
+TEST(DataFolderTest, StorePathsUpToSqlitesLimitAreKeptAndLongerOnesRefusedLeavingNothingBehind) {
+    for (const std::size_t length : {DataFolder::longestStorePath(), DataFolder::longestStorePath() + 1}) {
+        const testsupport::TempDir temporary;
+        // Parts that each fit a file name, making a store file's full path exactly this long.
+        const fs::path outer = fs::canonical(temporary.path()) / "made" / std::string(200, 'a') / std::string(200, 'b');
+        const std::size_t rest = length - (outer.string() + "/").size() - std::string("/store.sqlite").size();
+        const fs::path folder = outer / std::string(rest, 'c');
+        ASSERT_EQ((folder / "store.sqlite").string().size(), length);
+        LogCapture log;
+        const auto file = DataFolder::prepareStoreFile(folder);
+        if (length <= DataFolder::longestStorePath()) {
+            ASSERT_TRUE(file.has_value()) << length;
+            auto store = KeyValueStore::open(*file);
+            ASSERT_NE(store, nullptr) << length;
+            EXPECT_TRUE(store->setInt("coins", 50));
+        } else {
+            EXPECT_EQ(file, std::nullopt) << length;
+            EXPECT_EQ(log.lines().size(), 1u) << length;
+            EXPECT_TRUE(log.contains(LogLevel::Error, "over the " + std::to_string(DataFolder::longestStorePath()) +
+                                                          " bytes SQLite can open"));
+            EXPECT_TRUE(fs::is_empty(temporary.path())) << length;
+        }
+    }
+}
+
+TEST(DataFolderTest, FolderThatCannotBeMadeWholeLeavesNothingBehind) {
+    const testsupport::TempDir temporary;
+    // Short enough for SQLite, but its last part is longer than a file name may be.
+    const fs::path folder = temporary / "made" / "inner" / std::string(300, 'n');
+    LogCapture log;
+    EXPECT_EQ(DataFolder::prepareStoreFile(folder), std::nullopt);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "File name too long"));
+    EXPECT_TRUE(fs::is_empty(temporary.path()));
+}
+
 TEST(DataFolderTest, NoFolderAtAllIsReported) {
     const EnvironmentOverride environment(nullptr, nullptr, nullptr);
     LogCapture log;

@@ -21,9 +21,16 @@
 // build's own count (a million; fewer under the sanitizers). SETPIECE_FUZZ_SEED moves every run's
 // seed. A failure names its scene, seed and frame; SETPIECE_FUZZ_REPLAY=scene:seed:frames plays
 // that one run again alone, and SETPIECE_FUZZ_TRACE=FILE writes its trace with every input given.
+// Beside those kept seeds, every commit plays runs of its own: a seed base read from the commit at
+// build time (FuzzSeedBase.hpp), SETPIECE_FUZZ_COMMIT_FRAMES of them over the scenes.
+
+#include "FuzzSeedBase.hpp"
 
 #ifndef SETPIECE_FUZZ_FRAMES_DEFAULT
 #define SETPIECE_FUZZ_FRAMES_DEFAULT 1000000
+#endif
+#ifndef SETPIECE_FUZZ_COMMIT_FRAMES_DEFAULT
+#define SETPIECE_FUZZ_COMMIT_FRAMES_DEFAULT 300000
 #endif
 
 using scenes::InputFuzz;
@@ -95,13 +102,56 @@ struct Totals {
     }
 };
 
+// The scene's runs from a seed base, `frames` frames in all; the first run that breaks an
+// invariant fails the test with the key that replays it, and ends the storm.
+Totals playStorm(const std::string& scene, unsigned base, long long frames) {
+    const auto sceneIndex = static_cast<unsigned>(std::find(kScenes.begin(), kScenes.end(), scene) - kScenes.begin());
+    Totals totals;
+    const auto start = std::chrono::steady_clock::now();
+    for (unsigned r = 0; totals.sum.frames < frames; ++r) {
+        InputFuzz::Settings run;
+        run.scene = scene;
+        run.seed = base + sceneIndex * 1000000u + r;
+        run.frames = static_cast<int>(std::min<long long>(kFramesPerRun, frames - totals.sum.frames));
+        const InputFuzz::Report report = InputFuzz::run(run);
+        totals.add(report);
+        if (report.failure) {
+            ADD_FAILURE() << *report.failure << replayHint(run);
+            return totals;
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cout << totals.summary(scene, seconds) << "\n";
+    return totals;
+}
+
+// The storm reached what it is meant to: kicks judged, new turns, other scenes, every kind of
+// input. (Rates from runs of the whole count, with a wide margin.)
+void expectReach(const InputFuzz::Report& sum, long long frames) {
+    if (frames < 50000) return;
+    EXPECT_GT(sum.kicks, frames / 2000);
+    EXPECT_GT(sum.verdicts, frames / 2000);
+    EXPECT_GT(sum.newTurns, frames / 2000);
+    EXPECT_GT(sum.sceneLoads, 0);
+    EXPECT_GT(sum.widgetActions, frames / 1000);
+    EXPECT_GT(sum.resizes, frames / 2000);
+    EXPECT_GT(sum.pauses, frames / 2000);
+    EXPECT_GT(sum.touchChanges, frames / 1000);
+}
+
+bool replaying() {
+    const char* replay = std::getenv("SETPIECE_FUZZ_REPLAY");
+    return replay && *replay;
+}
+
 class InputFuzzScenes : public ::testing::TestWithParam<std::string> {};
 
 } // namespace
 
 TEST_P(InputFuzzScenes, EveryInvariantHoldsUnderAStormOfInput) {
     const std::string& scene = GetParam();
-    if (const char* replay = std::getenv("SETPIECE_FUZZ_REPLAY"); replay && *replay) {
+    if (replaying()) {
+        const std::string replay = std::getenv("SETPIECE_FUZZ_REPLAY");
         std::string text(replay);
         for (char& c : text)
             if (c == ':') c = ' ';
@@ -123,34 +173,19 @@ TEST_P(InputFuzzScenes, EveryInvariantHoldsUnderAStormOfInput) {
     const long long total = environmentNumber("SETPIECE_FUZZ_FRAMES", SETPIECE_FUZZ_FRAMES_DEFAULT);
     const long long frames = total / static_cast<long long>(kScenes.size());
     const auto base = static_cast<unsigned>(environmentNumber("SETPIECE_FUZZ_SEED", 1));
-    const auto sceneIndex = static_cast<unsigned>(std::find(kScenes.begin(), kScenes.end(), scene) - kScenes.begin());
-    Totals totals;
-    const auto start = std::chrono::steady_clock::now();
-    for (unsigned r = 0; totals.sum.frames < frames; ++r) {
-        InputFuzz::Settings run;
-        run.scene = scene;
-        run.seed = base + sceneIndex * 1000000u + r;
-        run.frames = static_cast<int>(std::min<long long>(kFramesPerRun, frames - totals.sum.frames));
-        const InputFuzz::Report report = InputFuzz::run(run);
-        totals.add(report);
-        ASSERT_FALSE(report.failure) << *report.failure << replayHint(run);
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << totals.summary(scene, seconds) << "\n";
+    const Totals totals = playStorm(scene, base, frames);
+    if (!HasFailure()) expectReach(totals.sum, frames);
+}
 
-    // The storm reached what it is meant to: kicks judged, new turns, other scenes, every kind of
-    // input. (Rates from runs of the whole count, with a wide margin.)
-    const InputFuzz::Report& sum = totals.sum;
-    if (frames >= 50000) {
-        EXPECT_GT(sum.kicks, frames / 2000);
-        EXPECT_GT(sum.verdicts, frames / 2000);
-        EXPECT_GT(sum.newTurns, frames / 2000);
-        EXPECT_GT(sum.sceneLoads, 0);
-        EXPECT_GT(sum.widgetActions, frames / 1000);
-        EXPECT_GT(sum.resizes, frames / 2000);
-        EXPECT_GT(sum.pauses, frames / 2000);
-        EXPECT_GT(sum.touchChanges, frames / 1000);
-    }
+// Seeds no earlier commit played (unless it had the same first digits), so that faults the kept
+// seeds miss are met as the code changes; a failure prints its replay key like the kept runs.
+TEST_P(InputFuzzScenes, EveryInvariantHoldsUnderAStormFromThisCommitsSeeds) {
+    if (replaying()) GTEST_SKIP() << "replaying one run";
+    const long long total = environmentNumber("SETPIECE_FUZZ_COMMIT_FRAMES", SETPIECE_FUZZ_COMMIT_FRAMES_DEFAULT);
+    const long long frames = total / static_cast<long long>(kScenes.size());
+    std::cout << "seed base " << SETPIECE_FUZZ_COMMIT_BASE << " from commit " << SETPIECE_FUZZ_COMMIT << "\n";
+    const Totals totals = playStorm(GetParam(), SETPIECE_FUZZ_COMMIT_BASE, frames);
+    if (!HasFailure()) expectReach(totals.sum, frames);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayScenes, InputFuzzScenes, ::testing::ValuesIn(kScenes),
