@@ -1,9 +1,9 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Resources.hpp"
 #include "game/keeper/GoalKeeper.hpp"
 #include "headless/scenario/Scenario.hpp"
 #include "headless/scenario/ScenarioSession.hpp"
+#include "tests/support/AssetCopy.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include <filesystem>
@@ -18,75 +18,22 @@ namespace {
 
 namespace fs = std::filesystem;
 using Lines = std::vector<scenes::TraceWriter::Line>;
-
-// An asset folder like the build's, whose configuration files are copies that a test may break;
-// everything else is linked.
-class AssetCopy {
-public:
-    AssetCopy() {
-        const fs::path shipped = engine::Resources().root();
-        for (const auto& entry : fs::directory_iterator(shipped))
-            if (entry.path().filename() != "config")
-                fs::create_directory_symlink(entry.path(), dir / entry.path().filename().string());
-        fs::copy(shipped / "config", dir / "config");
-    }
-    fs::path root() const { return dir.path(); }
-    fs::path config(const std::string& name) const { return dir / ("config/" + name + ".json"); }
-
-private:
-    testsupport::TempDir dir;
-};
+using testsupport::AssetCopy;
 
 // Every way a data file can fail to give the scene anything.
-enum class Fault { Missing, Malformed, Refused, Empty, Folder, Fifo, Device };
-constexpr Fault kFaults[] = {Fault::Missing, Fault::Malformed, Fault::Refused, Fault::Empty,
-                             Fault::Folder,  Fault::Fifo,      Fault::Device};
-
-const char* name(Fault fault) {
-    switch (fault) {
-    case Fault::Missing:
-        return "missing";
-    case Fault::Malformed:
-        return "malformed";
-    case Fault::Refused:
-        return "refused";
-    case Fault::Empty:
-        return "empty";
-    case Fault::Folder:
-        return "a folder";
-    case Fault::Fifo:
-        return "a FIFO";
-    case Fault::Device:
-        return "a device";
-    }
-    return "";
-}
-
-void breakFile(const fs::path& file, Fault fault) {
-    fs::remove(file);
-    switch (fault) {
-    case Fault::Missing:
-        break;
-    case Fault::Malformed:
-        testsupport::writeBytes(file, R"({"levels": [)");
-        break;
-    case Fault::Refused:
-        testsupport::writeBytes(file, R"({"nothing": {"known": 1}})");
-        break;
-    case Fault::Empty:
-        testsupport::writeBytes(file, "{}");
-        break;
-    case Fault::Folder:
-        fs::create_directory(file);
-        break;
-    case Fault::Fifo:
-        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-        break;
-    case Fault::Device:
-        fs::create_symlink("/dev/null", file);
-        break;
-    }
-}
+struct Fault {
+    const char* name;
+    void (*make)(const fs::path& file); // in place of the file, which is gone
+};
+const Fault kFaults[] = {
+    {"missing", [](const fs::path&) {}},
+    {"malformed", [](const fs::path& file) { testsupport::writeBytes(file, R"({"levels": [)"); }},
+    {"refused", [](const fs::path& file) { testsupport::writeBytes(file, R"({"nothing": {"known": 1}})"); }},
+    {"empty", [](const fs::path& file) { testsupport::writeBytes(file, "{}"); }},
+    {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+    {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+    {"a device", [](const fs::path& file) { fs::create_symlink("/dev/null", file); }},
+};
 
 struct Played {
     std::vector<std::string> linesNaming; // log lines that name the file
@@ -96,15 +43,20 @@ struct Played {
     std::vector<glm::vec3> keeperAt; // frame by frame
 };
 
-// A kick in the scene: the player's swipe a little right of the keeper (where the player kicks),
-// or the computer's 1.5 s into the turn.
-Played play(const std::string& scene, const AssetCopy& assets, const std::string& file) {
-    const std::string text = R"({"scene": ")" + scene + R"(", "seed": 4, "frames": 240, "script": [
-        {"frame": 1, "call": "Shoot.reset", "args": [0, -18]},
-        {"frame": 2, "pointer": "down", "at": [320, 200]},
-        {"frame": 3, "pointer": "move", "at": [340, 280]},
-        {"frame": 4, "pointer": "move", "at": [365, 360]},
-        {"frame": 5, "pointer": "up"}]})";
+// A kick in a play scene: the player's swipe a little right of the keeper (where the player
+// kicks), or the computer's 1.5 s into the turn.
+constexpr const char* kKick = R"([
+    {"frame": 1, "call": "Shoot.reset", "args": [0, -18]},
+    {"frame": 2, "pointer": "down", "at": [320, 200]},
+    {"frame": 3, "pointer": "move", "at": [340, 280]},
+    {"frame": 4, "pointer": "move", "at": [365, 360]},
+    {"frame": 5, "pointer": "up"}])";
+
+// Four seconds of a play scene on these assets, with the log lines that name `file`.
+Played play(const std::string& scene, const AssetCopy& assets, const std::string& file,
+            const std::string& script = kKick, int frames = 240) {
+    const std::string text = R"({"scene": ")" + scene + R"(", "seed": 4, "frames": )" + std::to_string(frames) +
+                             R"(, "script": )" + script + "}";
     Played played;
     engine::LogCapture log;
     auto parsed = scenes::parseScenario(text, "s.json");
@@ -138,7 +90,24 @@ void PrintTo(const SceneFile& p, std::ostream* out) {
     *out << p.scene << " with " << p.file << ".json";
 }
 
+std::string label(const ::testing::TestParamInfo<SceneFile>& param) {
+    std::string label = param.param.scene + "_" + param.param.file;
+    for (char& c : label)
+        if (c == '-') c = '_';
+    return label;
+}
+
+// A copy of the assets with the file broken in this way.
+struct BrokenAssets {
+    BrokenAssets(const std::string& file, const Fault& fault) {
+        std::filesystem::remove(assets.config(file));
+        fault.make(assets.config(file));
+    }
+    AssetCopy assets;
+};
+
 class BrokenSceneData : public ::testing::TestWithParam<SceneFile> {};
+class BrokenScreenData : public ::testing::TestWithParam<SceneFile> {};
 
 } // namespace
 
@@ -150,11 +119,9 @@ TEST_P(BrokenSceneData, IsOneLineAndTheScenePlaysAsShipped) {
     EXPECT_TRUE(shipped.linesNaming.empty()) << shipped.linesNaming.front();
     ASSERT_TRUE(shipped.kicked);
     ASSERT_TRUE(shipped.dived);
-    for (const Fault fault : kFaults) {
-        SCOPED_TRACE(file + ".json " + name(fault));
-        const AssetCopy assets;
-        breakFile(assets.config(file), fault);
-        const Played broken = play(scene, assets, file);
+    for (const Fault& fault : kFaults) {
+        SCOPED_TRACE(file + ".json " + fault.name);
+        const Played broken = play(scene, BrokenAssets(file, fault).assets, file);
         ASSERT_EQ(broken.linesNaming.size(), 1u) << ::testing::PrintToString(broken.linesNaming);
         EXPECT_TRUE(broken.kicked);
         EXPECT_TRUE(broken.dived);
@@ -171,9 +138,26 @@ INSTANTIATE_TEST_SUITE_P(EveryPlayScene, BrokenSceneData,
                                            SceneFile{"duel-2p", "swipe"}, SceneFile{"duel-2p", "keeper"},
                                            SceneFile{"campaign", "swipe"}, SceneFile{"campaign", "keeper"},
                                            SceneFile{"campaign", "levels"}, SceneFile{"campaign", "ads"}),
-                         [](const ::testing::TestParamInfo<SceneFile>& param) {
-                             std::string label = param.param.scene + "_" + param.param.file;
-                             for (char& c : label)
-                                 if (c == '-') c = '_';
-                             return label;
-                         });
+                         label);
+
+// The screens before play read theirs once each, and a fault is one line there too: the ads and
+// the level selection then go on as shipped, and the consent screen without a test device. A few
+// frames of each, before the loading screen moves on to the menu (which reads the ads again).
+TEST_P(BrokenScreenData, IsOneLine) {
+    const auto& [scene, file] = GetParam();
+    const Played shipped = play(scene, AssetCopy(), file, "[]", 3);
+    EXPECT_TRUE(shipped.linesNaming.empty()) << shipped.linesNaming.front();
+    for (const Fault& fault : kFaults) {
+        SCOPED_TRACE(file + ".json " + fault.name);
+        const Played broken = play(scene, BrokenAssets(file, fault).assets, file, "[]", 3);
+        ASSERT_EQ(broken.linesNaming.size(), 1u) << ::testing::PrintToString(broken.linesNaming);
+        if (file != "consent") {
+            EXPECT_EQ(broken.play, shipped.play);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, BrokenScreenData,
+                         ::testing::Values(SceneFile{"consent", "consent"}, SceneFile{"loading", "ads"},
+                                           SceneFile{"menu", "ads"}, SceneFile{"menu", "levels"}),
+                         label);
