@@ -161,3 +161,16 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, BrokenScreenData,
                          ::testing::Values(SceneFile{"consent", "consent"}, SceneFile{"loading", "ads"},
                                            SceneFile{"menu", "ads"}, SceneFile{"menu", "levels"}),
                          label);
+
+// A file that sets a few fields leaves the others as shipped, the swipe on among them.
+TEST(SceneDataOverShipped, AFileThatSetsSomeFieldsLeavesTheRestAsShipped) {
+    const AssetCopy assets;
+    testsupport::writeBytes(assets.config("swipe"), R"({"Shoot": {"_speedMin": 20}})");
+    const Played played = play("swipe", assets, "swipe");
+    EXPECT_TRUE(played.linesNaming.empty()) << played.linesNaming.front();
+    EXPECT_TRUE(played.kicked);
+    bool faster = false;
+    for (const auto& line : played.play)
+        faster = faster || (line["event"] == "Shoot.EventChangeSpeedZ" && line["value"] == 20.0);
+    EXPECT_TRUE(faster) << "the file's own value is used";
+}
