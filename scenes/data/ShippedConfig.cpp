@@ -20,7 +20,7 @@ constexpr ShippedFile kShipped[] = {
 };
 
 // Parsed once, by the reader that reads the files from the asset folder. A text that does not
-// parse is left out (a test keeps every shipped file readable).
+// parse is left out; the shipped files themselves are read in every run of the tests.
 std::map<std::string, nlohmann::json, std::less<>> parsed() {
     std::map<std::string, nlohmann::json, std::less<>> documents;
     for (const ShippedFile& file : kShipped) {
