@@ -1,6 +1,5 @@
 #include "scenes/campaign/CampaignScene.hpp"
 
-#include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/PhysicsLayers.hpp"
@@ -18,9 +17,9 @@
 #include "scenes/data/LevelTable.hpp"
 #include "scenes/data/SceneConfig.hpp"
 #include "scenes/data/SceneOrder.hpp"
-#include "scenes/data/Tunables.hpp"
 #include "scenes/menus/ScreenWidgets.hpp"
 #include "scenes/parts/AdsBuilder.hpp"
+#include "scenes/parts/AdsConfig.hpp"
 #include "scenes/parts/GoalGeometry.hpp"
 #include "scenes/parts/PanelWidgets.hpp"
 #include "scenes/parts/PlaySceneBuilder.hpp"
@@ -170,19 +169,12 @@ void describe(Descriptions& d, game::SoccerGameplay& gameplay, game::GoalCounter
 void buildCampaignScene(engine::World& world) {
     // A replay starts a turn of its own and would carry the ball through the counting volumes again.
     buildPlayScene(world, {.name = SceneOrder::kCampaignName, .replay = false});
-    addAdOrchestrator(world);
+    addAdOrchestrator(world, AdsConfig::read(world));
     applySceneConfig(world, "config/swipe");
     for (const char* name : kHiddenPanels)
         if (engine::SceneObject* panel = world.find(name)) panel->setActive(false);
 
-    LevelTable table;
-    auto read = LevelTable::read(world, "config/levels");
-    if (auto* problem = std::get_if<std::string>(&read)) {
-        engine::Log::error(*problem);
-        world.service<Tunables>().configError = *problem;
-    } else {
-        table = std::get<LevelTable>(std::move(read));
-    }
+    const LevelTable table = LevelTable::load(world);
 
     auto& gameplay = world.createObject("SoccerGameplay").addComponent<game::SoccerGameplay>();
     buildScreen(world, gameplay, table);

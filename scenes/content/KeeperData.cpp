@@ -96,10 +96,14 @@ std::variant<KeeperData, std::string> KeeperData::load(engine::World& world, std
     auto data = readSceneData(world, resourcePath);
     if (auto* problem = std::get_if<std::string>(&data)) return *problem;
     const auto& [root, file] = std::get<SceneData>(data);
+    return fromJson(root, file.string());
+}
+
+std::variant<KeeperData, std::string> KeeperData::fromJson(const nlohmann::json& root, const std::string& file) {
     try {
         return read(root);
     } catch (const Invalid& e) {
-        return file.string() + ": " + e.message;
+        return file + ": " + e.message;
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "scenes/content/KeeperDive.hpp"
 #include "game/keeper/Curve.hpp"
+#include "scenes/content/KeeperDive.hpp"
 
 #include <array>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ struct KeeperData {
 
     // Reads and checks the file; the error names the file and the entry at fault.
     static std::variant<KeeperData, std::string> load(engine::World& world, std::string_view resourcePath);
+    // Checks a document of that file, named `file` in the error.
+    static std::variant<KeeperData, std::string> fromJson(const nlohmann::json& root, const std::string& file);
 };
 
 } // namespace scenes

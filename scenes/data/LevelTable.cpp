@@ -75,6 +75,18 @@ Problem readLevel(const nlohmann::json& entry, const std::string& path, Level& l
 
 } // namespace
 
+LevelTable LevelTable::load(engine::World& world) {
+    LevelTable table;
+    useSceneData(world, "config/levels",
+                 [&table](const nlohmann::json& root, const std::string& file) -> std::optional<std::string> {
+                     auto read = fromJson(root, file);
+                     if (auto* error = std::get_if<std::string>(&read)) return *error;
+                     table = std::get<LevelTable>(std::move(read));
+                     return std::nullopt;
+                 });
+    return table;
+}
+
 std::variant<LevelTable, std::string> LevelTable::read(engine::World& world, std::string_view resourcePath) {
     auto data = readSceneData(world, resourcePath);
     if (auto* problem = std::get_if<std::string>(&data)) return *problem;

@@ -31,6 +31,10 @@ struct LevelTable {
 
     std::vector<Level> levels;
 
+    // The table the menu offers and the campaign plays: "config/levels", or in its place the
+    // shipped table, with one logged line naming the file, when that is missing, unreadable,
+    // refused or empty.
+    static LevelTable load(engine::World& world);
     // The table, or one line naming the file and the entry at fault.
     static std::variant<LevelTable, std::string> read(engine::World& world, std::string_view resourcePath);
     static std::variant<LevelTable, std::string> readFile(const std::filesystem::path& file);

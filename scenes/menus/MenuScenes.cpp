@@ -15,12 +15,13 @@
 #include "game/sound/SoundManager.hpp"
 #include "game/sound/SoundSettings.hpp"
 #include "scenes/data/Descriptions.hpp"
+#include "scenes/data/LevelTable.hpp"
 #include "scenes/data/SceneOrder.hpp"
 #include "scenes/menus/ConsentExchange.hpp"
-#include "scenes/menus/LevelCount.hpp"
 #include "scenes/menus/ScreenDescriptions.hpp"
 #include "scenes/menus/ScreenWidgets.hpp"
 #include "scenes/parts/AdsBuilder.hpp"
+#include "scenes/parts/AdsConfig.hpp"
 #include "scenes/parts/PanelWidgets.hpp"
 
 #include <array>
@@ -193,7 +194,7 @@ void buildLevelPanel(engine::World& world, game::SoccerMainMenu& menu) {
     // Lying down, a page is 10 levels across and 3 down, to fit the lower screen.
     inLandscape(addTitle(world, panel, "LevelTitle", {0, 340}, "Choose a level"), kCentre, {0, 240});
     auto& selection = panel.addComponent<game::SoccerLevelSelection>();
-    const int levels = LevelCount::read(world);
+    const int levels = static_cast<int>(LevelTable::load(world).levels.size());
     const int pageCount = (levels + kPerPage - 1) / kPerPage;
     std::vector<Handle<engine::SceneObject>> pages;
     for (int page = 0; page < pageCount; ++page) {
@@ -255,7 +256,7 @@ void buildConsentScene(engine::World& world) {
 
 void buildLoadingScene(engine::World& world) {
     world.service<Descriptions>().clear();
-    addAdOrchestrator(world);
+    addAdOrchestrator(world, AdsConfig::read(world));
     auto& screen = addScreenPanel(world, "LoadingScreen");
     addTitle(world, screen, "LoadingScreenTitle", {0, 260}, "Setpiece");
     auto& loading = world.createObject("SoccerLoading").addComponent<game::SoccerLoading>();
@@ -282,8 +283,9 @@ void buildLoadingScene(engine::World& world) {
 
 void buildMainMenuScene(engine::World& world) {
     world.service<Descriptions>().clear();
-    addAdOrchestrator(world);
-    addSecondNetworkManagers(world);
+    const AdsConfig ads = AdsConfig::read(world);
+    addAdOrchestrator(world, ads);
+    addSecondNetworkManagers(world, ads);
     auto& sound = world.createObject("SoundManager");
     sound.addComponent<game::SoundManager>();
     sound.addComponent<game::BackgroundTheme>()._theme = game::SOUND_NAME::BG_Menu1;

@@ -158,8 +158,7 @@ void describeAds(Descriptions& descriptions, game::ADManager& ads) {
 
 } // namespace
 
-game::ADManager& addAdOrchestrator(engine::World& world) {
-    const AdsConfig config = AdsConfig::read(world);
+game::ADManager& addAdOrchestrator(engine::World& world, const AdsConfig& config) {
     if (!world.findComponent<engine::SimulatedAdScreen>()) {
         config.applyTo(world.service<engine::AdNetworks>());
         addSimulatedAdScreen(world);
@@ -176,9 +175,8 @@ game::ADManager& addAdOrchestrator(engine::World& world) {
     return ads;
 }
 
-void addSecondNetworkManagers(engine::World& world) {
+void addSecondNetworkManagers(engine::World& world, const AdsConfig& config) {
     auto& object = world.createObject("OrrinAds");
-    const AdsConfig config = AdsConfig::read(world);
     auto& manager = object.addComponent<game::OrrinADsManager>();
     manager._androidGameId = config.gameId;
     if (!config.androidInterstitial.empty()) manager._androidAdUnitId = config.androidInterstitial;

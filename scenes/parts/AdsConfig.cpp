@@ -1,10 +1,10 @@
 #include "scenes/parts/AdsConfig.hpp"
 
 #include "engine/ads/AdNetworks.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "game/ads/ADManager.hpp"
 #include "scenes/data/JsonFile.hpp"
+#include "scenes/data/SceneData.hpp"
 #include "scenes/data/ValueSpec.hpp"
 
 #include <algorithm>
@@ -155,15 +155,8 @@ std::optional<std::string> AdsConfig::parse(const nlohmann::json& document, cons
 
 AdsConfig AdsConfig::read(engine::World& world) {
     AdsConfig config;
-    const auto file = world.resources().find("config/ads", ".json");
-    if (!file) return config;
-    auto document = JsonFile::read(*file);
-    if (auto* error = std::get_if<JsonFileError>(&document)) {
-        engine::Log::error(error->message + "; the ads run without identifiers");
-        return config;
-    }
-    if (auto error = parse(std::get<nlohmann::json>(document), file->string(), config))
-        engine::Log::error(*error + "; the ads run without identifiers");
+    useSceneData(world, "config/ads",
+                 [&config](const nlohmann::json& root, const std::string& file) { return parse(root, file, config); });
     return config;
 }
 

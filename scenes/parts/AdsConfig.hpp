@@ -18,8 +18,8 @@ class ADManager;
 namespace scenes {
 
 // The ads' identifiers and the simulated networks' behaviour, from assets/config/ads.json. A file
-// that does not fit is refused whole with one logged line naming it and the fault, and the ads
-// run on the defaults below: no network enabled, test mode, the simulators' own settings.
+// that is missing, unreadable, empty or does not fit is refused whole with one logged line naming
+// it and the fault, and the ads run on the shipped file's settings. Read once per scene load.
 struct AdsConfig {
     static constexpr std::size_t kLongestIdentifier = 120;
 
@@ -32,7 +32,8 @@ struct AdsConfig {
     engine::AdSimulation simulation;
 
     static AdsConfig read(engine::World& world);
-    // The error of a document, one line below `file`; nothing when it fits.
+    // The error of a document, one line below `file`; nothing when it fits. A setting the
+    // document leaves out takes the default below.
     static std::optional<std::string> parse(const nlohmann::json& document, const std::string& file, AdsConfig& into);
 
     void applyTo(engine::AdNetworks& networks) const;

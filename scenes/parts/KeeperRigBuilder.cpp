@@ -1,11 +1,7 @@
 #include "scenes/parts/KeeperRigBuilder.hpp"
 
-#include "scenes/content/KeeperControllers.hpp"
-#include "scenes/content/KeeperData.hpp"
-#include "scenes/content/KeeperPose.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorController.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/AddCollider.hpp"
 #include "engine/physics/Collider.hpp"
@@ -18,9 +14,12 @@
 #include "game/keeper/GoalKeeperHorizontalFly.hpp"
 #include "game/keeper/GoalKeeperLevel.hpp"
 #include "game/keeper/GoalKeeperRootMotion.hpp"
+#include "scenes/content/KeeperControllers.hpp"
+#include "scenes/content/KeeperData.hpp"
+#include "scenes/content/KeeperPose.hpp"
 #include "scenes/data/Describe.hpp"
 #include "scenes/data/Descriptions.hpp"
-#include "scenes/data/Tunables.hpp"
+#include "scenes/data/SceneData.hpp"
 #include "scenes/parts/SceneMaterials.hpp"
 
 #include <array>
@@ -148,14 +147,15 @@ std::array<engine::SceneObject*, S::BoneCount> buildSkeleton(engine::World& worl
 }
 
 KeeperData loadData(engine::World& world) {
-    auto loaded = KeeperData::load(world, "config/keeper");
-    if (auto* data = std::get_if<KeeperData>(&loaded)) return std::move(*data);
-    // The keeper still plays, with the dive defaults and no hand reach or slide, and says why.
-    const std::string& error = std::get<std::string>(loaded);
-    engine::Log::error(error);
-    auto& tunables = world.service<Tunables>();
-    if (!tunables.configError) tunables.configError = error;
-    return KeeperData{};
+    KeeperData data;
+    useSceneData(world, "config/keeper",
+                 [&data](const nlohmann::json& root, const std::string& file) -> std::optional<std::string> {
+                     auto read = KeeperData::fromJson(root, file);
+                     if (auto* error = std::get_if<std::string>(&read)) return *error;
+                     data = std::get<KeeperData>(std::move(read));
+                     return std::nullopt;
+                 });
+    return data;
 }
 
 game::GoalKeeperClone& addClone(engine::World& world, const KeeperControllers& first) {

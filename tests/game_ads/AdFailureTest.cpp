@@ -4,6 +4,7 @@
 #include "engine/core/World.hpp"
 #include "game/ads/ADManager.hpp"
 #include "scenes/parts/AdsBuilder.hpp"
+#include "scenes/parts/AdsConfig.hpp"
 
 using ads_test::AdsRun;
 using ads_test::logged;
@@ -48,7 +49,7 @@ TEST(AdFailures, EveryFailureOfTheNetworksLeavesTheGamePlayable) {
         ASSERT_TRUE(run);
         engine::World& world = run->world();
         auto& networks = world.service<engine::AdNetworks>();
-        game::ADManager& ads = scenes::addAdOrchestrator(world);
+        game::ADManager& ads = scenes::addAdOrchestrator(world, scenes::AdsConfig::read(world));
         c.set(networks.simulation());
         stepTo(run, 60);
         ads.Show_Interstitial_Ads();

@@ -1,8 +1,18 @@
 #include "scenes/data/LevelTable.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Resources.hpp"
+#include "game/campaign/LevelSetup.hpp"
+#include "headless/scenario/Scenario.hpp"
+#include "headless/scenario/ScenarioSession.hpp"
+#include "tests/support/AssetCopy.hpp"
 #include "tests/support/TempDir.hpp"
 
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace {
@@ -95,3 +105,71 @@ TEST(LevelTable, TheShippedTableHasThirtyLevelsOrMore) {
 }
 
 } // namespace
+
+namespace {
+
+// A scene on these assets, prepared: its builder has read what it reads.
+std::unique_ptr<scenes::ScenarioSession> sceneOn(const std::string& scene, const testsupport::AssetCopy& assets) {
+    auto parsed = scenes::parseScenario(R"({"scene": ")" + scene + R"(", "frames": 1})", "s.json");
+    auto session = std::make_unique<scenes::ScenarioSession>(std::get<scenes::Scenario>(std::move(parsed)));
+    session->world().resources().setRoot(assets.root());
+    const auto error = session->prepare();
+    EXPECT_FALSE(error) << *error;
+    return session;
+}
+
+// The level selection's buttons, "Level1" to "LevelN", on every page.
+std::size_t levelButtons(const engine::World& world) {
+    std::size_t buttons = 0;
+    for (const auto& object : world.objects()) {
+        const std::string& name = object->name();
+        if (name.size() > 5 && name.starts_with("Level") &&
+            std::all_of(name.begin() + 5, name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            ++buttons;
+    }
+    return buttons;
+}
+
+} // namespace
+
+TEST(LevelTable, TheMenuOffersExactlyTheLevelsTheCampaignPlays) {
+    const auto levels = [](int count) {
+        std::string list;
+        for (int i = 0; i < count; ++i)
+            list += (i ? "," : "") + std::string(kGood);
+        return list;
+    };
+    const std::size_t shipped =
+        std::get<LevelTable>(LevelTable::readFile(engine::Resources().root() / "config/levels.json")).levels.size();
+    struct Case {
+        const char* what;
+        std::optional<std::string> text; // none: no file
+        std::size_t offered;
+        bool refused; // the shipped table stands in
+    };
+    constexpr auto kMost = static_cast<std::size_t>(LevelTable::kMostLevels);
+    const Case cases[] = {
+        {"three levels", table(levels(3)), 3, false},
+        {"a bare list", "[" + levels(3) + "]", shipped, true},
+        {"more than the menu once showed", table(levels(301)), 301, false},
+        {"the most levels", table(levels(LevelTable::kMostLevels)), kMost, false},
+        {"one past the most", table(levels(LevelTable::kMostLevels + 1)), shipped, true},
+        {"no file", std::nullopt, shipped, true},
+    };
+    for (const Case& c : cases) {
+        testsupport::AssetCopy assets;
+        std::filesystem::remove(assets.config("levels"));
+        if (c.text) testsupport::writeBytes(assets.config("levels"), *c.text);
+        engine::LogCapture log;
+        const auto menu = sceneOn("menu", assets);
+        EXPECT_EQ(levelButtons(menu->world()), c.offered) << c.what;
+        const auto campaign = sceneOn("campaign", assets);
+        const auto* setup = campaign->world().findComponent<game::LevelSetup>();
+        ASSERT_TRUE(setup);
+        EXPECT_EQ(setup->levels.size(), c.offered) << c.what;
+        std::size_t lines = 0;
+        for (const auto& line : log.lines())
+            lines += line.text.find("levels.json") != std::string::npos;
+        EXPECT_EQ(lines, c.refused ? 2u : 0u) << c.what << ": one line for each scene that read the file";
+    }
+}

@@ -1,0 +1,15 @@
+# Writes the JSON files of INPUT_DIR into OUTPUT as entries of a C++ table,
+# {"config/<name>", R"shipped(<text>)shipped"}, for ShippedConfig to build in.
+file(GLOB files ${INPUT_DIR}/*.json)
+list(SORT files)
+set(text "// Written by cmake/EmbedConfig.cmake from ${INPUT_DIR}.\n")
+foreach(file ${files})
+  get_filename_component(name ${file} NAME_WE)
+  file(READ ${file} content)
+  string(FIND "${content}" ")shipped\"" closes)
+  if(NOT closes EQUAL -1)
+    message(FATAL_ERROR "${file} holds )shipped\", which would end its raw string early")
+  endif()
+  string(APPEND text "{\"config/${name}\", R\"shipped(${content})shipped\"},\n")
+endforeach()
+file(WRITE ${OUTPUT} "${text}")
