@@ -180,6 +180,21 @@ TEST(InputFuzz, RunsThatFoundFaultsStayClean) {
     }
 }
 
+// Runs in which the computer shot from the net or from behind the goal, so that the shot's spot
+// became the next turn's: replayed whole, every CI run.
+TEST(InputFuzz, RunsThatKickedFromBehindTheGoalLineStayClean) {
+    const InputFuzz::Settings runs[] = {
+        {"duel", 10000008, 5000, {}, nullptr},         {"duel-2p", 11000044, 5000, {}, nullptr},
+        {"swipe", 31000029, 5000, {}, nullptr},        {"computer-kicks", 32000019, 5000, {}, nullptr},
+        {"player-keeps", 33000071, 5000, {}, nullptr}, {"duel-2p", 59000075, 5000, {}, nullptr},
+    };
+    for (const auto& run : runs) {
+        const InputFuzz::Report report = InputFuzz::run(run);
+        EXPECT_FALSE(report.failure) << *report.failure;
+        EXPECT_EQ(report.frames, run.frames) << run.scene << " " << run.seed;
+    }
+}
+
 namespace {
 
 // The game broken on purpose, one way per component, from its first frame on (once the driver's
