@@ -3,6 +3,9 @@
 #include "engine/physics/Collider.hpp"
 #include "game/judging/GoalDetermine.hpp"
 #include "game/keeper/GoalKeeper.hpp"
+#include "game/kick/Shoot.hpp"
+#include "game/moments/Shoot.hpp"
+#include "game/shared/TurnReset.hpp"
 
 #include <gmock/gmock.h>
 #include <limits>
@@ -208,7 +211,9 @@ public:
         KeeperNaN,
         BarLetsThrough,
         GroundLetsThrough,
-        KeeperLetsThrough
+        KeeperLetsThrough,
+        TurnBehindTheGoal,
+        KickFromTheNet
     };
     explicit Breakage(Kind kind) : kind_(kind) {}
 
@@ -254,6 +259,13 @@ private:
         case KeeperLetsThrough:
             letThrough([](const engine::SceneObject& o) { return o.compareTag("Player"); });
             break;
+        case TurnBehindTheGoal:
+            world().service<game::TurnReset>().run(glm::vec2(0.0f, 2.0f));
+            break;
+        case KickFromTheNet:
+            game::Shoot::share->ballObject()->setPosition({0.0f, 0.5f, 2.0f});
+            game::moments::Shoot::EventShoot.raise();
+            break;
         default:
             break;
         }
@@ -280,6 +292,8 @@ TEST(InputFuzz, EachInvariantBrokenOnPurposeIsReportedWithItsRun) {
         {Breakage::BarLetsThrough, "computer-kicks", "inside Crossbar"},
         {Breakage::GroundLetsThrough, "swipe", "below Ground"},
         {Breakage::KeeperLetsThrough, "computer-kicks", "of the way to the middle of a keeper bone"},
+        {Breakage::TurnBehindTheGoal, "swipe", "a new turn put the ball on or behind the goal line, at (0, 2)"},
+        {Breakage::KickFromTheNet, "swipe", "a kick launched from on or behind the goal line, the ball at (0, 0.5, 2)"},
     };
     for (const auto& c : cases) {
         InputFuzz::Settings run{c.scene, 77, 20000, {}, nullptr};
