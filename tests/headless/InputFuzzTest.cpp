@@ -184,12 +184,14 @@ TEST(InputFuzz, RunsThatFoundFaultsStayClean) {
 }
 
 // Runs in which the computer shot from the net or from behind the goal, so that the shot's spot
-// became the next turn's: replayed whole, every CI run.
-TEST(InputFuzz, RunsThatKickedFromBehindTheGoalLineStayClean) {
+// became the next turn's, and one in which a replay put the ball back on a spot a metre before the
+// line where slow motion fired on it at rest: replayed whole, every CI run.
+TEST(InputFuzz, RunsThatShotFromTheGoalMouthStayClean) {
     const InputFuzz::Settings runs[] = {
-        {"duel", 10000008, 5000, {}, nullptr},         {"duel-2p", 11000044, 5000, {}, nullptr},
-        {"swipe", 31000029, 5000, {}, nullptr},        {"computer-kicks", 32000019, 5000, {}, nullptr},
-        {"player-keeps", 33000071, 5000, {}, nullptr}, {"duel-2p", 59000075, 5000, {}, nullptr},
+        {"duel", 10000008, 5000, {}, nullptr},          {"duel-2p", 11000044, 5000, {}, nullptr},
+        {"swipe", 31000029, 5000, {}, nullptr},         {"computer-kicks", 32000019, 5000, {}, nullptr},
+        {"player-keeps", 33000071, 5000, {}, nullptr},  {"duel-2p", 59000075, 5000, {}, nullptr},
+        {"computer-kicks", 8000006, 5000, {}, nullptr},
     };
     for (const auto& run : runs) {
         const InputFuzz::Report report = InputFuzz::run(run);
