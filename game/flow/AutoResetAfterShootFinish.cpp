@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "game/flow/DemoShoot.hpp"
 #include "game/moments/GoalDetermine.hpp"
+#include "game/moments/RecordDebug.hpp"
 #include "game/moments/Shoot.hpp"
 
 #include <string>
@@ -21,14 +22,21 @@ void AutoResetAfterShootFinish::onStart() {
     _randomNewPos = true;
     moments::GoalDetermine::EventFinishShoot.add<&AutoResetAfterShootFinish::OnShootFinished>(this);
     moments::Shoot::EventDidPrepareNewTurn.add<&AutoResetAfterShootFinish::OnNewTurn>(this);
+    moments::RecordDebug::EventReplayFinished.add<&AutoResetAfterShootFinish::OnReplayFinished>(this);
 }
 
 void AutoResetAfterShootFinish::onDestroyed() {
     moments::GoalDetermine::EventFinishShoot.remove<&AutoResetAfterShootFinish::OnShootFinished>(this);
     moments::Shoot::EventDidPrepareNewTurn.remove<&AutoResetAfterShootFinish::OnNewTurn>(this);
+    moments::RecordDebug::EventReplayFinished.remove<&AutoResetAfterShootFinish::OnReplayFinished>(this);
 }
 
 void AutoResetAfterShootFinish::OnShootFinished(bool, Area) {
+    invoke(kNextTurn, resetAfter);
+}
+
+void AutoResetAfterShootFinish::OnReplayFinished() {
+    // The replay's turn had no verdict of its own: its end stands for one.
     invoke(kNextTurn, resetAfter);
 }
 

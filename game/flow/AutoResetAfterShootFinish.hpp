@@ -6,7 +6,8 @@
 namespace game {
 
 // Closes the loop from one kick to the next: `resetAfter` seconds of game time after each
-// verdict it asks the turn controller for a new turn. Any new turn prepared before then (a
+// verdict, and after each replay that ends with nothing after it, it asks the turn controller
+// for a new turn. Any new turn prepared before then (a
 // button, a tool) drops the pending one. The wait is a delayed call on this component, so a
 // verdict creates nothing.
 class AutoResetAfterShootFinish : public engine::Component {
@@ -23,6 +24,7 @@ public:
     void RandomNewPos(bool value) { _randomNewPos = value; }
 
     void OnShootFinished(bool isGoal, Area area);
+    void OnReplayFinished();
     void OnNewTurn();
 
 private:

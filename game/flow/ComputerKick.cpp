@@ -1,7 +1,6 @@
 #include "game/flow/ComputerKick.hpp"
 
-#include "game/replay/GoalKeeperRecord.hpp"
-#include "game/replay/ShootRecord.hpp"
+#include "game/replay/RecordDebug.hpp"
 #include "game/shared/RunAfter.hpp"
 #include "game/striker/ShootAI.hpp"
 
@@ -9,11 +8,11 @@ namespace game {
 
 namespace {
 
-// A kick now would take the ball or the keeper from the replay.
-bool replayRunning() {
-    const ShootRecord* ball = ShootRecord::share.get();
-    const GoalKeeperRecord* keeper = GoalKeeperRecord::share.get();
-    return (ball && ball->shouldReplay()) || (keeper && keeper->shouldReplay);
+// The turn is a replay's, waiting to start, running or over: a kick now would take the ball or
+// the keeper from the replay, or cut short the wait for the next turn that follows it.
+bool replayTurn() {
+    const RecordDebug* replay = RecordDebug::share.get();
+    return replay && replay->replayTurn();
 }
 
 } // namespace
@@ -22,7 +21,7 @@ void scheduleComputerKick(engine::SceneObject& owner, float after) {
     RunAfter::runAfter(
         owner,
         [] {
-            if (replayRunning()) return;
+            if (replayTurn()) return;
             if (ShootAI* striker = ShootAI::shareAI.get()) striker->shoot();
         },
         after);

@@ -6,7 +6,7 @@ namespace game {
 
 // The controller of a scene where the player keeps goal and the computer takes every kick:
 // `shootAfter` seconds after each new turn the striker kicks. Every new turn schedules its own
-// kick; none is dropped.
+// kick; none is dropped but one that falls due in a replay's turn.
 class DemoGoalKeeper : public engine::Component {
 public:
     float shootAfter = 1.5f;

@@ -15,6 +15,7 @@ namespace game {
 
 void PairMatch::restartMatch() {
     _count = 0;
+    _finished = false;
     clearScores();
     RunAfter::removeTasks(sceneObject());
     nextTurn();
@@ -22,6 +23,9 @@ void PairMatch::restartMatch() {
 
 void PairMatch::nextTurn() {
     if (matchOver()) {
+        // The result ends play: the ball is no one's to kick until a restart's first turn.
+        _finished = true;
+        if (Shoot* ball = Shoot::share.get()) ball->stopKicks();
         finishMatch();
         return;
     }
@@ -39,6 +43,8 @@ void PairMatch::resetTurn() {
 }
 
 void PairMatch::kickFinished(bool isGoal) {
+    // A kick still in flight when the result came counts for no one.
+    if (_finished) return;
     if (isGoal) scoreGoal(secondKicks());
     ++_count;
     RunAfter::runAfter(

@@ -9,6 +9,7 @@ namespace game {
 // that kicked it. Each new kick waits `kWait` seconds of game time after the last verdict and is
 // prepared through the scene's one turn reset. What a side is (the player, the computer, a second
 // player), who keeps goal, and when the match is over belong to the match that builds on this.
+// Once the result is shown nothing kicks, by swipe or by the computer, until a restart.
 class PairMatch : public engine::Component {
 public:
     static constexpr float kWait = 2.0f;
@@ -29,7 +30,7 @@ protected:
     // The turn reset with the ball on a new random spot for the first kick of a pair, on the
     // spot of the first kick for the second, and the wall up on every second pair.
     void resetTurn();
-    // Counts a verdict and schedules the next turn.
+    // Counts a verdict and schedules the next turn; once the result is shown, neither.
     void kickFinished(bool isGoal);
 
     // Over once `maxTurn` pairs are played; a match may ask for more.
@@ -39,6 +40,9 @@ protected:
     virtual void showPair(int number) = 0;
     virtual void beginKick(bool secondSide) = 0;
     virtual void finishMatch() = 0;
+
+private:
+    bool _finished = false; // the result is shown: no kick until a restart
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "engine/physics/Collision.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/RigidBody.hpp"
+#include "engine/physics/SphereCollider.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "game/kick/KickModel.hpp"
@@ -145,6 +146,7 @@ void Shoot::swipeEnded() {
 }
 
 void Shoot::launch(glm::vec3 pos) {
+    if (_kicksStopped || !ballInFrontOfGoalLine()) return;
     if (pos.y - beginPos.y <= 0.0f) return;
     if (glm::length(pos - beginPos) < minDistance) return;
     const auto hit = world().service<engine::PhysicsWorld>().raycast(
@@ -215,6 +217,7 @@ void Shoot::reset(float x, float z) {
     _isShoot = false;
     _isShooting = true;
     _canControlBall = true;
+    _kicksStopped = false;
     _swipeBeforeKick = false;
 
     _ball->setVelocity(glm::vec3(0.0f));
@@ -258,6 +261,13 @@ engine::Routine Shoot::disableTouchAtEndOfFrame() {
 
 void Shoot::enableEffect() {
     _effect->time = 1.0f;
+}
+
+bool Shoot::ballInFrontOfGoalLine() const {
+    // The goal line runs along z = 0, the kicks go toward +z.
+    const auto* sphere = _cachedTrans->getComponent<engine::SphereCollider>();
+    const float radius = sphere ? sphere->radius() : 0.0f;
+    return _cachedTrans->position().z < -radius;
 }
 
 engine::SceneObject* Shoot::ballObject() const {

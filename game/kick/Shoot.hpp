@@ -82,6 +82,14 @@ public:
     float BallPositionZ() const { return _ballPostitionZ; }
     void BallPositionZ(float z) { _ballPostitionZ = z; }
 
+    // Whether the ball lies wholly in front of the goal line, the only place a kick starts from:
+    // a ball on or over the line is in the goal mouth, the net or behind the goal.
+    bool ballInFrontOfGoalLine() const;
+    // No kick launches, by swipe or by the computer, until the next turn: play is over (a
+    // match's result is shown).
+    void stopKicks() { _kicksStopped = true; }
+    bool kicksStopped() const { return _kicksStopped; }
+
     bool isShooting() const { return _isShooting; }
     bool isShoot() const { return _isShoot; }
     bool canControlBall() const { return _canControlBall; }
@@ -97,6 +105,7 @@ protected:
     bool _isShooting = false;
     bool _isShoot = false;
     bool _canControlBall = false;
+    bool _kicksStopped = false;
 
     // The ball's object and its aim frame (the ball's parent), which turns vectors between its
     // axes and the world's.

@@ -58,6 +58,11 @@ float SlowMotion::stepTimeScale() {
 
 void SlowMotion::reset() {
     _slowMotionActive = false;
+    // A turn that puts the ball in range has no kick in play: slow motion on the resting ball
+    // would fire at once. The next kick chooses afresh.
+    if (const Shoot* kick = Shoot::share.get();
+        kick && glm::distance(kick->ballObject()->position(), sceneObject().position()) < _slowMotionRange)
+        _slowMotion = false;
     setEnabled(true);
     world().time().setTimeScale(1.0f);
 }

@@ -11,12 +11,25 @@
 
 namespace game {
 
+void RecordDebug::onSetUp() {
+    share = this;
+}
+
 void RecordDebug::onStart() {
     moments::Shoot::EventDidPrepareNewTurn.add<&RecordDebug::OnPreparedNextTurn>(this);
+    moments::Shoot::EventShoot.add<&RecordDebug::OnShoot>(this);
 }
 
 void RecordDebug::onDestroyed() {
     moments::Shoot::EventDidPrepareNewTurn.remove<&RecordDebug::OnPreparedNextTurn>(this);
+    moments::Shoot::EventShoot.remove<&RecordDebug::OnShoot>(this);
+}
+
+void RecordDebug::onAfterFrame() {
+    // Both replays end on their own clocks, or at Stop: over once neither runs.
+    const bool replaying = isReplaying();
+    if (_wasReplaying && !replaying && _replayTurn) EventReplayFinished.raise();
+    _wasReplaying = replaying;
 }
 
 void RecordDebug::Replay() {
@@ -28,6 +41,7 @@ void RecordDebug::Replay() {
     kick.BallPositionZ(spot.z);
     // The turn controller's new turn on its stored spot.
     world().service<TurnReset>().run(glm::vec2(kick.BallPositionX(), kick.BallPositionZ()));
+    _replayTurn = true;
     _pending = true;
     startRoutine(startAfterDelay());
 }
@@ -55,6 +69,12 @@ void RecordDebug::OnPreparedNextTurn() {
     // Another new turn before the start: the ball is no longer where the replay begins.
     stopAllRoutines();
     _pending = false;
+    _replayTurn = false;
+}
+
+void RecordDebug::OnShoot() {
+    // A live kick takes the turn over from the replay; its verdict carries the turn cycle on.
+    _replayTurn = false;
 }
 
 bool RecordDebug::isReplaying() const {

@@ -1,6 +1,7 @@
 #include "game/striker/ShootAI.hpp"
 
 #include "engine/core/Conventions.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace game {
 
@@ -92,6 +94,18 @@ void ShootAI::shoot() {
 }
 
 void ShootAI::shoot(Direction shootDirection, float curveLevel, float difficulty) {
+    if (kicksStopped()) {
+        engine::Log::warning("ShootAI: no computer shot once play is over, until the next turn");
+        return;
+    }
+    // From the net or behind the goal a shot would be judged where it starts, and its spot would
+    // become the one the next turn and the replay go back to.
+    if (!ballInFrontOfGoalLine()) {
+        const glm::vec3 ball = _cachedTrans->position();
+        engine::Log::warning("ShootAI: no computer shot from on or behind the goal line (the ball lies at z = " +
+                             std::to_string(ball.z) + " m)");
+        return;
+    }
     EventShoot.raise();
     _isShootByAI = true;
     _ballPath.clear();

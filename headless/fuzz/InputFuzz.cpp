@@ -403,8 +403,10 @@ void Driver::onSceneActivated(const engine::SceneManager::SceneInfo& scene) {
 
 void Driver::onKick() {
     ++report_.kicks;
-    // The computer's shot takes the ball wherever it is, a kick in flight too, whose judging it
-    // replaces: that kick ends there, as at a new turn.
+    if (const glm::vec3 ball = game::Shoot::share->ballObject()->position(); ball.z >= 0.0f)
+        fail("a kick launched from on or behind the goal line, the ball at " + text(ball));
+    // The computer's shot takes the ball wherever it lies in front of the goal, a kick in flight
+    // too, whose judging it replaces: that kick ends there, as at a new turn.
     if (kickPending_) ++report_.replacedKicks;
     kickPending_ = true;
     kickTime_ = world().time().time();
@@ -421,6 +423,10 @@ void Driver::onNewTurn() {
     ++report_.newTurns;
     kickPending_ = false;
     newTurnThisFrame_ = true;
+    // A turn's spot is the one "Same spot" and a replay go back to.
+    if (const game::Shoot& shoot = *game::Shoot::share; shoot.BallPositionZ() >= 0.0f)
+        fail("a new turn put the ball on or behind the goal line, at (" + text(shoot.BallPositionX()) + ", " +
+             text(shoot.BallPositionZ()) + ")");
     if (BodyPassWatch* watch = watch_.get()) watch->restart(); // the ball was put there, it did not fly
 }
 

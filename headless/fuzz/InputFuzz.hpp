@@ -25,6 +25,8 @@ namespace scenes {
 // - every launched kick is judged exactly once, within kVerdictWithin seconds of game time,
 //   unless a new turn, a new scene or another kick of the ball (the computer's shot replaces
 //   one in flight) comes first (at each kick, verdict and new turn);
+// - every kick launches with the ball's centre in front of the goal line, and every new turn puts
+//   the ball on a spot in front of it (at each kick and new turn);
 // - after every new turn the clock runs at 1, unless an ended level's panel (the campaign's) or
 //   an ad holds it, which is counted under its name (at the end of the frame of the turn);
 // - the ball's centre never goes below the ground nor inside a post, the bar or a wall player

@@ -38,6 +38,7 @@ void buildReplay(engine::World& world) {
     descriptions.add(
         Describe<game::ShootRecord>(ball, "ShootRecord").field("fullRecord", &game::ShootRecord::fullRecord));
     descriptions.add(Describe<game::RecordDebug>(debug, "RecordDebug")
+                         .event("EventReplayFinished", game::RecordDebug::EventReplayFinished)
                          .operation("Replay", [](game::RecordDebug& d) { d.Replay(); })
                          .operation("StopReplay", [](game::RecordDebug& d) { d.StopReplay(); }));
 }

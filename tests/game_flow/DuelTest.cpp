@@ -2,9 +2,11 @@
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Slider.hpp"
+#include "game/flow/PairMatch.hpp"
 #include "game/flow/SimpleMatchLogic.hpp"
 #include "game/keeper/GoalKeeperHorizontalFly.hpp"
 #include "game/presentation/SwitchCamera.hpp"
+#include "game/shared/TurnReset.hpp"
 #include "game/wall/Wall.hpp"
 
 #include <cmath>
@@ -160,3 +162,51 @@ TEST_F(Duel, TheStrengthSliderPicksOneOfFourSteps) {
     EXPECT_EQ(match()._curveLevel, 0.4f);
     EXPECT_EQ(match()._difficultyShootLevel, 0.25f);
 }
+
+namespace {
+
+// Either match, on its own scene.
+class MatchResult : public MatchFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    MatchResult() : MatchFixture(GetParam()) {}
+    game::PairMatch& match() { return *world().findComponent<game::PairMatch>(); }
+    void swipe() {
+        const game::SwipePlan plan = game::SwipePlan::toward(striker(), kMiddle);
+        world().input().pressPointer(plan.press);
+        frames(1);
+        world().input().movePointer(plan.release);
+        frames(1);
+        world().input().releasePointer();
+    }
+};
+
+} // namespace
+
+TEST_P(MatchResult, NothingKicksOrCountsOnceAMatchOfNoPairsHasShownItsResult) {
+    // The first kicker's swipe flies as the restart ends the match: its verdict comes after the
+    // result and counts for no one.
+    match().maxTurn = 0;
+    goalFor(Goal::Empty);
+    swipe();
+    ASSERT_EQ(kicks(), 1u);
+    widget<engine::Button>("RestartButton").click();
+    ASSERT_TRUE(resultShown());
+    EXPECT_EQ(text("ResultText"), "Duel");
+    ASSERT_TRUE(untilVerdict());
+    seconds(3.0f);
+    EXPECT_EQ(text("ResultText"), "Duel");
+
+    // The ball still on its spot after a new turn: neither a swipe nor a computer shot kicks it.
+    world().service<game::TurnReset>().run(glm::vec2(0.0f, -20.0f));
+    widget<engine::Button>("RestartButton").click();
+    swipe();
+    striker().shoot();
+    seconds(3.0f);
+    EXPECT_EQ(kicks(), 1u);
+    EXPECT_EQ(text("ResultText"), "Duel");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothMatches, MatchResult, ::testing::Values("duel", "duel-2p"),
+                         [](const ::testing::TestParamInfo<const char*>& p) {
+                             return std::string(p.param) == "duel" ? "Duel" : "TwoPlayers";
+                         });

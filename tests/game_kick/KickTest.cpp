@@ -51,6 +51,22 @@ TEST_F(Kick, DragsThatAreNotUpwardLongEnoughOrOffTheBallDoNotLaunch) {
     EXPECT_EQ(count("Shoot.EventShoot"), 1u);
 }
 
+TEST_F(Kick, NoSwipeLaunchesABallOnOrBehindTheGoalLine) {
+    // In the net, on the line (the ball is 0.11 m round), behind the goal beside it; and a spot
+    // just in front, from which the same swipe kicks.
+    const struct {
+        glm::vec2 spot;
+        bool kicks;
+    } cases[] = {{{0.0f, 2.0f}, false}, {{0.0f, -0.05f}, false}, {{20.0f, 3.0f}, false}, {{0.0f, -0.5f}, true}};
+    for (const auto& c : cases) {
+        placeBall(c.spot.x, c.spot.y);
+        const std::size_t before = count("Shoot.EventShoot");
+        drag(ballPixel(), {ballPixel() + glm::vec2(0.0f, 300.0f)});
+        release();
+        EXPECT_EQ(count("Shoot.EventShoot") - before, c.kicks ? 1u : 0u) << c.spot.x << ", " << c.spot.y;
+    }
+}
+
 TEST_F(Kick, StraightLaunchHasNoSpinAndAnAngledOneTurnsTowardItsSide) {
     const glm::vec2 goal = pixelOf({0.0f, 1.0f, 2.0f});
     drag(goal - glm::vec2(0.0f, 300.0f), {goal});

@@ -120,6 +120,19 @@ TEST_F(SlowMotionTest, AResetDuringSlowMotionRestoresNormalSpeedAtOnceAndRearms)
     EXPECT_TRUE(slowedKick()) << "the next chosen kick is slowed again";
 }
 
+TEST_F(SlowMotionTest, ATurnThatPutsTheBallNearTheGoalCentreSlowsNothingUntilAKick) {
+    // A replay goes back to where its kick was launched, which for a computer shot may be a ball
+    // that rolled back out of the net: a metre from the line, inside the range.
+    slow()._mode = "Always";
+    ASSERT_TRUE(slowedKick());
+    const std::size_t from = session->trace().lines().size();
+    placeBall(2.0f, -0.9f);
+    frames(60);
+    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_TRUE(scalesSince(from).empty());
+    EXPECT_TRUE(slowedKick()) << "the next kick is slowed as chosen";
+}
+
 TEST_F(SlowMotionTest, PauseFreezesTheGameAndUnpauseResumesTheSlowMotionWhereItWas) {
     slow()._mode = "Always";
     placeBall(0.0f, -16.0f);

@@ -32,8 +32,12 @@ TEST(ReplayScenario, ThePhysicsEndsTheReplayedKickAsItEndedTheKick) {
     const auto verdicts = session.trace().linesOf("GoalDetermine.EventFinishShoot");
     ASSERT_EQ(verdicts.size(), 1u);
     EXPECT_TRUE(verdicts[0]["isGoal"].get<bool>());
+    // The replay's new turn, the scenario's call of frame 100, and the one that follows its end.
     const auto turns = session.trace().linesOf("Shoot.EventDidPrepareNewTurn");
-    const int replayTurn = turns.back()["frame"];
+    ASSERT_GE(turns.size(), 3u);
+    const int replayTurn = turns[turns.size() - 2]["frame"];
+    ASSERT_EQ(replayTurn, 100);
+    const int nextTurn = turns.back()["frame"];
     // The capture ended with the ball on the goal line: the frames after it are the physics'.
     const int launch = shots[0]["frame"];
     const int handOver = launch + static_cast<int>(game::ShootRecord::share->ballRecordPosRot.size()) - 1;
@@ -46,7 +50,7 @@ TEST(ReplayScenario, ThePhysicsEndsTheReplayedKickAsItEndedTheKick) {
         const int frame = line["frame"];
         const Contact c{frame, line["other"]};
         if (frame > handOver && frame < replayTurn) kick.push_back(c);
-        if (frame > replayStart) replay.push_back(c);
+        if (frame > replayStart && frame < nextTurn) replay.push_back(c);
     }
     ASSERT_GE(kick.size(), 3u);
     ASSERT_GE(replay.size(), kick.size());

@@ -1,10 +1,12 @@
 #include "ReplayFixture.hpp"
 
 #include "engine/core/SceneObject.hpp"
+#include "game/flow/AutoResetAfterShootFinish.hpp"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <numeric>
+#include <string>
 #include <vector>
 
 namespace {
@@ -297,3 +299,64 @@ TEST_F(ReplayFixture, BeforeTheFirstKickThereIsNothingToReplay) {
     EXPECT_EQ(levels().mode(), game::GoalKeeperLevel::Mode::AI);
     EXPECT_LT(glm::length(ballPosition() - spot), 0.06f) << "the ball only settles on its spot";
 }
+
+namespace {
+
+// Each scene with a replay and a turn cycle of its own.
+class SceneReplay : public ReplayFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    SceneReplay() : ReplayFixture(GetParam()) {}
+    bool computerKicks() const { return std::string(GetParam()) != "swipe"; }
+    float resetAfter() { return world().findComponent<game::AutoResetAfterShootFinish>()->resetAfter; }
+    float now() { return world().time().time(); }
+    // Frames until another line of `event`, at most `limit`: whether one came.
+    bool until(const std::string& event, int limit = 900) {
+        const std::size_t before = count(event);
+        for (int i = 0; i < limit && count(event) == before; ++i)
+            frames(1);
+        return count(event) > before;
+    }
+};
+
+} // namespace
+
+TEST_P(SceneReplay, NoKickFallsInAReplaysTurnAndTheNextTurnFollowsItsEndAsAVerdict) {
+    if (computerKicks()) {
+        ASSERT_TRUE(until("Shoot.EventShoot")) << "the computer's first kick";
+        ASSERT_TRUE(until("GoalDetermine.EventFinishShoot"));
+    } else {
+        newTurn(kSpot);
+        ASSERT_TRUE(kickToVerdict(kAtKeeper));
+    }
+    // "Replay" late in the next turn: that turn's own kick falls due while the replay waits to
+    // start, the replay's new turn's while it plays.
+    ASSERT_TRUE(until("Shoot.EventDidPrepareNewTurn"));
+    frames(54);
+    const std::size_t kicks = count("Shoot.EventShoot");
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "played out");
+        startReplay();
+        if (stopped) {
+            frames(10);
+            panel().StopReplay();
+        }
+        for (int i = 0; i < 1200 && panel().isReplaying(); ++i)
+            frames(1);
+        ASSERT_FALSE(panel().isReplaying());
+        const float end = now();
+        ASSERT_TRUE(until("Shoot.EventDidPrepareNewTurn")) << "the turn cycle goes on";
+        EXPECT_NEAR(now() - end, resetAfter(), 1.5f * kFrame);
+        EXPECT_EQ(count("Shoot.EventShoot"), kicks) << "no kick in the replay's turn";
+    }
+    // The turn after the replay is a turn like any: the computer kicks in it.
+    if (computerKicks()) {
+        EXPECT_TRUE(until("Shoot.EventShoot", 120));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayScenes, SceneReplay, ::testing::Values("swipe", "computer-kicks", "player-keeps"),
+                         [](const ::testing::TestParamInfo<const char*>& p) {
+                             std::string name = p.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });

@@ -155,17 +155,18 @@ TEST_F(ShotExecution, ASecondShotReplacesThePathAndItsMarkers) {
         EXPECT_FALSE(old) << "the first shot's markers are gone";
 }
 
-TEST_F(ShotExecution, AShotAfterTheVerdictMovesNothingAndTheNextResetClearsIt) {
+TEST_F(ShotExecution, AShotAfterTheVerdictFromTheNetIsRefusedAndMovesNothing) {
     newTurn(0.0f, -18.0f);
     striker().shoot(Direction::Right, 0.5f, 0.5f);
     ASSERT_TRUE(untilVerdict().has_value());
     frames(60);
+    ASSERT_GT(ball().position().z, 0.0f) << "the ball lies in the net";
+    const std::size_t kicks = count("Shoot.EventShoot");
     striker().shoot(Direction::Left, 0.5f, 0.5f);
     const glm::vec3 before = ball().velocity();
     frames(1);
-    // Only physics acted on the ball (it rolls in the net or on the grass), nothing aimed it anew.
+    // Only physics acted on the ball (it rolls in the net), nothing aimed it anew.
     EXPECT_LT(glm::length(ball().velocity() - before), 0.5f);
-    EXPECT_TRUE(striker().isShootByAI());
-    newTurn(0.0f, -18.0f);
+    EXPECT_EQ(count("Shoot.EventShoot"), kicks);
     EXPECT_FALSE(striker().isShootByAI());
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -79,6 +81,38 @@ TEST(StrikerScenario, ComputerKicksFromAnySpotTheRunnerAcceptsStayFinite) {
             for (const char* part : {"position", "velocity"})
                 for (const auto& v : end["ball"][part])
                     EXPECT_TRUE(std::isfinite(v.get<double>())) << spot << " limit " << limit << " " << part;
+        }
+    }
+}
+
+TEST(StrikerScenario, NoComputerShotStartsOnOrBehindTheGoalLine) {
+    // The ball's radius is 0.11 m: a centre 0.05 m before the line has the ball on it.
+    const struct {
+        const char* spot;
+        bool kicks;
+    } cases[] = {
+        {"[-4, -20]", true}, {"[-3, -1]", true},   {"[0, -0.05]", false},
+        {"[0, 2]", false},   {"[25, 0.5]", false}, {"[0, 10000]", false},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::string(R"({"scene": "swipe", "frames": 30, "script": [
+            {"frame": 1, "call": "ShootAI.willBeShootByUser", "args": [false]},
+            {"frame": 1, "call": "TurnReset.newTurn", "args": )") +
+                                 c.spot + R"(},
+            {"frame": 2, "call": "ShootAI.shoot"}]})";
+        const auto result = runScenario(text);
+        ASSERT_TRUE(std::holds_alternative<Lines>(result)) << std::get<std::string>(result);
+        const Lines& lines = std::get<Lines>(result);
+        EXPECT_EQ(linesOf(lines, "Shoot.EventShoot").size(), c.kicks ? 1u : 0u) << c.spot;
+        std::vector<std::string> warnings;
+        for (const auto& line : linesOf(lines, "log"))
+            if (line["level"] == "warning") warnings.push_back(line["text"]);
+        if (c.kicks) {
+            EXPECT_TRUE(warnings.empty()) << c.spot << ": " << warnings.front();
+        } else {
+            ASSERT_EQ(warnings.size(), 1u) << c.spot;
+            EXPECT_EQ(warnings[0].rfind("ShootAI: no computer shot from on or behind the goal line", 0), 0u)
+                << warnings[0];
         }
     }
 }

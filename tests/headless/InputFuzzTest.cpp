@@ -3,6 +3,9 @@
 #include "engine/physics/Collider.hpp"
 #include "game/judging/GoalDetermine.hpp"
 #include "game/keeper/GoalKeeper.hpp"
+#include "game/kick/Shoot.hpp"
+#include "game/moments/Shoot.hpp"
+#include "game/shared/TurnReset.hpp"
 
 #include <gmock/gmock.h>
 #include <limits>
@@ -215,6 +218,23 @@ TEST(InputFuzz, RunsThatFoundFaultsStayClean) {
     }
 }
 
+// Runs in which the computer shot from the net or from behind the goal, so that the shot's spot
+// became the next turn's, and one in which a replay put the ball back on a spot a metre before the
+// line where slow motion fired on it at rest: replayed whole, every CI run.
+TEST(InputFuzz, RunsThatShotFromTheGoalMouthStayClean) {
+    const InputFuzz::Settings runs[] = {
+        {"duel", 10000008, 5000, {}, nullptr},          {"duel-2p", 11000044, 5000, {}, nullptr},
+        {"swipe", 31000029, 5000, {}, nullptr},         {"computer-kicks", 32000019, 5000, {}, nullptr},
+        {"player-keeps", 33000071, 5000, {}, nullptr},  {"duel-2p", 59000075, 5000, {}, nullptr},
+        {"computer-kicks", 8000006, 5000, {}, nullptr},
+    };
+    for (const auto& run : runs) {
+        const InputFuzz::Report report = InputFuzz::run(run);
+        EXPECT_FALSE(report.failure) << *report.failure;
+        EXPECT_EQ(report.frames, run.frames) << run.scene << " " << run.seed;
+    }
+}
+
 namespace {
 
 // The game broken on purpose, one way per component, from its first frame on (once the driver's
@@ -228,7 +248,9 @@ public:
         KeeperNaN,
         BarLetsThrough,
         GroundLetsThrough,
-        KeeperLetsThrough
+        KeeperLetsThrough,
+        TurnBehindTheGoal,
+        KickFromTheNet
     };
     explicit Breakage(Kind kind) : kind_(kind) {}
 
@@ -274,6 +296,13 @@ private:
         case KeeperLetsThrough:
             letThrough([](const engine::SceneObject& o) { return o.compareTag("Player"); });
             break;
+        case TurnBehindTheGoal:
+            world().service<game::TurnReset>().run(glm::vec2(0.0f, 2.0f));
+            break;
+        case KickFromTheNet:
+            game::Shoot::share->ballObject()->setPosition({0.0f, 0.5f, 2.0f});
+            game::moments::Shoot::EventShoot.raise();
+            break;
         default:
             break;
         }
@@ -300,6 +329,8 @@ TEST(InputFuzz, EachInvariantBrokenOnPurposeIsReportedWithItsRun) {
         {Breakage::BarLetsThrough, "computer-kicks", "inside Crossbar"},
         {Breakage::GroundLetsThrough, "swipe", "below Ground"},
         {Breakage::KeeperLetsThrough, "computer-kicks", "of the way to the middle of a keeper bone"},
+        {Breakage::TurnBehindTheGoal, "swipe", "a new turn put the ball on or behind the goal line, at (0, 2)"},
+        {Breakage::KickFromTheNet, "swipe", "a kick launched from on or behind the goal line, the ball at (0, 0.5, 2)"},
     };
     for (const auto& c : cases) {
         InputFuzz::Settings run{c.scene, 77, 20000, {}, nullptr};
