@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace app {
@@ -12,7 +13,7 @@ namespace {
 
 // The next mipmap level down: each texel the mean of the 2 x 2 above it (an odd last row or column
 // folds into the one before).
-std::vector<std::uint8_t> halve(const std::vector<std::uint8_t>& rgba, int width, int height, int& halfWidth,
+std::vector<std::uint8_t> halve(std::span<const std::uint8_t> rgba, int width, int height, int& halfWidth,
                                 int& halfHeight) {
     halfWidth = std::max(1, width / 2);
     halfHeight = std::max(1, height / 2);
@@ -50,13 +51,16 @@ GLuint TextureUploader::upload(const engine::Texture& texture) {
                  texture.pixels().data());
     // The smaller levels made here: a software driver builds its mipmaps with a shader it first has
     // to compile, a tenth of a second at start-up for each new texture shape.
-    std::vector<std::uint8_t> level = texture.pixels();
+    // Each level is made from the one above; the first from the texture's own pixels, not a copy.
+    std::vector<std::uint8_t> level;
+    std::span<const std::uint8_t> above = texture.pixels();
     int width = texture.width();
     int height = texture.height();
     for (GLint index = 1; width > 1 || height > 1; ++index) {
         int halfWidth = 0;
         int halfHeight = 0;
-        level = halve(level, width, height, halfWidth, halfHeight);
+        level = halve(above, width, height, halfWidth, halfHeight);
+        above = level;
         width = halfWidth;
         height = halfHeight;
         glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());

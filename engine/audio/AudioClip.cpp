@@ -1,9 +1,8 @@
 #include "engine/audio/AudioClip.hpp"
 
+#include "engine/core/FileBytes.hpp"
 #include "engine/core/Log.hpp"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -42,6 +41,9 @@ std::optional<std::string> unsupported(const WavFormat& format) {
     if (format.bitsPerSample != 16) return std::to_string(format.bitsPerSample) + "-bit samples";
     if (format.channels != 1 && format.channels != 2) return std::to_string(format.channels) + " channels";
     if (format.sampleRate == 0) return std::string("a sample rate of 0");
+    if (format.sampleRate > AudioClip::kMaxSampleRate)
+        return "a sample rate of " + std::to_string(format.sampleRate) + " Hz, over the " +
+               std::to_string(AudioClip::kMaxSampleRate) + " Hz limit";
     if (format.blockAlign != format.channels * 2) return "a block size of " + std::to_string(format.blockAlign);
     return std::nullopt;
 }
@@ -86,6 +88,13 @@ std::shared_ptr<AudioClip> decodeWav(const std::string& name, std::span<const st
                 return nullptr;
             }
             const std::size_t frames = size / format->blockAlign;
+            const double seconds = static_cast<double>(frames) / format->sampleRate;
+            if (seconds > AudioClip::kMaxSeconds) {
+                error = std::to_string(frames) + " frames at " + std::to_string(format->sampleRate) + " Hz last " +
+                        std::to_string(static_cast<long long>(seconds)) + " s, over the " +
+                        std::to_string(static_cast<int>(AudioClip::kMaxSeconds)) + " s limit";
+                return nullptr;
+            }
             std::vector<float> samples(frames * format->channels);
             for (std::size_t i = 0; i < samples.size(); ++i) {
                 const auto raw = static_cast<std::int16_t>(readLittle(bytes, body + 2 * i, 2));
@@ -124,14 +133,40 @@ std::shared_ptr<AudioClip> AudioClip::fromWavBytes(std::string name, std::span<c
     return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::fromWavFile(std::string name, const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        Log::warning("Audio clip " + name + " could not be read from " + file.string() + ".");
+namespace {
+
+// The clip, or null with the whole reason (after the clip's name) in `error`.
+std::shared_ptr<AudioClip> decodeWavFile(const std::string& name, const std::filesystem::path& file,
+                                         std::string& error) {
+    auto bytes = FileBytes::read(file, AudioClip::kMaxFileBytes, error);
+    if (!bytes) {
+        error = "is refused: the file " + error;
         return nullptr;
     }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    return fromWavBytes(std::move(name), bytes);
+    auto clip = decodeWav(name, *bytes, error);
+    if (!clip) error = "is not a 16-bit PCM WAV: " + error;
+    return clip;
+}
+
+} // namespace
+
+std::shared_ptr<AudioClip> AudioClip::fromWavFile(std::string name, const std::filesystem::path& file) {
+    std::string error;
+    auto clip = decodeWavFile(name, file, error);
+    if (!clip) Log::warning("Audio clip " + name + " (" + file.string() + ") " + error + ".");
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::fromAssetFile(std::string name, const std::filesystem::path& file) {
+    std::string error;
+    if (auto clip = decodeWavFile(name, file, error)) return clip;
+    Log::warning("Audio clip " + name + " (" + file.string() + ") " + error + "; silence stands in.");
+    return silence(std::move(name));
+}
+
+std::shared_ptr<AudioClip> AudioClip::silence(std::string name) {
+    constexpr int kRate = 22050;
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), 1, kRate, std::vector<float>(kRate / 10)));
 }
 
 } // namespace engine

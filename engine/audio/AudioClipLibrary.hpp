@@ -18,12 +18,13 @@ public:
     explicit AudioClipLibrary(World& world) : world_(world) {}
 
     // Null when no such file exists, with nothing logged: a missing sound plays silently. A file
-    // that is there but cannot be decoded is reported.
+    // that is there but is refused (over a limit, not 16-bit PCM, corrupt) is reported once and
+    // kept as silence.
     std::shared_ptr<const AudioClip> load(std::string_view path);
 
 private:
     World& world_;
-    ResourceCache<AudioClip> cache_{".wav", &AudioClip::fromWavFile};
+    ResourceCache<AudioClip> cache_{".wav", &AudioClip::fromAssetFile};
 };
 
 } // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/render/Texture.hpp"
 
+#include "engine/core/FileBytes.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/PngCheck.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <stb/stb_image.h>
 
 namespace engine {
@@ -22,17 +22,27 @@ std::shared_ptr<Texture> Texture::fromPixels(std::string name, int width, int he
     return std::shared_ptr<Texture>(new Texture(std::move(name), width, height, std::move(rgba)));
 }
 
-std::shared_ptr<Texture> Texture::fromImageBytes(std::string name, std::span<const std::uint8_t> bytes) {
+namespace {
+
+// The decoded image, or null with the reason (after the texture's name) in `error`.
+std::shared_ptr<Texture> decode(const std::string& name, std::span<const std::uint8_t> bytes, std::string& error) {
+    if (bytes.size() > Texture::kMaxFileBytes) {
+        error = "is refused: " + std::to_string(bytes.size()) + " bytes, over the " +
+                FileBytes::mebibytes(Texture::kMaxFileBytes) + " limit for the file";
+        return nullptr;
+    }
+    if (auto refusal = PngCheck::refusal(bytes, Texture::kMaxSide, Texture::kMaxDecodedBytes)) {
+        error = "is refused: " + *refusal;
+        return nullptr;
+    }
     int width = 0;
     int height = 0;
     int channelsInFile = 0;
     stbi_uc* decoded =
-        bytes.size() > static_cast<std::size_t>(INT32_MAX)
-            ? nullptr
-            : stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channelsInFile, 4);
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channelsInFile, 4);
     if (!decoded) {
         const char* reason = stbi_failure_reason();
-        Log::warning("Texture " + name + " could not be decoded: " + (reason ? reason : "unknown error") + ".");
+        error = std::string("could not be decoded: ") + (reason ? reason : "unknown error");
         return nullptr;
     }
     // Files store the top row first; flip so that row 0 is the bottom.
@@ -43,17 +53,43 @@ std::shared_ptr<Texture> Texture::fromImageBytes(std::string name, std::span<con
         std::copy(source, source + rowBytes, rgba.begin() + static_cast<std::ptrdiff_t>(row * rowBytes));
     }
     stbi_image_free(decoded);
-    return std::shared_ptr<Texture>(new Texture(std::move(name), width, height, std::move(rgba)));
+    return Texture::fromPixels(name, width, height, std::move(rgba));
+}
+
+std::shared_ptr<Texture> decodeFile(const std::string& name, const std::filesystem::path& file, std::string& error) {
+    auto bytes = FileBytes::read(file, Texture::kMaxFileBytes, error);
+    if (!bytes) {
+        error = "is refused: the file " + error;
+        return nullptr;
+    }
+    return decode(name, *bytes, error);
+}
+
+} // namespace
+
+std::shared_ptr<Texture> Texture::fromImageBytes(std::string name, std::span<const std::uint8_t> bytes) {
+    std::string error;
+    auto texture = decode(name, bytes, error);
+    if (!texture) Log::warning("Texture " + name + " " + error + ".");
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::fromImageFile(std::string name, const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        Log::warning("Texture " + name + " could not be read from " + file.string() + ".");
-        return nullptr;
-    }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    return fromImageBytes(std::move(name), bytes);
+    std::string error;
+    auto texture = decodeFile(name, file, error);
+    if (!texture) Log::warning("Texture " + name + " (" + file.string() + ") " + error + ".");
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::fromAssetFile(std::string name, const std::filesystem::path& file) {
+    std::string error;
+    if (auto texture = decodeFile(name, file, error)) return texture;
+    Log::warning("Texture " + name + " (" + file.string() + ") " + error + "; a plain placeholder stands in.");
+    return placeholder(std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::placeholder(std::string name) {
+    return std::shared_ptr<Texture>(new Texture(std::move(name), 1, 1, std::vector<std::uint8_t>(4, 255)));
 }
 
 glm::u8vec4 Texture::pixel(int x, int y) const {

@@ -18,12 +18,13 @@ public:
     explicit TextureLibrary(World& world) : world_(world) {}
 
     // Null when no such image exists; nothing is logged then, since a scene may ask for an
-    // optional texture. A file that is there but cannot be decoded is reported.
+    // optional texture. A file that is there but is refused (over a limit, not a PNG, corrupt) is
+    // reported once and kept as the plain placeholder.
     std::shared_ptr<Texture> load(std::string_view path);
 
 private:
     World& world_;
-    ResourceCache<Texture> cache_{".png", &Texture::fromImageFile};
+    ResourceCache<Texture> cache_{".png", &Texture::fromAssetFile};
 };
 
 } // namespace engine

@@ -49,6 +49,40 @@ TEST_F(AudioClipLibraryTest, MissingClipsAreNullWithoutALogLine) {
     EXPECT_TRUE(log.lines().empty());
 }
 
+TEST_F(AudioClipLibraryTest, ARefusedFileIsReportedOnceAndSilenceStandsIn) {
+    struct Case {
+        const char* path;
+        WavBuilder wav;
+        std::uintmax_t size; // grown, sparse, to this many bytes
+        const char* reason;
+    };
+    const std::vector<Case> cases{
+        {"Sound/whistle", WavBuilder().format(3, 1, 8000, 32).samples({0, 0}), 0, "not PCM"},
+        {"Sound/BG_crowd", WavBuilder::pcm16(2, 44100, {0, 0}), (16u << 20) + 1, "16 MiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::filesystem::path file = assets.path() / (std::string(c.path) + ".wav");
+        c.wav.writeTo(file);
+        if (c.size > 0) std::filesystem::resize_file(file, c.size);
+        LogCapture log;
+        auto& library = world.service<AudioClipLibrary>();
+        const auto clip = library.load(c.path);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->name(), c.path);
+        EXPECT_GT(clip->frameCount(), 0u);
+        for (const float sample : clip->samples())
+            ASSERT_EQ(sample, 0.0f);
+        EXPECT_EQ(library.load(c.path), clip);
+        ASSERT_EQ(log.lines().size(), 1u);
+        const auto& line = log.lines()[0];
+        EXPECT_EQ(line.level, engine::LogLevel::Warning);
+        EXPECT_NE(line.text.find(file.string()), std::string::npos) << line.text;
+        EXPECT_NE(line.text.find(c.reason), std::string::npos) << line.text;
+        EXPECT_NE(line.text.find("silence"), std::string::npos) << line.text;
+    }
+}
+
 TEST(AudioClip, ReadsStereoAndSkipsUnknownAndOddSizedChunks) {
     WavBuilder wav;
     wav.chunk("LIST", {'I', 'N', 'F', 'O', 'x'}) // odd length: followed by a pad byte
@@ -87,6 +121,10 @@ TEST(AudioClip, UnplayableDataIsRefusedWithTheReason) {
     };
     auto truncated = WavBuilder::pcm16(1, 8000, {1, 2, 3, 4}).bytes();
     truncated.resize(truncated.size() - 3);
+    // A header written before the length was known: the data chunk claims 4 GB.
+    auto unbounded = WavBuilder::pcm16(1, 8000, {1, 2}).bytes();
+    for (std::size_t i = unbounded.size() - 8; i < unbounded.size() - 4; ++i)
+        unbounded[i] = 0xFF;
     const std::vector<Case> cases{
         {"not RIFF", {'R', 'I', 'F', 'X', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}, "RIFF/WAVE"},
         {"8-bit", WavBuilder().format(1, 1, 8000, 8).samples({0}).bytes(), "8-bit"},
@@ -95,6 +133,9 @@ TEST(AudioClip, UnplayableDataIsRefusedWithTheReason) {
         {"data first", WavBuilder().samples({0}).format(1, 1, 8000, 16).bytes(), "before the format"},
         {"no data", WavBuilder().format(1, 1, 8000, 16).bytes(), "no sample data"},
         {"truncated", truncated, "past the end"},
+        {"claims 4 GB", unbounded, "past the end"},
+        {"61 s long", WavBuilder::pcm16(1, 1, std::vector<std::int16_t>(61)).bytes(), "60 s"},
+        {"a rate of 400 kHz", WavBuilder::pcm16(2, 400000, {0, 0}).bytes(), "192000 Hz"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -105,4 +146,15 @@ TEST(AudioClip, UnplayableDataIsRefusedWithTheReason) {
         EXPECT_NE(log.lines()[0].text.find("Sound/broken"), std::string::npos) << log.lines()[0].text;
         EXPECT_NE(log.lines()[0].text.find(c.reason), std::string::npos) << log.lines()[0].text;
     }
+}
+
+TEST(AudioClip, ClipsAtTheLimitsAreRead) {
+    LogCapture log;
+    const auto minute = WavBuilder::pcm16(1, 1, std::vector<std::int16_t>(60)).bytes();
+    const auto fastest = WavBuilder::pcm16(2, 192000, {0, 0}).bytes();
+    const auto longClip = AudioClip::fromWavBytes("minute", minute);
+    ASSERT_NE(longClip, nullptr);
+    EXPECT_FLOAT_EQ(longClip->length(), 60.0f);
+    EXPECT_NE(AudioClip::fromWavBytes("fastest", fastest), nullptr);
+    EXPECT_TRUE(log.lines().empty());
 }
