@@ -156,7 +156,7 @@ TEST_F(CampaignLevel, PauseShowsItsPanelAndAsksForAnAdWithoutStoppingPlay) {
     frames(1);
     game::ADManager* ads = game::ADManager::instance.get();
     ASSERT_NE(ads, nullptr);
-    ASSERT_FALSE(ads->_interstitialAd) << "still loading: the request shows nothing";
+    ASSERT_FALSE(ads->adOf(game::ADManager::kInterstitial)) << "still loading: the request shows nothing";
     SoccerGameplay::instance->pause_btn_click();
     EXPECT_TRUE(shown("PausePanel"));
     EXPECT_EQ(world().time().timeScale(), 1.0f);
@@ -167,7 +167,7 @@ TEST_F(CampaignLevel, PauseShowsItsPanelAndAsksForAnAdWithoutStoppingPlay) {
     EXPECT_FALSE(shown("PausePanel"));
 
     frames(60);
-    ASSERT_TRUE(ads->_interstitialAd);
+    ASSERT_TRUE(ads->adOf(game::ADManager::kInterstitial));
     SoccerGameplay::instance->pause_btn_click();
     frames(1);
     EXPECT_TRUE(shown("AdsBreak"));
