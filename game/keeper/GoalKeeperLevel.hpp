@@ -3,6 +3,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 #include "game/moments/GoalKeeper.hpp"
 
 #include <memory>
@@ -29,7 +30,7 @@ public:
 
     GoalKeeperLevel();
 
-    inline static engine::Handle<GoalKeeperLevel> share;
+    inline static engine::WorldSlot<GoalKeeperLevel> share;
 
     static constexpr int kHumanLevel = 13;
 

@@ -108,6 +108,8 @@ ScenarioSession::ScenarioSession(Scenario scenario, std::ostream* traceOut)
 ScenarioSession::~ScenarioSession() = default;
 
 std::optional<std::string> ScenarioSession::prepare() {
+    // What the session does, it does in its own world, whichever this thread drove last.
+    world_.makeCurrent();
     auto& scenes = world_.service<engine::SceneManager>();
     SceneCatalog::registerAll(scenes);
     const auto index = scenes.indexOf(scenario_.scene);
@@ -195,6 +197,7 @@ std::optional<std::string> ScenarioSession::checkAgainstScene() {
 }
 
 void ScenarioSession::apply(const nlohmann::json& a) {
+    world_.makeCurrent();
     engine::Input& input = world_.input();
     auto& ui = world_.service<engine::UiSystem>();
     if (a.contains("pointer")) {
@@ -253,6 +256,7 @@ bool ScenarioSession::step() {
         over_ = true;
         return false;
     }
+    world_.makeCurrent();
     writer_.setFrame(frame_);
     const int countedBefore = writer_.counted();
     while (nextEntry_ < scenario_.script.size() && scenario_.script[nextEntry_].frame <= frame_)
@@ -271,6 +275,7 @@ void ScenarioSession::run() {
 }
 
 void ScenarioSession::writeEnd() {
+    world_.makeCurrent();
     Line end;
     if (game::Shoot* shoot = game::Shoot::share.get()) {
         end["ball"] =
