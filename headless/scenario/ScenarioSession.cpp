@@ -42,9 +42,9 @@ bool hasObject(const engine::World& world, const std::string& name) {
 }
 
 // The objects of every scene a run can reach: the scene it starts in, and the others of the
-// build. Those are built once a process, each on a world of its own with its set-up held back
-// (nothing of it runs), the first time a name is not in the start scene; their objects' names and
-// widget kinds are kept.
+// build. Those are built and set up once a process, each on a world of its own (which touches
+// nothing of the running one), the first time a name is not in the start scene; their objects'
+// names and widget kinds are kept.
 class ReachableScenes {
 public:
     explicit ReachableScenes(engine::World& start) : start_(start) {}
@@ -76,7 +76,6 @@ private:
                 engine::World world;
                 auto& scenes = world.service<engine::SceneManager>();
                 SceneCatalog::registerAll(scenes);
-                world.beginSetUpBatch();
                 scenes.activateNow(info.index);
                 for (const auto& o : world.objects()) {
                     unsigned& kinds = all[o->name()];
