@@ -47,11 +47,11 @@ struct SceneRow {
 
 // Every scene of the game by build index and name, in build order. The game opens on the lowest
 // index. A new scene is its folder, its builder's declaration above and a row here.
-inline constexpr std::array<SceneRow, 9> kSceneRows = [] {
+inline constexpr auto kSceneRows = [] {
     using enum SceneRow::Kind;
     using enum SceneRow::Preparation;
     // clang-format off
-    return std::array<SceneRow, 9>{{
+    return std::to_array<SceneRow>({
         // index, name, builder, preparation, kind, scene bar label, mode button (mode, object, label, loading panel)
         {0, "consent",        buildConsentScene,       None,      Menu, {},          {}},
         {1, "loading",        buildLoadingScene,       None,      Menu, {},          {}},
@@ -62,7 +62,7 @@ inline constexpr std::array<SceneRow, 9> kSceneRows = [] {
         {6, "duel",           buildDuelScene,          PlayScene, Play, {},          {4, "ModeDuel", "Duel", "DuelLoadingPanel"}},
         {7, "duel-2p",        buildTwoPlayerDuelScene, PlayScene, Play, {},          {5, "ModeDuelTwoPlayers", "Two players", "DuelTwoPlayersLoadingPanel"}},
         {8, "campaign",       buildCampaignScene,      PlayScene, Play, {},          {1, "ModeCampaign", "Campaign", {}}},
-    }};
+    });
     // clang-format on
 }();
 
@@ -99,15 +99,19 @@ struct SceneOrder {
 };
 
 namespace detail {
-// No two rows share an index or a name, and every scene named above has a row.
+// No two rows share an index, a name or a mode button.
 constexpr bool sceneRowsAreApart() {
     for (std::size_t i = 0; i < kSceneRows.size(); ++i)
-        for (std::size_t j = i + 1; j < kSceneRows.size(); ++j)
-            if (kSceneRows[i].index == kSceneRows[j].index || kSceneRows[i].name == kSceneRows[j].name) return false;
+        for (std::size_t j = i + 1; j < kSceneRows.size(); ++j) {
+            const SceneRow& a = kSceneRows[i];
+            const SceneRow& b = kSceneRows[j];
+            if (a.index == b.index || a.name == b.name) return false;
+            if (a.modeButton.mode != 0 && a.modeButton.mode == b.modeButton.mode) return false;
+        }
     return true;
 }
 } // namespace detail
-static_assert(detail::sceneRowsAreApart(), "two scenes share a build index or a name");
+static_assert(detail::sceneRowsAreApart(), "two scenes share a build index, a name or a mode");
 static_assert(SceneOrder::kConsent >= 0 && SceneOrder::kLoading >= 0 && SceneOrder::kMainMenu >= 0 &&
                   SceneOrder::kSwipe >= 0 && SceneOrder::kComputerKicks >= 0 && SceneOrder::kPlayerKeeps >= 0 &&
                   SceneOrder::kDuel >= 0 && SceneOrder::kDuelTwoPlayers >= 0 && SceneOrder::kCampaign >= 0,
