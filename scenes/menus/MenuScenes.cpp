@@ -40,6 +40,13 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kBesideBigBanner{220.0f, -80.0f};
 constexpr const char* kPrivacyAddress = "https://example.org/setpiece/privacy";
 
+// The mode the selection sends on to level selection is the campaign's button.
+static_assert([] {
+    for (const SceneRow& row : SceneOrder::kScenes)
+        if (row.name == SceneOrder::kCampaignName) return row.modeButton.mode == game::SoccerModeSelection::kCampaign;
+    return false;
+}());
+
 // The scenes with a mode button, in the order of their modes, which is the panel's.
 std::vector<const SceneRow*> modeScenes(const SceneList& scenes) {
     std::vector<const SceneRow*> rows;
