@@ -6,6 +6,7 @@
 #include "game/kick/Shoot.hpp"
 #include "game/moments/Shoot.hpp"
 #include "game/shared/TurnReset.hpp"
+#include "scenes/data/SceneOrder.hpp"
 
 #include <gmock/gmock.h>
 #include <limits>
@@ -40,7 +41,13 @@ using scenes::InputFuzz;
 
 namespace {
 
-const std::vector<std::string> kScenes{"swipe", "computer-kicks", "player-keeps", "duel", "duel-2p", "campaign"};
+// The game's play scenes, in build order (a scene's place sets its seeds).
+const std::vector<std::string> kScenes = [] {
+    std::vector<std::string> names;
+    for (const scenes::SceneRow& row : scenes::SceneOrder::kScenes)
+        if (row.kind == scenes::SceneRow::Kind::Play) names.emplace_back(row.name);
+    return names;
+}();
 
 // Long enough for many turns and a few trips to other scenes; short enough that a failure
 // replays quickly.
