@@ -159,6 +159,19 @@ TEST(KeeperLevelTable, ThePanelsSliderAndThePlayersLevelCoverTheNewTable) {
     EXPECT_THAT(*beyond.error, ::testing::HasSubstr("0–14"));
 }
 
+TEST(KeeperLevelTable, TheCampaignMayNameTheNewLevel) {
+    const OneMoreLevel table;
+    nlohmann::json levels = nlohmann::json::parse(std::ifstream(table.assets.config("levels")));
+    for (auto& level : levels["levels"])
+        level["keeper"] = 13;
+    testsupport::writeBytes(table.assets.config("levels"), levels.dump());
+    const Played played = play("campaign", table.assets, "[]", 3);
+    ASSERT_FALSE(played.error) << *played.error;
+    EXPECT_TRUE(played.problems.empty()) << played.problems.front();
+    EXPECT_EQ(played.level, 13);
+    EXPECT_TRUE(played.levelsController);
+}
+
 TEST(KeeperLevelTable, TheBalanceReportListsEveryComputerLevelOfTheTable) {
     const OneMoreLevel table;
     const testsupport::TempDir folder;
