@@ -9,6 +9,7 @@
 #include "game/campaign/KickCounter.hpp"
 #include "game/campaign/LevelSetup.hpp"
 #include "game/campaign/SoccerGameplay.hpp"
+#include "game/keeper/GoalKeeperLevel.hpp"
 #include "game/screens/Loader.hpp"
 #include "scenes/data/Describe.hpp"
 #include "scenes/data/Descriptions.hpp"
@@ -171,13 +172,13 @@ void describe(Descriptions& d, game::SoccerGameplay& gameplay, game::GoalCounter
 // data "config/swipe" applies first.
 void buildCampaignScene(engine::World& world) {
     // A replay starts a turn of its own and would carry the ball through the counting volumes again.
-    buildPlayScene(world, {.name = SceneOrder::kCampaignName, .replay = false});
+    const PlayScene scene = buildPlayScene(world, {.name = SceneOrder::kCampaignName, .replay = false});
     addAdOrchestrator(world, AdsConfig::read(world));
     applySceneConfig(world, "config/swipe");
     for (const char* name : kHiddenPanels)
         if (engine::SceneObject* panel = world.find(name)) panel->setActive(false);
 
-    const LevelTable table = LevelTable::load(world);
+    const LevelTable table = LevelTable::load(world, scene.keeper.levels->_table.lastComputerLevel());
 
     auto& gameplay = world.createObject("SoccerGameplay").addComponent<game::SoccerGameplay>();
     buildScreen(world, gameplay, table);

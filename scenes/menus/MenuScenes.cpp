@@ -12,6 +12,7 @@
 #include "game/sound/BackgroundTheme.hpp"
 #include "game/sound/SoundManager.hpp"
 #include "game/sound/SoundSettings.hpp"
+#include "scenes/content/KeeperData.hpp"
 #include "scenes/data/Descriptions.hpp"
 #include "scenes/data/LevelTable.hpp"
 #include "scenes/data/SceneList.hpp"
@@ -195,7 +196,9 @@ void buildLevelPanel(engine::World& world, game::SoccerMainMenu& menu) {
     // Lying down, a page is 10 levels across and 3 down, to fit the lower screen.
     inLandscape(addTitle(world, panel, "LevelTitle", {0, 340}, "Choose a level"), kCentre, {0, 240});
     auto& selection = panel.addComponent<game::SoccerLevelSelection>();
-    const int levels = static_cast<int>(LevelTable::load(world).levels.size());
+    // The campaign's levels as the campaign reads them, against the keeper's levels.
+    const int highestKeeper = KeeperData::loadOrShipped(world).levels.lastComputerLevel();
+    const int levels = static_cast<int>(LevelTable::load(world, highestKeeper).levels.size());
     const int pageCount = (levels + kPerPage - 1) / kPerPage;
     std::vector<Handle<engine::SceneObject>> pages;
     for (int page = 0; page < pageCount; ++page) {
