@@ -180,6 +180,21 @@ TEST(InputFuzz, RunsThatFoundFaultsStayClean) {
     }
 }
 
+// Runs in which a keeper's glove, placed anew between two physics steps, came down over the ball
+// (the last one only with other rounding of the keeper's placements), replayed whole.
+TEST(InputFuzz, RunsWhereAGloveCameDownOverTheBallStayClean) {
+    const InputFuzz::Settings runs[] = {
+        {"duel", 34000006, 5000, {}, nullptr},
+        {"duel", 58000036, 5000, {}, nullptr},
+        {"player-keeps", 2000026, 5000, {}, nullptr},
+    };
+    for (const auto& run : runs) {
+        const InputFuzz::Report report = InputFuzz::run(run);
+        EXPECT_FALSE(report.failure) << *report.failure;
+        EXPECT_EQ(report.frames, run.frames) << run.scene << " seed " << run.seed;
+    }
+}
+
 namespace {
 
 // The game broken on purpose, one way per component, from its first frame on (once the driver's
