@@ -356,6 +356,29 @@ std::optional<glm::vec3> PhysicsBody::carriedTo(const ObjectPose& now, glm::vec3
     return std::nullopt;
 }
 
+std::optional<glm::vec3> PhysicsBody::pushedOut(glm::vec3 centre, float clearance) const {
+    const ObjectPose now = ObjectPose::of(*object_);
+    const glm::vec3 offset = centre - now.position;
+    if (!(glm::dot(offset, offset) < reach_ * reach_)) return std::nullopt;
+    const glm::vec3 local = glm::inverse(now.rotation) * offset;
+    for (const ColliderShape& shape : colliderShapes_) {
+        const float distance = shape.signedDistance(local);
+        if (!(distance < 0.0f)) continue;
+        // Out along the way the distance grows fastest, found by differences: exact for a face or
+        // a rounded surface, which is all these shapes have.
+        constexpr float h = 1e-3f;
+        glm::vec3 out(0.0f);
+        for (int a = 0; a < 3; ++a) {
+            glm::vec3 step(0.0f);
+            step[a] = h;
+            out[a] = shape.signedDistance(local + step) - shape.signedDistance(local - step);
+        }
+        if (!(glm::length(out) > 0.0f)) out = glm::vec3(0.0f, 1.0f, 0.0f);
+        return now.position + now.rotation * (local + glm::normalize(out) * (clearance - distance));
+    }
+    return std::nullopt;
+}
+
 glm::vec3 PhysicsBody::impactVelocity() const {
     switch (kind()) {
     case Kind::Dynamic:

@@ -95,6 +95,9 @@ public:
     // along from the moment it first came within `clearance` of the collider's surface. Nothing
     // when the move leaves the centre outside.
     std::optional<glm::vec3> carriedTo(const ObjectPose& now, glm::vec3 centre, float clearance) const;
+    // A static body with `centre` inside one of its colliders: the nearest place with the centre
+    // `clearance` off that collider's surface. Nothing when the centre is outside them all.
+    std::optional<glm::vec3> pushedOut(glm::vec3 centre, float clearance) const;
     // The velocity the body hit with: a dynamic body's from before the step.
     glm::vec3 impactVelocity() const;
 

@@ -147,23 +147,30 @@ void PhysicsScene::syncBeforeStep(bool everyBody) {
 }
 
 void PhysicsScene::carryOverrunBodies() {
-    // Two limbs closing on one body may hand it back and forth; a few rounds settle what can be.
+    // Two limbs closing on one body may hand it back and forth, or a limb coming down on a ball
+    // by the ground carry it into the ground, which puts it back out; a few rounds settle what can
+    // be, and the last word is the ground's (or the post's): through one the ball would be lost.
     constexpr int kRounds = 3;
     // The body is carried only just out, its centre a quarter of its radius off the surface:
-    // enough for the contact to push it on the right way, and not so far that a limb coming down
-    // on a ball on the ground carries it into the ground.
+    // enough for the contact to push it on the right way, and seldom far enough to reach anything
+    // else.
     constexpr float kClearance = 0.25f;
     for (PhysicsBody* fast : fast_) {
+        const float clearance = kClearance * fast->sweptRadius();
         const glm::vec3 was = fast->centreNow();
         glm::vec3 centre = was;
         bool carried = true;
         for (int round = 0; carried && round < kRounds; ++round) {
             carried = false;
             for (const Move& m : moved_)
-                if (const auto to = m.body->carriedTo(m.to, centre, kClearance * fast->sweptRadius())) {
+                if (const auto to = m.body->carriedTo(m.to, centre, clearance)) {
                     centre = *to;
                     carried = true;
                 }
+            if (!carried) break;
+            for (const auto& b : bodies_)
+                if (b->kind() == PhysicsBody::Kind::Static)
+                    if (const auto out = b->pushedOut(centre, clearance)) centre = *out;
         }
         if (centre != was) fast->moveCentreTo(centre);
     }

@@ -79,12 +79,16 @@ float depthShare(const SceneObject& limb, glm::vec3 point) {
 }
 
 // Notes, at every physics step before the simulation moves anything, how deep the ball's centre
-// is inside the limb.
+// is inside the limb, and how low it is.
 class DepthProbe : public Component {
 public:
     DepthProbe(SceneObject& ball, SceneObject& limb) : ball_(&ball), limb_(&limb) {}
-    void onPhysicsStep() override { deepest = std::max(deepest, depthShare(*limb_, ball_->position())); }
+    void onPhysicsStep() override {
+        deepest = std::max(deepest, depthShare(*limb_, ball_->position()));
+        lowest = std::min(lowest, ball_->position().y);
+    }
     float deepest = 0.0f;
+    float lowest = 1e9f; // the ball centre's height
 
 private:
     SceneObject* ball_;
@@ -166,4 +170,27 @@ TEST(KinematicBodies, ALimbThatJumpsOntoTheBallBetweenStepsNeverHasItsCentreInsi
         EXPECT_GT(glm::dot(ball.position() - limbIs, limbIs - limbWas), 0.0f) << "the ball went on ahead of the limb";
         EXPECT_TRUE(std::isfinite(glm::length(bodyOf(ball).velocity())));
     }
+}
+
+TEST(KinematicBodies, ALimbComingDownOnABallOnTheGroundNeverPushesItIntoTheGround) {
+    PhysicsTestScene scene;
+    scene.ground();
+    SceneObject& ball = scene.ball({0.0f, kBallRadius, 0.0f});
+    bodyOf(ball).setContinuousCollision(true);
+    // A thigh lying across the ball as a diving keeper lands, its axis below the ball's centre.
+    SceneObject& thigh = scene.world.createObject("Thigh");
+    thigh.setPosition({0.0f, 0.5f, 0.0f});
+    thigh.setEulerAngles({0.0f, 0.0f, 90.0f});
+    auto& capsule = thigh.addComponent<CapsuleCollider>();
+    capsule.setRadius(0.09f);
+    capsule.setHeight(0.48f);
+    thigh.addComponent<RigidBody>().setKinematic(true);
+    scene.runSteps(1);
+    auto& probe = scene.world.createObject("Probe").addComponent<DepthProbe>(ball, thigh);
+
+    thigh.setPosition({0.0f, 0.1f, 0.0f});
+    for (int frame = 0; frame < 10; ++frame)
+        scene.world.frame(2.0f * kStep);
+
+    EXPECT_GE(probe.lowest, 0.0f) << "the ball's centre went into the ground";
 }
