@@ -4,6 +4,7 @@
 #include "engine/core/Routine.hpp"
 #include "engine/core/Tracked.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -97,6 +98,7 @@ private:
     bool destroyed_ = false;
     bool retired_ = false; // its closing hooks have run
     unsigned unusedHooks_ = 0;
+    uint64_t sceneOrder_ = 0; // its addition among the world's components
 };
 
 } // namespace engine

@@ -144,6 +144,7 @@ private:
 
     World* world_;
     const uint64_t* activationEpoch_; // the world's
+    uint64_t sceneOrder_ = 0;         // its creation among the world's objects
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;

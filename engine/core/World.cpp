@@ -29,6 +29,7 @@ void World::addService(const void* key, std::unique_ptr<WorldService> service) {
 SceneObject& World::createObject(std::string name, SceneObject* parent) {
     objects_.push_back(std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name))));
     SceneObject& object = *objects_.back();
+    object.sceneOrder_ = nextObjectOrder_++;
     if (parent) object.setParent(parent, false);
     return object;
 }
@@ -51,7 +52,9 @@ SceneObject* World::findWithTag(std::string_view tag) const {
 }
 
 void World::registerComponent(Component& component) {
+    component.sceneOrder_ = nextComponentOrder_++;
     components_.push_back(&component);
+    listTyped(component);
     for (auto& list : hookComponents_)
         list.push_back(&component);
     if (setUpBatchDepth_ > 0) {
@@ -301,6 +304,7 @@ void World::disposeComponent(Component& component) {
         std::replace(list->begin(), list->end(), &component, static_cast<Component*>(nullptr));
     for (auto& list : hookComponents_)
         std::replace(list.begin(), list.end(), &component, static_cast<Component*>(nullptr));
+    unlistTyped(component);
     componentsToCompact_ = true;
 }
 
@@ -366,6 +370,48 @@ void World::compactComponents() {
     std::erase(components_, nullptr);
     for (auto& list : hookComponents_)
         std::erase(list, nullptr);
+}
+
+// Typed lists. Objects keep their creation order in objects_ and components their addition order
+// on their object, so (object order, component order) sorts a list as a walk of the scene would.
+
+const std::vector<World::TypedEntry>& World::typedList(const void* key, TypedCast cast) const {
+    for (const TypedList& list : typedLists_)
+        if (list.key == key) return list.entries;
+    TypedList& list = typedLists_.emplace_back(TypedList{key, cast, {}});
+    for (const auto& object : objects_)
+        for (const auto& component : object->components_)
+            if (void* typed = cast(*component))
+                list.entries.push_back({object->sceneOrder_, component->sceneOrder_, component.get(), typed});
+    return list.entries;
+}
+
+void World::listTyped(Component& component) {
+    const uint64_t objectOrder = component.object_->sceneOrder_;
+    const uint64_t componentOrder = component.sceneOrder_;
+    for (TypedList& list : typedLists_) {
+        void* typed = list.cast(component);
+        if (!typed) continue;
+        const TypedEntry entry{objectOrder, componentOrder, &component, typed};
+        // Usually the newest object's: then it goes last.
+        if (list.entries.empty() || list.entries.back().before(objectOrder, componentOrder)) {
+            list.entries.push_back(entry);
+            continue;
+        }
+        auto at = std::partition_point(list.entries.begin(), list.entries.end(),
+                                       [&](const TypedEntry& e) { return e.before(objectOrder, componentOrder); });
+        list.entries.insert(at, entry);
+    }
+}
+
+void World::unlistTyped(const Component& component) {
+    const uint64_t objectOrder = component.object_->sceneOrder_;
+    const uint64_t componentOrder = component.sceneOrder_;
+    for (TypedList& list : typedLists_) {
+        auto at = std::partition_point(list.entries.begin(), list.entries.end(),
+                                       [&](const TypedEntry& e) { return e.before(objectOrder, componentOrder); });
+        if (at != list.entries.end() && at->component == &component) list.entries.erase(at);
+    }
 }
 
 // Application.

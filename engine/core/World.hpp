@@ -65,12 +65,8 @@ public:
     template <class T>
     std::vector<T*> activeComponents() const {
         std::vector<T*> found;
-        for (const auto& object : objects_) {
-            if (!object || object->isDestroyed() || !object->activeInHierarchy()) continue;
-            for (const auto& component : object->components())
-                if (auto* typed = dynamic_cast<T*>(component.get()); typed && component->isActiveAndEnabled())
-                    found.push_back(typed);
-        }
+        for (const TypedEntry& entry : typedList(&typeKey<T>, &castTo<T>))
+            if (entry.component->isActiveAndEnabled()) found.push_back(static_cast<T*>(entry.typed));
         return found;
     }
     template <class T>
@@ -98,6 +94,11 @@ public:
     std::size_t componentCount() const;
     // Components in the walk of one hook (0 physics step, 1 frame, 2 after frame).
     std::size_t hookListSize(unsigned hook) const { return hookComponents_.at(hook).size(); }
+    // Components listed for activeComponents<T>(), active or not (built if not yet asked for).
+    template <class T>
+    std::size_t listedCount() const {
+        return typedList(&typeKey<T>, &castTo<T>).size();
+    }
     std::size_t routineCount() const { return routines_.size(); }
     std::size_t pendingInvokeCount() const { return invokes_.size(); }
 
@@ -116,6 +117,33 @@ private:
 
     template <class T>
     static constexpr char serviceKey = 0;
+    template <class T>
+    static constexpr char typeKey = 0;
+
+    // The component as a T (which need not derive from Component), or null.
+    using TypedCast = void* (*)(Component&);
+    template <class T>
+    static void* castTo(Component& component) {
+        return dynamic_cast<T*>(&component);
+    }
+    // One component that is a T, under its place in scene order: its object's creation, then
+    // its own addition.
+    struct TypedEntry {
+        uint64_t objectOrder;
+        uint64_t componentOrder;
+        Component* component;
+        void* typed; // the T*, as cast when listed
+        bool before(uint64_t otherObject, uint64_t otherComponent) const {
+            return objectOrder < otherObject || (objectOrder == otherObject && componentOrder < otherComponent);
+        }
+    };
+    // Every live component that is a T, in scene order, active or not: built on the first
+    // request for T, then kept up to date as components are added and disposed.
+    struct TypedList {
+        const void* key;
+        TypedCast cast;
+        std::vector<TypedEntry> entries;
+    };
 
     struct ServiceEntry {
         const void* key;
@@ -152,6 +180,9 @@ private:
     void cancelInvokes(const Component& owner, int method); // -1: all
     bool hasInvoke(const Component& owner, int method) const;
     void compactComponents();
+    const std::vector<TypedEntry>& typedList(const void* key, TypedCast cast) const;
+    void listTyped(Component& component);
+    void unlistTyped(const Component& component);
 
     template <class Hook>
     void forEachRunning(Hook hook);
@@ -168,7 +199,10 @@ private:
     Resources resources_;
     std::vector<ServiceEntry> services_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
-    std::vector<Component*> components_; // addition order; nullptr once removed
+    std::vector<Component*> components_;        // addition order; nullptr once removed
+    mutable std::vector<TypedList> typedLists_; // few: one per type asked for
+    uint64_t nextObjectOrder_ = 0;
+    uint64_t nextComponentOrder_ = 0;
     // Per walked hook, the components in addition order, less those known not to override it.
     std::array<std::vector<Component*>, Component::kWalkedHooks> hookComponents_;
     std::vector<Component*> pendingSetUp_; // waiting for the open set-up batch

@@ -10,28 +10,26 @@
 
 namespace game {
 
-using engine::AdFormat;
+using Format = AdPlacement::Format;
 using engine::FullScreenAd;
 using engine::Log;
 
-// The messages and the field of one kind of full-screen ad; null: no message for that event.
-struct ADManager::FullScreenKind {
-    AdFormat format;
-    std::string ADManager::*adUnit;
-    std::shared_ptr<FullScreenAd> ADManager::*field;
-    const char* load;
-    const char* failure;
-    const char* success;
-    const char* paid;
-    const char* impression;
-    const char* clicked;
-    const char* opened;
-    const char* closed;
-    const char* failedToOpen;
-    void (ADManager::*reloadAfterClose)();
-};
-
 namespace {
+
+// The messages of one format of the primary network; null: no message for that event.
+struct FormatText {
+    const char* load = nullptr;
+    const char* failure = nullptr;
+    const char* success = nullptr;
+    const char* paid = nullptr;
+    const char* impression = nullptr;
+    const char* clicked = nullptr;
+    const char* opened = nullptr;
+    const char* closed = nullptr;
+    const char* failedToOpen = nullptr;
+    const char* showing = nullptr;
+    const char* notReady = nullptr;
+};
 
 std::string paidText(const char* format, const engine::AdValue& value) {
     // "{0} {1}." with the value in micro-units and the currency code.
@@ -51,48 +49,64 @@ std::string amountText(double amount) {
     return out.str();
 }
 
-} // namespace
+constexpr FormatText kBannerText{"Loading banner ad."};
+constexpr FormatText kAdaptiveBannerText{"Loading apdbanner ad."};
+constexpr FormatText kInterstitialText{"Loading the interstitial ad.",
+                                       "interstitial ad failed to load an ad with error : ",
+                                       "Interstitial ad loaded with response : ",
+                                       "Interstitial ad paid {0} {1}.",
+                                       nullptr,
+                                       nullptr,
+                                       nullptr,
+                                       "Interstitial ad full screen content closed.",
+                                       "Interstitial ad failed to open full screen content with error : ",
+                                       "Showing interstitial ad.",
+                                       "Interstitial ad is not ready yet."};
+constexpr FormatText kRewardedText{"Loading the rewarded ad.",
+                                   "Rewarded ad failed to load an ad with error : ",
+                                   "Rewarded ad loaded with response : ",
+                                   "Rewarded ad paid {0} {1}.",
+                                   "Rewarded ad recorded an impression.",
+                                   "Rewarded ad was clicked.",
+                                   "Rewarded ad full screen content opened.",
+                                   "Rewarded ad full screen content closed.",
+                                   "Rewarded ad failed to open full screen content with error : ",
+                                   nullptr,
+                                   nullptr};
+constexpr FormatText kAppOpenText{"Loading the app open ad.",
+                                  "app open ad failed to load an ad with error : ",
+                                  "App open ad loaded with response : ",
+                                  "App open ad paid {0} {1}.",
+                                  "App open ad recorded an impression.",
+                                  "App open ad was clicked.",
+                                  "App open ad full screen content opened.",
+                                  "App open ad full screen content closed.",
+                                  "App open ad failed to open full screen content with error : ",
+                                  "Showing app open ad.",
+                                  "App open ad is not ready yet."};
 
-const ADManager::FullScreenKind ADManager::kInterstitial{
-    AdFormat::Interstitial,
-    &ADManager::Kestro_Interstial_ID,
-    &ADManager::_interstitialAd,
-    "Loading the interstitial ad.",
-    "interstitial ad failed to load an ad with error : ",
-    "Interstitial ad loaded with response : ",
-    "Interstitial ad paid {0} {1}.",
-    nullptr,
-    nullptr,
-    nullptr,
-    "Interstitial ad full screen content closed.",
-    "Interstitial ad failed to open full screen content with error : ",
-    &ADManager::LoadInterstitialAd};
-const ADManager::FullScreenKind ADManager::kRewarded{AdFormat::Rewarded,
-                                                     &ADManager::Kestro_Rewarded_ID,
-                                                     &ADManager::_rewardedAd,
-                                                     "Loading the rewarded ad.",
-                                                     "Rewarded ad failed to load an ad with error : ",
-                                                     "Rewarded ad loaded with response : ",
-                                                     "Rewarded ad paid {0} {1}.",
-                                                     "Rewarded ad recorded an impression.",
-                                                     "Rewarded ad was clicked.",
-                                                     "Rewarded ad full screen content opened.",
-                                                     "Rewarded ad full screen content closed.",
-                                                     "Rewarded ad failed to open full screen content with error : ",
-                                                     &ADManager::LoadRewardedAd};
-const ADManager::FullScreenKind ADManager::kAppOpen{AdFormat::AppOpen,
-                                                    &ADManager::Kestro_App_Open_ID,
-                                                    &ADManager::appOpenAd,
-                                                    "Loading the app open ad.",
-                                                    "app open ad failed to load an ad with error : ",
-                                                    "App open ad loaded with response : ",
-                                                    "App open ad paid {0} {1}.",
-                                                    "App open ad recorded an impression.",
-                                                    "App open ad was clicked.",
-                                                    "App open ad full screen content opened.",
-                                                    "App open ad full screen content closed.",
-                                                    "App open ad failed to open full screen content with error : ",
-                                                    nullptr};
+const FormatText& textOf(Format format) {
+    switch (format) {
+    case Format::Banner:
+    case Format::MediumRectangle:
+        return kBannerText;
+    case Format::AdaptiveBanner:
+        return kAdaptiveBannerText;
+    case Format::Interstitial:
+        return kInterstitialText;
+    case Format::Rewarded:
+        return kRewardedText;
+    case Format::AppOpen:
+        break;
+    }
+    return kAppOpenText;
+}
+
+void grantReward() {
+    if (RewardManager* rewards = RewardManager::instance.get()) rewards->onUserRewarded();
+}
+
+} // namespace
 
 ADManager::ADManager() {
     _androidAdUnitId = engine::OrrinSdk::kDefaultInterstitialAndroid;
@@ -129,12 +143,11 @@ void ADManager::onSetUp() {
 
 void ADManager::onEnabled() {
     if (duplicate_ || !Run_Ads_In_Test_Mode) return;
-    if (Enable_Kestro) {
-        const engine::KestroSdk& sdk = kestro();
-        Kestro_Small_Banner_ID = Kestro_Adptive_Banner_ID = Kestro_Big_Banner_ID = sdk.testAdUnit(AdFormat::Banner);
-        Kestro_Interstial_ID = sdk.testAdUnit(AdFormat::Interstitial);
-        Kestro_Rewarded_ID = sdk.testAdUnit(AdFormat::Rewarded);
-        Kestro_App_Open_ID = sdk.testAdUnit(AdFormat::AppOpen);
+    for (AdPlacement& p : placements) {
+        if (p.network == AdPlacement::Network::Kestro && Enable_Kestro)
+            p.unit = kestro().testAdUnit(p.networkFormat());
+        else if (p.network == AdPlacement::Network::Orrin && Enable_Orrin)
+            p.unit = orrin().testPlacement();
     }
     if (Enable_Orrin) Orrin_AD_ID = orrin().testPlacement();
 }
@@ -150,37 +163,141 @@ void ADManager::onStart() {
         engine::OrrinSdk& sdk = orrin();
         if (!sdk.isInitialized() && sdk.isSupported()) sdk.initialize(_gameId, Run_Ads_In_Test_Mode, *this);
     }
-    LoadInterstitialAd();
-    LoadRewardedAd();
+    for (std::size_t i = 0; i < placements.size(); ++i)
+        if (!placements[i].banner() && placements[i].reload == AdPlacement::Reload::AfterClose) loadAt(i);
     kestro().appStateChanged.add<&ADManager::OnAppStateChanged>(this);
     world().time().timeScaleChanged.add<&ADManager::timeScaleChanged>(this);
 }
 
+// The placement table.
+
+std::size_t ADManager::indexOf(std::string_view name) const {
+    for (std::size_t i = 0; i < placements.size(); ++i)
+        if (placements[i].name == name) return i;
+    return kNone;
+}
+
+std::size_t ADManager::found(std::string_view name) const {
+    const std::size_t index = indexOf(name);
+    if (index == kNone) Log::error("No ad placement named \"" + std::string(name) + "\".");
+    return index;
+}
+
+ADManager::Slot& ADManager::slotAt(std::size_t index) {
+    if (slots_.size() < placements.size()) slots_.resize(placements.size());
+    return slots_[index];
+}
+
+const AdPlacement* ADManager::placement(std::string_view name) const {
+    const std::size_t index = indexOf(name);
+    return index == kNone ? nullptr : &placements[index];
+}
+
+std::shared_ptr<engine::BannerView> ADManager::bannerOf(std::string_view name) const {
+    const std::size_t index = indexOf(name);
+    return index < slots_.size() ? slots_[index].banner : nullptr;
+}
+
+std::shared_ptr<FullScreenAd> ADManager::adOf(std::string_view name) const {
+    const std::size_t index = indexOf(name);
+    return index < slots_.size() ? slots_[index].ad : nullptr;
+}
+
+void ADManager::showPlacement(std::string_view name) {
+    if (const std::size_t index = found(name); index != kNone) showAt(index);
+}
+
+void ADManager::loadPlacement(std::string_view name) {
+    if (const std::size_t index = found(name); index != kNone) loadAt(index);
+}
+
+void ADManager::hidePlacement(std::string_view name) {
+    if (const std::size_t index = found(name); index != kNone) destroyBanner(slotAt(index).banner);
+}
+
+void ADManager::present(std::string_view name) {
+    if (const std::size_t index = found(name); index != kNone) presentAt(index);
+}
+
+void ADManager::createBanner(std::string_view name) {
+    if (const std::size_t index = found(name); index != kNone) createBannerAt(index);
+}
+
+// A banner loads at its place whenever it is asked for, while the network can be reached; a
+// full-screen ad that is kept loaded waits for its load, one loaded afresh starts its break at once.
+void ADManager::showAt(std::size_t index) {
+    const AdPlacement& p = placements[index];
+    if (p.banner()) {
+        if (reachable()) loadAt(index);
+        return;
+    }
+    if (p.reload == AdPlacement::Reload::BeforeShow) {
+        loadAt(index);
+    } else if (p.network == AdPlacement::Network::Kestro) {
+        const auto& ad = slotAt(index).ad;
+        if (!ad || !ad->canShowAd()) return;
+    }
+    startRoutine(adsBreak(index));
+}
+
+void ADManager::loadAt(std::size_t index) {
+    const AdPlacement& p = placements[index];
+    if (p.network == AdPlacement::Network::Orrin) {
+        Log::info("Loading Ad: " + p.unit);
+        orrin().load(p.unit, *this);
+    } else if (!p.banner()) {
+        loadFullScreen(index);
+    } else {
+        auto& view = slotAt(index).banner;
+        if (!view) createBannerAt(index);
+        Log::info(textOf(p.format).load);
+        view->loadAd();
+        attachBannerHandlers(view);
+    }
+}
+
+void ADManager::presentAt(std::size_t index) {
+    const AdPlacement& p = placements[index];
+    if (p.banner()) {
+        loadAt(index);
+        return;
+    }
+    if (p.network == AdPlacement::Network::Orrin) {
+        Log::info("Showing Ad: " + p.unit);
+        orrin().show(p.unit, *this);
+        return;
+    }
+    const FormatText& text = textOf(p.format);
+    const std::shared_ptr<FullScreenAd> ad = slotAt(index).ad;
+    if (!ad || !ad->canShowAd()) {
+        if (text.notReady) Log::error(text.notReady);
+        return;
+    }
+    if (text.showing) Log::info(text.showing);
+    if (p.format != Format::Rewarded) {
+        ad->show();
+        return;
+    }
+    // The reward's type and amount change nothing: what is granted is the reward manager's.
+    ad->show([](const engine::AdReward& reward) {
+        Log::info("Rewarded ad rewarded the user. Type: " + reward.type + ", amount: " + amountText(reward.amount) +
+                  ".");
+        grantReward();
+    });
+}
+
 // Ads breaks.
-
-void ADManager::Show_Interstitial_Ads() {
-    if (_interstitialAd && _interstitialAd->canShowAd()) startRoutine(adsBreak(2.0, &ADManager::ShowInterstitialAd));
-}
-
-void ADManager::Show_Orrin_Kestro_Reward_Ads() {
-    if (_rewardedAd && _rewardedAd->canShowAd()) startRoutine(adsBreak(3.0, &ADManager::ShowRewardedAd));
-}
-
-void ADManager::Show_AppOpen_Ad() {
-    LoadAppOpenAd();
-    startRoutine(adsBreak(4.0, &ADManager::ShowAppOpenAd));
-}
 
 // Real time throughout: a break runs the same when a level has stopped the game's clock, and it
 // stops that clock itself until the break is over. One asked for while a kick is in play starts
 // once the kick is over.
-engine::Routine ADManager::adsBreak(double wait, void (ADManager::*show)()) {
+engine::Routine ADManager::adsBreak(std::size_t index) {
     while (!mayInterrupt())
         co_await engine::nextFrame();
     showBreak(true);
     holdTime();
-    co_await engine::realSeconds(wait);
-    (this->*show)();
+    co_await engine::realSeconds(placements[index].breakSeconds);
+    presentAt(index);
     co_await engine::realSeconds(0.5);
     showBreak(false);
     releaseTime();
@@ -209,13 +326,13 @@ void ADManager::releaseTime() {
     if (--timeHolds_ == 0) world().time().setTimeScale(heldScale_);
 }
 
-void ADManager::adOpened(const FullScreenAd* ad) {
+void ADManager::adOpened(const void* ad) {
     if (std::find(adsUp_.begin(), adsUp_.end(), ad) != adsUp_.end()) return;
     adsUp_.push_back(ad);
     holdTime();
 }
 
-void ADManager::adEnded(const FullScreenAd* ad) {
+void ADManager::adEnded(const void* ad) {
     const auto up = std::find(adsUp_.begin(), adsUp_.end(), ad);
     if (up == adsUp_.end()) return;
     adsUp_.erase(up);
@@ -224,53 +341,16 @@ void ADManager::adEnded(const FullScreenAd* ad) {
 
 // Banners.
 
-void ADManager::ShowAdaptiveBanner() {
-    if (reachable()) LoadAdpBannerAd();
-}
-
-void ADManager::Show_Big_Banner() {
-    if (!reachable()) return;
-    if (!_bigbannerView) CreatebigBannerView();
-    Log::info("Loading banner ad.");
-    _bigbannerView->loadAd();
-}
-
-void ADManager::Destroy_BigSmall_Banner_Ad() {
-    destroyBanner(_bigbannerView);
-}
-
-void ADManager::Show_Top_Small_Banner() {
-    if (reachable()) LoadBannerAd();
-}
-
-void ADManager::CreateBannerView() {
+void ADManager::createBannerAt(std::size_t index) {
+    const AdPlacement& p = placements[index];
+    auto& view = slotAt(index).banner;
     Log::info("Creating banner view");
-    if (_bannerView) Destroy_Small_Banner_Ad();
-    _bannerView =
-        kestro().createBanner(Kestro_Small_Banner_ID, engine::AdSize::standard(), engine::AdPosition::BottomLeft);
-}
-
-void ADManager::CreatebigBannerView() {
-    Log::info("Creating banner view");
-    if (_bigbannerView) Destroy_BigSmall_Banner_Ad();
-    _bigbannerView =
-        kestro().createBanner(Kestro_Big_Banner_ID, engine::AdSize::mediumRectangle(), engine::AdPosition::BottomLeft);
-}
-
-void ADManager::CreateAdaptiveBannerView() {
-    Log::info("Creating banner view");
-    if (_AdpBannerView) DestroyAdpBannerAd();
+    if (view) destroyBanner(view);
     engine::KestroSdk& sdk = kestro();
-    _AdpBannerView =
-        sdk.createBanner(Kestro_Adptive_Banner_ID, sdk.anchoredAdaptiveSize(sdk.fullWidth()), engine::AdPosition::Top);
-}
-
-void ADManager::Destroy_Small_Banner_Ad() {
-    destroyBanner(_bannerView);
-}
-
-void ADManager::DestroyAdpBannerAd() {
-    destroyBanner(_AdpBannerView);
+    const engine::AdSize size = p.format == Format::AdaptiveBanner    ? sdk.anchoredAdaptiveSize(sdk.fullWidth())
+                                : p.format == Format::MediumRectangle ? engine::AdSize::mediumRectangle()
+                                                                      : engine::AdSize::standard();
+    view = sdk.createBanner(p.unit, size, p.position);
 }
 
 void ADManager::destroyBanner(std::shared_ptr<engine::BannerView>& view) {
@@ -278,20 +358,6 @@ void ADManager::destroyBanner(std::shared_ptr<engine::BannerView>& view) {
     Log::info("Destroying banner view.");
     view->destroy();
     view.reset();
-}
-
-void ADManager::LoadBannerAd() {
-    if (!_bannerView) CreateBannerView();
-    Log::info("Loading banner ad.");
-    _bannerView->loadAd();
-    attachBannerHandlers(_bannerView);
-}
-
-void ADManager::LoadAdpBannerAd() {
-    if (!_AdpBannerView) CreateAdaptiveBannerView();
-    Log::info("Loading apdbanner ad.");
-    _AdpBannerView->loadAd();
-    attachBannerHandlers(_AdpBannerView);
 }
 
 // Added on every load and never removed: a banner loaded twice reports each event twice.
@@ -313,18 +379,6 @@ void ADManager::attachBannerHandlers(const std::shared_ptr<engine::BannerView>& 
 
 // Full-screen ads.
 
-void ADManager::LoadInterstitialAd() {
-    loadFullScreen(kInterstitial);
-}
-
-void ADManager::LoadRewardedAd() {
-    loadFullScreen(kRewarded);
-}
-
-void ADManager::LoadAppOpenAd() {
-    loadFullScreen(kAppOpen);
-}
-
 void ADManager::destroyFullScreen(std::shared_ptr<FullScreenAd>& ad) {
     if (!ad) return;
     adEnded(ad.get());
@@ -332,80 +386,57 @@ void ADManager::destroyFullScreen(std::shared_ptr<FullScreenAd>& ad) {
     ad.reset();
 }
 
-void ADManager::loadFullScreen(const FullScreenKind& kind) {
-    destroyFullScreen(this->*kind.field);
-    Log::info(kind.load);
-    kestro().load(kind.format, this->*kind.adUnit,
-                  [self = engine::Handle<ADManager>(this), &kind](std::shared_ptr<FullScreenAd> ad,
-                                                                  std::optional<engine::AdError> error) {
+void ADManager::loadFullScreen(std::size_t index) {
+    const AdPlacement& p = placements[index];
+    const FormatText& text = textOf(p.format);
+    destroyFullScreen(slotAt(index).ad);
+    Log::info(text.load);
+    kestro().load(p.networkFormat(), p.unit,
+                  [self = engine::Handle<ADManager>(this), &text, index](std::shared_ptr<FullScreenAd> ad,
+                                                                         std::optional<engine::AdError> error) {
                       if (!ad || error) {
-                          Log::error(kind.failure + (error ? error->text() : std::string()));
+                          Log::error(text.failure + (error ? error->text() : std::string()));
                           return;
                       }
-                      Log::info(kind.success + ad->responseInfo().text());
+                      Log::info(text.success + ad->responseInfo().text());
                       if (!self) {
                           ad->destroy();
                           return;
                       }
-                      self->destroyFullScreen(self.get()->*kind.field);
-                      self.get()->*kind.field = ad;
-                      self->attachFullScreenHandlers(kind, ad);
+                      auto& slot = self->slotAt(index).ad;
+                      self->destroyFullScreen(slot);
+                      slot = ad;
+                      self->attachFullScreenHandlers(index, ad);
                   });
 }
 
-void ADManager::attachFullScreenHandlers(const FullScreenKind& kind, const std::shared_ptr<FullScreenAd>& ad) {
+void ADManager::attachFullScreenHandlers(std::size_t index, const std::shared_ptr<FullScreenAd>& ad) {
     const engine::Handle<ADManager> self(this);
     const FullScreenAd* raw = ad.get();
-    ad->onPaid.subscribe([&kind](const engine::AdValue& value) { Log::info(paidText(kind.paid, value)); });
-    if (kind.impression) ad->onImpression.subscribe([&kind] { Log::info(kind.impression); });
-    if (kind.clicked) ad->onClicked.subscribe([&kind] { Log::info(kind.clicked); });
-    ad->onFullScreenOpened.subscribe([&kind, self, raw] {
-        if (kind.opened) Log::info(kind.opened);
+    const FormatText& text = textOf(placements[index].format);
+    const bool reload = placements[index].reload == AdPlacement::Reload::AfterClose;
+    ad->onPaid.subscribe([&text](const engine::AdValue& value) { Log::info(paidText(text.paid, value)); });
+    if (text.impression) ad->onImpression.subscribe([&text] { Log::info(text.impression); });
+    if (text.clicked) ad->onClicked.subscribe([&text] { Log::info(text.clicked); });
+    ad->onFullScreenOpened.subscribe([&text, self, raw] {
+        if (text.opened) Log::info(text.opened);
         if (self) self->adOpened(raw);
     });
-    ad->onFullScreenClosed.subscribe([&kind, self, raw] {
-        Log::info(kind.closed);
+    ad->onFullScreenClosed.subscribe([&text, self, raw, index, reload] {
+        Log::info(text.closed);
         if (!self) return;
         self->adEnded(raw);
-        if (kind.reloadAfterClose) (self.get()->*kind.reloadAfterClose)();
+        if (reload) self->loadAt(index);
     });
-    ad->onFullScreenFailed.subscribe([&kind, self, raw](const engine::AdError& error) {
-        Log::error(kind.failedToOpen + error.text());
+    ad->onFullScreenFailed.subscribe([&text, self, raw](const engine::AdError& error) {
+        Log::error(text.failedToOpen + error.text());
         if (self) self->adEnded(raw);
     });
 }
 
-void ADManager::ShowInterstitialAd() {
-    if (_interstitialAd && _interstitialAd->canShowAd()) {
-        Log::info("Showing interstitial ad.");
-        _interstitialAd->show();
-    } else {
-        Log::error("Interstitial ad is not ready yet.");
-    }
-}
-
-void ADManager::ShowRewardedAd() {
-    if (!_rewardedAd || !_rewardedAd->canShowAd()) return;
-    // The reward's type and amount change nothing: what is granted is the reward manager's.
-    _rewardedAd->show([](const engine::AdReward& reward) {
-        Log::info("Rewarded ad rewarded the user. Type: " + reward.type + ", amount: " + amountText(reward.amount) +
-                  ".");
-        if (RewardManager* rewards = RewardManager::instance.get()) rewards->onUserRewarded();
-    });
-}
-
-void ADManager::ShowAppOpenAd() {
-    if (appOpenAd && appOpenAd->canShowAd()) {
-        Log::info("Showing app open ad.");
-        appOpenAd->show();
-    } else {
-        Log::error("App open ad is not ready yet.");
-    }
-}
-
 void ADManager::OnAppStateChanged(engine::AppState state) {
     Log::info(std::string("App State changed to : ") + engine::appStateName(state));
-    if (state == engine::AppState::Foreground && appOpenAd) Show_AppOpen_Ad();
+    if (state == engine::AppState::Foreground && IsAdAvailable()) Show_AppOpen_Ad();
 }
 
 // The second network.
@@ -420,8 +451,28 @@ void ADManager::ShowAd() {
     orrin().show(Orrin_AD_ID, *this);
 }
 
-void ADManager::Show_orrin_intersitailAd() {
-    ShowAd();
+// A placement of the second network holds the game's time while it is up, like the primary
+// network's full-screen ads; its reload and reward come when it ends.
+void ADManager::OnOrrinAdsShowStart(const std::string& unit) {
+    for (const AdPlacement& p : placements)
+        if (p.network == AdPlacement::Network::Orrin && p.unit == unit) adOpened(&p);
+}
+
+void ADManager::OnOrrinAdsShowFailure(const std::string& unit, engine::OrrinShowError error,
+                                      const std::string& message) {
+    OrrinInterstitialListener::OnOrrinAdsShowFailure(unit, error, message);
+    for (const AdPlacement& p : placements)
+        if (p.network == AdPlacement::Network::Orrin && p.unit == unit) adEnded(&p);
+}
+
+void ADManager::OnOrrinAdsShowComplete(const std::string& unit, engine::OrrinShowCompletionState state) {
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        const AdPlacement& p = placements[i];
+        if (p.network != AdPlacement::Network::Orrin || p.unit != unit) continue;
+        adEnded(&p);
+        if (p.format == Format::Rewarded && state == engine::OrrinShowCompletionState::Completed) grantReward();
+        if (p.reload == AdPlacement::Reload::AfterClose) loadAt(i);
+    }
 }
 
 } // namespace game

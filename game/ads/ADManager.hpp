@@ -5,11 +5,14 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "game/ads/AdPlacement.hpp"
 #include "game/ads/OrrinInterstitialListener.hpp"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -19,25 +22,32 @@ class OrrinSdk;
 
 namespace game {
 
-// The one ad orchestrator: every screen asks it for ads. It drives both networks, keeps an
-// interstitial and a rewarded ad loaded, puts the ads break on screen before each full-screen ad
-// and holds the game's time still while a full-screen ad is up. The first one set up survives
-// every scene load; later copies remove themselves.
+// The one ad orchestrator: every screen asks it for ads, by the name of a placement (a row of the
+// placement table from ads.json). It drives both networks, keeps the full-screen ads that reload
+// after close loaded, puts the ads break on screen before each full-screen ad and holds the game's
+// time still while a full-screen ad is up. Banners and full-screen ads take the same path. The
+// first one set up survives every scene load; later copies remove themselves.
 class ADManager : public engine::Component, public OrrinInterstitialListener {
 public:
     static inline engine::Handle<ADManager> instance;
+
+    // The placements the game's screens ask for; the table must hold each.
+    static constexpr const char* kTopBanner = "topBanner";
+    static constexpr const char* kSmallBanner = "smallBanner";
+    static constexpr const char* kBigBanner = "bigBanner";
+    static constexpr const char* kInterstitial = "interstitial";
+    static constexpr const char* kRewarded = "rewarded";
+    static constexpr const char* kAppOpen = "appOpen";
+    static constexpr std::array<const char*, 6> kAskedFor{kTopBanner,    kSmallBanner, kBigBanner,
+                                                          kInterstitial, kRewarded,    kAppOpen};
 
     // Configuration.
     engine::Handle<engine::SceneObject> Ads_Break;
     bool Enable_Kestro = false;
     bool Enable_Orrin = false;
     bool Run_Ads_In_Test_Mode = true;
-    std::string Kestro_Small_Banner_ID;
-    std::string Kestro_Adptive_Banner_ID;
-    std::string Kestro_Big_Banner_ID;
-    std::string Kestro_Interstial_ID;
-    std::string Kestro_Rewarded_ID;
-    std::string Kestro_App_Open_ID;
+    // Set before set-up; in test mode an enabled network's units become its test ones then.
+    std::vector<AdPlacement> placements;
     std::string _androidGameId;
     std::string _androidAdUnitId;
     std::string _iOsAdUnitId;
@@ -47,12 +57,6 @@ public:
     // Runtime.
     std::string Orrin_AD_ID;
     std::string _gameId;
-    std::shared_ptr<engine::BannerView> _bannerView;
-    std::shared_ptr<engine::BannerView> _AdpBannerView;
-    std::shared_ptr<engine::BannerView> _bigbannerView;
-    std::shared_ptr<engine::FullScreenAd> _interstitialAd;
-    std::shared_ptr<engine::FullScreenAd> _rewardedAd;
-    std::shared_ptr<engine::FullScreenAd> appOpenAd;
 
     ADManager();
 
@@ -60,65 +64,94 @@ public:
     void onEnabled() override;
     void onStart() override;
 
-    void Show_Interstitial_Ads();
-    void Show_Orrin_Kestro_Reward_Ads();
-    void Show_AppOpen_Ad();
-    void ShowAdaptiveBanner();
-    void Show_Big_Banner();
-    void Destroy_BigSmall_Banner_Ad();
-    void Show_Top_Small_Banner();
+    // The one path. Show: a banner loads at its place; a full-screen ad (loaded first when it
+    // reloads before each show) comes after its break. Load: the ad alone. Hide: a banner goes.
+    // An unknown name logs an error and does nothing else.
+    void showPlacement(std::string_view name);
+    void loadPlacement(std::string_view name);
+    void hidePlacement(std::string_view name);
+    const AdPlacement* placement(std::string_view name) const;
+    std::shared_ptr<engine::BannerView> bannerOf(std::string_view name) const;
+    std::shared_ptr<engine::FullScreenAd> adOf(std::string_view name) const;
 
-    void CreateBannerView();
-    void CreatebigBannerView();
-    void CreateAdaptiveBannerView();
-    void Destroy_Small_Banner_Ad();
-    void DestroyAdpBannerAd();
-    void LoadBannerAd();
-    void LoadAdpBannerAd();
+    // The names the screens and scenarios have always used.
+    void Show_Interstitial_Ads() { showPlacement(kInterstitial); }
+    void Show_Orrin_Kestro_Reward_Ads() { showPlacement(kRewarded); }
+    void Show_AppOpen_Ad() { showPlacement(kAppOpen); }
+    void ShowAdaptiveBanner() { showPlacement(kTopBanner); }
+    void Show_Big_Banner() { showPlacement(kBigBanner); }
+    void Destroy_BigSmall_Banner_Ad() { hidePlacement(kBigBanner); }
+    void Show_Top_Small_Banner() { showPlacement(kSmallBanner); }
 
-    void LoadInterstitialAd();
-    void LoadRewardedAd();
-    void LoadAppOpenAd();
-    void ShowInterstitialAd();
-    void ShowRewardedAd();
-    void ShowAppOpenAd();
-    bool IsAdAvailable() const { return appOpenAd != nullptr; }
+    void CreateBannerView() { createBanner(kSmallBanner); }
+    void CreatebigBannerView() { createBanner(kBigBanner); }
+    void CreateAdaptiveBannerView() { createBanner(kTopBanner); }
+    void Destroy_Small_Banner_Ad() { hidePlacement(kSmallBanner); }
+    void DestroyAdpBannerAd() { hidePlacement(kTopBanner); }
+    void LoadBannerAd() { loadPlacement(kSmallBanner); }
+    void LoadAdpBannerAd() { loadPlacement(kTopBanner); }
 
+    void LoadInterstitialAd() { loadPlacement(kInterstitial); }
+    void LoadRewardedAd() { loadPlacement(kRewarded); }
+    void LoadAppOpenAd() { loadPlacement(kAppOpen); }
+    void ShowInterstitialAd() { present(kInterstitial); }
+    void ShowRewardedAd() { present(kRewarded); }
+    void ShowAppOpenAd() { present(kAppOpen); }
+    bool IsAdAvailable() const { return adOf(kAppOpen) != nullptr; }
+
+    // The orchestrator's own placement of the second network, chosen by platform.
     void LoadOrrinAd();
     void ShowAd();
-    void Show_orrin_intersitailAd();
+    void Show_orrin_intersitailAd() { ShowAd(); }
 
     // Whether the game's time is being held still for an ads break or a full-screen ad.
     bool holdingTime() const { return timeHolds_ > 0; }
 
+    void OnOrrinAdsShowStart(const std::string& placement) override;
+    void OnOrrinAdsShowFailure(const std::string& placement, engine::OrrinShowError error,
+                               const std::string& message) override;
+    void OnOrrinAdsShowComplete(const std::string& placement, engine::OrrinShowCompletionState state) override;
+
 private:
-    struct FullScreenKind;
-    static const FullScreenKind kInterstitial;
-    static const FullScreenKind kRewarded;
-    static const FullScreenKind kAppOpen;
+    // What a placement has on the network now.
+    struct Slot {
+        std::shared_ptr<engine::BannerView> banner;
+        std::shared_ptr<engine::FullScreenAd> ad;
+    };
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
     engine::KestroSdk& kestro() const;
     engine::OrrinSdk& orrin() const;
     bool reachable() const;
     bool mayInterrupt() const;
+    std::size_t indexOf(std::string_view name) const;
+    std::size_t found(std::string_view name) const;
+    Slot& slotAt(std::size_t index);
     void OnAppStateChanged(engine::AppState state);
+    void showAt(std::size_t index);
+    void loadAt(std::size_t index);
+    void present(std::string_view name);
+    void presentAt(std::size_t index);
+    void createBanner(std::string_view name);
+    void createBannerAt(std::size_t index);
     void attachBannerHandlers(const std::shared_ptr<engine::BannerView>& view);
-    void loadFullScreen(const FullScreenKind& kind);
-    void attachFullScreenHandlers(const FullScreenKind& kind, const std::shared_ptr<engine::FullScreenAd>& ad);
+    void loadFullScreen(std::size_t index);
+    void attachFullScreenHandlers(std::size_t index, const std::shared_ptr<engine::FullScreenAd>& ad);
     void destroyBanner(std::shared_ptr<engine::BannerView>& view);
     void destroyFullScreen(std::shared_ptr<engine::FullScreenAd>& ad);
-    engine::Routine adsBreak(double wait, void (ADManager::*show)());
+    engine::Routine adsBreak(std::size_t index);
     void showBreak(bool shown);
     void holdTime();
     void releaseTime();
     void timeScaleChanged(float scale);
-    void adOpened(const engine::FullScreenAd* ad);
-    void adEnded(const engine::FullScreenAd* ad);
+    void adOpened(const void* ad);
+    void adEnded(const void* ad);
 
     bool duplicate_ = false;
     int timeHolds_ = 0;
     float heldScale_ = 1.0f;
-    std::vector<const engine::FullScreenAd*> adsUp_;
+    std::vector<Slot> slots_;
+    std::vector<const void*> adsUp_;
 };
 
 } // namespace game

@@ -23,7 +23,7 @@ public:
     void bigbanner() { SetBannerSize(); }
 
 private:
-    // The orchestrator's big banner is the medium rectangle at the bottom left whatever these say.
+    // The orchestrator's big banner is the size and place its placement row gives, whatever these say.
     void SetBannerSize();
 };
 

@@ -15,6 +15,7 @@
 #include "game/moments/Shoot.hpp"
 #include "game/presentation/SlowMotion.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
+#include "scenes/content/KeeperData.hpp"
 #include "scenes/data/SceneOrder.hpp"
 
 #include <cmath>
@@ -145,7 +146,8 @@ std::variant<std::vector<CampaignBalance::Row>, std::string> CampaignBalance::ru
     std::vector<Level> levels;
     {
         engine::World world;
-        auto table = LevelTable::read(world, "config/levels");
+        const int highestKeeper = KeeperData::loadOrShipped(world).levels.lastComputerLevel();
+        auto table = LevelTable::read(world, "config/levels", highestKeeper);
         if (auto* problem = std::get_if<std::string>(&table)) return *problem;
         levels = std::get<LevelTable>(table).levels;
     }

@@ -8,6 +8,7 @@
 #include "game/moments/GoalDetermine.hpp"
 #include "game/moments/GoalKeeper.hpp"
 #include "game/shared/TurnReset.hpp"
+#include "scenes/content/KeeperData.hpp"
 #include "scenes/parts/GoalGeometry.hpp"
 
 #include <cmath>
@@ -141,6 +142,15 @@ std::string_view KeeperBalance::halfName(Half half) {
         break;
     }
     return "";
+}
+
+std::vector<int> KeeperBalance::computerLevels() {
+    engine::World world;
+    const KeeperData data = KeeperData::loadOrShipped(world);
+    std::vector<int> levels;
+    for (int level = 0; level <= data.levels.lastComputerLevel(); ++level)
+        levels.push_back(level);
+    return levels;
 }
 
 std::vector<KeeperBalance::Row> KeeperBalance::run(const Grid& grid, const std::vector<int>& levels) {

@@ -17,7 +17,7 @@
 #include "headless/balance/BodyPassWatch.hpp"
 #include "headless/scenario/ScenarioSession.hpp"
 #include "scenes/data/MessageText.hpp"
-#include "scenes/data/SceneOrder.hpp"
+#include "scenes/data/SceneList.hpp"
 
 #include <algorithm>
 #include <array>
@@ -36,15 +36,6 @@
 namespace scenes {
 
 namespace {
-
-// The scenes the driver plays in; any other (the menus) sends it back to where it started.
-constexpr std::array<std::string_view, 6> kPlayScenes{SceneOrder::kSwipeName,          SceneOrder::kComputerKicksName,
-                                                      SceneOrder::kPlayerKeepsName,    SceneOrder::kDuelName,
-                                                      SceneOrder::kDuelTwoPlayersName, SceneOrder::kCampaignName};
-
-bool isPlayScene(std::string_view name) {
-    return std::find(kPlayScenes.begin(), kPlayScenes.end(), name) != kPlayScenes.end();
-}
 
 // The scenario reader's limit for a pointer position.
 constexpr float kFarthestPixel = 1e6f;
@@ -125,6 +116,10 @@ private:
     float between(float a, float b) { return std::uniform_real_distribution<float>(a, b)(random_); }
 
     engine::World& world() { return session_->world(); }
+    // The scenes the driver plays in; any other (the menus) sends it back to where it started.
+    bool isPlayScene(const engine::SceneManager::SceneInfo& scene) {
+        return world().service<SceneList>().isPlayScene(scene.name);
+    }
     glm::vec2 screen() { return {world().screen().width(), world().screen().height()}; }
     glm::vec2 clamped(glm::vec2 p) const {
         return glm::clamp(p, glm::vec2(-kFarthestPixel), glm::vec2(kFarthestPixel));
@@ -393,9 +388,9 @@ void Driver::onSceneActivated(const engine::SceneManager::SceneInfo& scene) {
         returnAt_.reset();
     } else {
         // Some frames of another play scene, fewer of a menu, then back.
-        returnAt_ = playing_ + (isPlayScene(scene.name) ? 60 + below(600) : 1 + below(30));
+        returnAt_ = playing_ + (isPlayScene(scene) ? 60 + below(600) : 1 + below(30));
     }
-    if (!isPlayScene(scene.name)) return;
+    if (!isPlayScene(scene)) return;
     if (game::Shoot* shoot = game::Shoot::share.get()) {
         auto& watch = world().createObject("InputFuzzBodyWatch").addComponent<BodyPassWatch>();
         watch._ball = shoot->ballObject();

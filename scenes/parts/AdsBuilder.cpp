@@ -130,7 +130,18 @@ game::ADManager* orchestrator() {
 
 void describeAds(Descriptions& descriptions, game::ADManager& ads) {
     using Ads = game::ADManager;
+    std::vector<std::string> names;
+    std::string what = "a placement of the ads' table";
+    for (const game::AdPlacement& p : ads.placements)
+        names.push_back(p.name);
+    const std::vector<ValueSpec> placement{ValueSpec::oneOf(names, what)};
     descriptions.add(Describe<Ads>(ads, "ADManager", orchestrator)
+                         .operation("showPlacement", {placement},
+                                    [](Ads& a, const OperationArguments& o) { a.showPlacement(o.name(0)); })
+                         .operation("loadPlacement", {placement},
+                                    [](Ads& a, const OperationArguments& o) { a.loadPlacement(o.name(0)); })
+                         .operation("hidePlacement", {placement},
+                                    [](Ads& a, const OperationArguments& o) { a.hidePlacement(o.name(0)); })
                          .operation("Show_Interstitial_Ads", [](Ads& a) { a.Show_Interstitial_Ads(); })
                          .operation("Show_Orrin_Kestro_Reward_Ads", [](Ads& a) { a.Show_Orrin_Kestro_Reward_Ads(); })
                          .operation("Show_AppOpen_Ad", [](Ads& a) { a.Show_AppOpen_Ad(); })

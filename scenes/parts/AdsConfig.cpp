@@ -87,6 +87,103 @@ auto seconds(double& into) {
 
 using Reader = std::function<std::optional<std::string>(const nlohmann::json&, const std::string&)>;
 
+// One of a few names, each standing for a value.
+template <class T>
+Reader choice(T& into, std::initializer_list<std::pair<const char*, T>> names) {
+    std::vector<std::pair<std::string, T>> table(names.begin(), names.end());
+    std::string what = "one of";
+    std::vector<std::string> spelled;
+    for (const auto& [name, value] : table) {
+        what += (spelled.empty() ? " \"" : ", \"") + name + "\"";
+        spelled.push_back(name);
+    }
+    return [&into, table, spec = ValueSpec::oneOf(spelled, what)](
+               const nlohmann::json& v, const std::string& path) -> std::optional<std::string> {
+        if (auto misfit = spec.check(v)) return path + ": " + *misfit;
+        for (const auto& [name, value] : table)
+            if (v.get_ref<const std::string&>() == name) into = value;
+        return std::nullopt;
+    };
+}
+
+using Placement = game::AdPlacement;
+using Format = Placement::Format;
+
+// One row of the placement table. What a banner or a network cannot do is refused here, so the
+// orchestrator never meets it.
+std::optional<std::string> placementRow(const nlohmann::json& row, const std::string& path, Placement& into) {
+    if (!row.is_object()) return path + ": expected an object, got " + jsonText(row);
+    for (const char* required : {"name", "format", "unit"})
+        if (!row.contains(required)) return path + ": missing \"" + std::string(required) + "\"";
+    Placement p;
+    Section s(row, path);
+    const std::pair<const char*, Reader> readers[] = {
+        {"name", identifier(p.name)},
+        {"network", choice(p.network, {{"kestro", Placement::Network::Kestro}, {"orrin", Placement::Network::Orrin}})},
+        {"format", choice(p.format, {{"banner", Format::Banner},
+                                     {"mediumRectangle", Format::MediumRectangle},
+                                     {"adaptiveBanner", Format::AdaptiveBanner},
+                                     {"interstitial", Format::Interstitial},
+                                     {"rewarded", Format::Rewarded},
+                                     {"appOpen", Format::AppOpen}})},
+        {"unit", identifier(p.unit)},
+        {"position", choice(p.position, {{"top", engine::AdPosition::Top},
+                                         {"bottom", engine::AdPosition::Bottom},
+                                         {"topLeft", engine::AdPosition::TopLeft},
+                                         {"topRight", engine::AdPosition::TopRight},
+                                         {"bottomLeft", engine::AdPosition::BottomLeft},
+                                         {"bottomRight", engine::AdPosition::BottomRight},
+                                         {"center", engine::AdPosition::Center}})},
+        {"reload", choice(p.reload, {{"afterClose", Placement::Reload::AfterClose},
+                                     {"beforeShow", Placement::Reload::BeforeShow}})},
+        {"break", [&p](const nlohmann::json& v, const std::string& at) -> std::optional<std::string> {
+             if (auto misfit = ValueSpec::between(0.0, AdsConfig::kLongestBreak).check(v)) return at + ": " + *misfit;
+             p.breakSeconds = v.get<double>();
+             return std::nullopt;
+         }}};
+    for (const auto& [key, read] : readers)
+        if (auto error = s.check(key, read)) return error;
+    if (auto error = s.unknown()) return error;
+    if (p.banner()) {
+        if (p.network == Placement::Network::Orrin)
+            return JsonFile::path(path, "format") + ": the second network shows no banners, got " +
+                   jsonText(row["format"]);
+        if (row.contains("break")) return JsonFile::path(path, "break") + ": a banner has no ad break";
+        if (row.contains("reload") && p.reload != Placement::Reload::BeforeShow)
+            return JsonFile::path(path, "reload") + ": a banner loads with each show, got " + jsonText(row["reload"]);
+        p.reload = Placement::Reload::BeforeShow;
+    } else if (row.contains("position")) {
+        return JsonFile::path(path, "position") + ": a full-screen ad has no position";
+    }
+    into = std::move(p);
+    return std::nullopt;
+}
+
+// The table: rows with names of their own, holding every placement the game's screens ask for.
+Reader placementTable(std::vector<Placement>& into) {
+    return [&into](const nlohmann::json& v, const std::string& path) -> std::optional<std::string> {
+        if (!v.is_array()) return path + ": expected a list of placements, got " + jsonText(v);
+        if (v.size() > AdsConfig::kMostPlacements)
+            return path + ": expected at most " + std::to_string(AdsConfig::kMostPlacements) + " placements, got " +
+                   std::to_string(v.size());
+        std::vector<Placement> table;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            Placement row;
+            if (auto error = placementRow(v[i], JsonFile::path(path, i), row)) return error;
+            for (const Placement& earlier : table)
+                if (earlier.name == row.name)
+                    return JsonFile::path(JsonFile::path(path, i), "name") + ": \"" + row.name +
+                           "\" is the name of an earlier placement";
+            table.push_back(std::move(row));
+        }
+        for (const char* asked : game::ADManager::kAskedFor)
+            if (std::none_of(table.begin(), table.end(), [asked](const Placement& p) { return p.name == asked; }))
+                return path + ": missing \"" + std::string(asked) + "\", a placement the game asks for";
+        into = std::move(table);
+        return std::nullopt;
+    };
+}
+
 Reader section(std::function<std::optional<std::string>(Section&)> fill) {
     return [fill](const nlohmann::json& v, const std::string& path) -> std::optional<std::string> {
         if (!v.is_object()) return path + ": expected an object, got " + jsonText(v);
@@ -103,12 +200,6 @@ std::optional<std::string> AdsConfig::parse(const nlohmann::json& document, cons
     const auto kestro = section([&c](Section& s) -> std::optional<std::string> {
         for (auto [key, read] : std::initializer_list<std::pair<const char*, Reader>>{
                  {"enabled", flag(c.enableKestro)},
-                 {"smallBanner", identifier(c.smallBanner)},
-                 {"adaptiveBanner", identifier(c.adaptiveBanner)},
-                 {"bigBanner", identifier(c.bigBanner)},
-                 {"interstitial", identifier(c.interstitial)},
-                 {"rewarded", identifier(c.rewarded)},
-                 {"appOpen", identifier(c.appOpen)},
                  {"testAdUnits", section([&c](Section& t) -> std::optional<std::string> {
                       for (auto [k, r] : std::initializer_list<std::pair<const char*, Reader>>{
                                {"banner", identifier(c.testBanner)},
@@ -142,13 +233,18 @@ std::optional<std::string> AdsConfig::parse(const nlohmann::json& document, cons
         return std::nullopt;
     });
     const auto root = section([&](Section& s) -> std::optional<std::string> {
-        for (auto [key, read] : std::initializer_list<std::pair<const char*, Reader>>{
-                 {"testMode", flag(c.testMode)}, {"kestro", kestro}, {"orrin", orrin}, {"simulation", simulation}})
+        for (auto [key, read] :
+             std::initializer_list<std::pair<const char*, Reader>>{{"testMode", flag(c.testMode)},
+                                                                   {"kestro", kestro},
+                                                                   {"orrin", orrin},
+                                                                   {"placements", placementTable(c.placements)},
+                                                                   {"simulation", simulation}})
             if (auto error = s.check(key, read)) return error;
         return std::nullopt;
     });
     if (!document.is_object()) return file + ": expected an object, got " + jsonText(document);
     if (auto error = root(document, "")) return file + ": " + *error;
+    if (!document.contains("placements")) return file + ": missing \"placements\"";
     into = std::move(c);
     return std::nullopt;
 }
@@ -174,12 +270,7 @@ void AdsConfig::applyTo(game::ADManager& manager) const {
     manager.Enable_Kestro = enableKestro;
     manager.Enable_Orrin = enableOrrin;
     manager.Run_Ads_In_Test_Mode = testMode;
-    manager.Kestro_Small_Banner_ID = smallBanner;
-    manager.Kestro_Adptive_Banner_ID = adaptiveBanner;
-    manager.Kestro_Big_Banner_ID = bigBanner;
-    manager.Kestro_Interstial_ID = interstitial;
-    manager.Kestro_Rewarded_ID = rewarded;
-    manager.Kestro_App_Open_ID = appOpen;
+    manager.placements = placements;
     manager._androidGameId = gameId;
     if (!androidInterstitial.empty()) manager._androidAdUnitId = androidInterstitial;
     if (!iosInterstitial.empty()) manager._iOsAdUnitId = iosInterstitial;

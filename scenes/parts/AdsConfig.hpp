@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/ads/AdSimulation.hpp"
+#include "game/ads/AdPlacement.hpp"
 
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class AdNetworks;
@@ -17,15 +19,19 @@ class ADManager;
 
 namespace scenes {
 
-// The ads' identifiers and the simulated networks' behaviour, from assets/config/ads.json. A file
-// that is missing, unreadable, empty or does not fit is refused whole with one logged line naming
-// it and the fault, and the ads run on the shipped file's settings. Read once per scene load.
+// The ads' placement table, the networks' identifiers and the simulated networks' behaviour, from
+// assets/config/ads.json. A file that is missing, unreadable, empty or does not fit is refused
+// whole with one logged line naming it and the fault, and the ads run on the shipped file's
+// settings. Read once per scene load.
 struct AdsConfig {
     static constexpr std::size_t kLongestIdentifier = 120;
+    static constexpr std::size_t kMostPlacements = 64;
+    static constexpr double kLongestBreak = 60.0;
 
     bool testMode = true;
     bool enableKestro = false;
-    std::string smallBanner, adaptiveBanner, bigBanner, interstitial, rewarded, appOpen;
+    // In the file's order, which is the order the orchestrator loads them in when it starts.
+    std::vector<game::AdPlacement> placements;
     std::string testBanner, testInterstitial, testRewarded, testAppOpen;
     bool enableOrrin = false;
     std::string gameId, androidInterstitial, iosInterstitial, androidRewarded, testPlacement;

@@ -1,5 +1,6 @@
 // The world keeps what it asks for every frame (active-in-hierarchy, who overrides a hook, world
-// placements) instead of working it out each time; these check that every write reaches it.
+// placements, the components of a type) instead of working it out each time; these check that
+// every write reaches it.
 #include "engine/core/World.hpp"
 
 #include <functional>
@@ -205,4 +206,154 @@ TEST(HierarchyCache, EveryPlacementWriteReachesTheCachedPlacementsBelowIt) {
     child.setActive(false);
     child.setActive(true);
     EXPECT_EQ(child.placementVersion(), settled);
+}
+
+namespace {
+
+class Base : public Component {};
+class Derived : public Base {};
+class Other : public Component {};
+// Not a component: a Marked's Marker part sits away from its Component part.
+struct Marker {
+    virtual ~Marker() = default;
+};
+class Marked : public Component, public Marker {};
+
+// Runs the test's code from inside the frame walk, once.
+class InFrame : public Component {
+public:
+    std::function<void()> run;
+    void onFrame() override {
+        if (!run) return;
+        auto now = std::move(run);
+        run = nullptr;
+        now();
+    }
+};
+
+// activeComponents<T>() as a walk of the whole scene finds them.
+template <class T>
+std::vector<T*> scan(const World& world) {
+    std::vector<T*> found;
+    for (const auto& object : world.objects()) {
+        if (object->isDestroyed() || !object->activeInHierarchy()) continue;
+        for (const auto& c : object->components())
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->isActiveAndEnabled()) found.push_back(t);
+    }
+    return found;
+}
+
+// Every T the scene still holds, destroyed this frame or not: what the world keeps listed.
+template <class T>
+std::size_t held(const World& world) {
+    std::size_t count = 0;
+    for (const auto& object : world.objects())
+        for (const auto& c : object->components())
+            count += dynamic_cast<T*>(c.get()) != nullptr;
+    return count;
+}
+
+template <class T>
+std::vector<std::string> labels(const std::vector<T*>& found) {
+    std::vector<std::string> out;
+    for (T* t : found) {
+        const Component* c = dynamic_cast<const Component*>(t);
+        const auto& siblings = c->sceneObject().components();
+        std::size_t index = 0;
+        while (siblings[index].get() != c)
+            ++index;
+        out.push_back(c->sceneObject().name() + "#" + std::to_string(index));
+    }
+    return out;
+}
+
+template <class T>
+void expectListMatchesScan(const World& world, const std::string& when, const char* type) {
+    const std::vector<T*> listed = world.activeComponents<T>();
+    const std::vector<T*> scanned = scan<T>(world);
+    EXPECT_EQ(labels(listed), labels(scanned)) << type << ", " << when;
+    EXPECT_EQ(listed, scanned) << type << " pointers, " << when;
+    EXPECT_EQ(world.listedCount<T>(), held<T>(world)) << type << " listed, " << when;
+}
+
+} // namespace
+
+TEST(HierarchyCache, TypedListsKeepSceneOrderThroughAdditionsDestructionsAndWalks) {
+    World world;
+    SceneObject& a = world.createObject("a");
+    a.addComponent<Base>();
+    SceneObject& b = world.createObject("b");
+    b.addComponent<Derived>();
+    b.addComponent<Marked>();
+    b.setActive(false);       // listed, though not set up
+    bool markerAsked = false; // first asked for from inside a frame, so its list is built mid-walk
+    auto check = [&](const std::string& when) {
+        expectListMatchesScan<Base>(world, when, "Base");
+        expectListMatchesScan<Derived>(world, when, "Derived");
+        expectListMatchesScan<Other>(world, when, "Other");
+        expectListMatchesScan<Component>(world, when, "Component");
+        if (markerAsked) expectListMatchesScan<Marker>(world, when, "Marker");
+    };
+    check("built");
+    b.setActive(true);
+    check("activated after the lists were built");
+    SceneObject& c = world.createObject("c");
+    c.addComponent<Other>();
+    Base& cBase = c.addComponent<Base>();
+    c.addComponent<Marked>().setEnabled(false); // stays off, yet listed
+    auto& inFrame = world.createObject("runner").addComponent<InFrame>();
+    world.frame(0.0f); // the runner starts
+
+    struct Step {
+        const char* what;
+        bool duringFrame;
+        std::function<void()> change;
+    };
+    Component* aFirst = a.components().front().get();
+    SceneObject* e = nullptr;
+    const Step steps[] = {
+        {"added to an earlier object", false, [&] { a.addComponent<Derived>(), a.addComponent<Marked>(); }},
+        {"one disabled", false, [&] { cBase.setEnabled(false); }},
+        {"object deactivated", false, [&] { b.setActive(false); }},
+        {"added to an inactive object, so not set up", false, [&] { b.addComponent<Base>(); }},
+        {"object reactivated, one enabled again", false, [&] { b.setActive(true), cBase.setEnabled(true); }},
+        {"a component destroyed, its object kept", true, [&] { world.destroy(*aFirst); }},
+        {"an object destroyed", true, [&] { b.destroy(); }},
+        {"an object created, and one added to an earlier object", true,
+         [&] {
+             e = &world.createObject("e");
+             e->addComponent<Marked>();
+             e->addComponent<Base>();
+             world.createObject("f", e).addComponent<Derived>();
+             a.addComponent<Base>();
+         }},
+        {"added while walking the list", true,
+         [&] {
+             for (Base* base : world.activeComponents<Base>())
+                 base->sceneObject().addComponent<Derived>();
+         }},
+        {"a parent destroyed with its child, and one destroyed and one added on a kept object", true,
+         [&] {
+             e->destroy();
+             world.destroy(*c.components().front());
+             c.addComponent<Other>();
+         }},
+    };
+    for (const Step& step : steps) {
+        if (step.duringFrame) {
+            inFrame.run = [&] {
+                step.change();
+                markerAsked = true;
+                check(std::string(step.what) + ", within the frame");
+            };
+            world.frame(0.0f);
+            EXPECT_FALSE(inFrame.run) << step.what << ": the frame did not run the change";
+        } else {
+            step.change();
+            check(step.what);
+            world.frame(0.0f);
+        }
+        check(std::string(step.what) + ", after the frame");
+    }
+    EXPECT_EQ(world.listedCount<Derived>(), 4u) << "a's first, and those added on a (twice) and c while walking";
 }

@@ -23,16 +23,16 @@ struct AdsWorld {
     game::ADManager* ads = nullptr;
 
     AdsWorld(bool testMode, bool kestro, bool orrin) {
-        scenes::AdsConfig::read(world).applyTo(world.service<engine::AdNetworks>());
+        const scenes::AdsConfig config = scenes::AdsConfig::read(world);
+        config.applyTo(world.service<engine::AdNetworks>());
         world.beginSetUpBatch();
         ads = &world.createObject("ADManager").addComponent<game::ADManager>();
         ads->Run_Ads_In_Test_Mode = testMode;
         ads->Enable_Kestro = kestro;
         ads->Enable_Orrin = orrin;
-        ads->Kestro_Small_Banner_ID = ads->Kestro_Adptive_Banner_ID = ads->Kestro_Big_Banner_ID = "mine/banner";
-        ads->Kestro_Interstial_ID = "mine/interstitial";
-        ads->Kestro_Rewarded_ID = "mine/rewarded";
-        ads->Kestro_App_Open_ID = "mine/app-open";
+        ads->placements = config.placements;
+        for (game::AdPlacement& p : ads->placements)
+            p.unit = "mine/" + p.name;
         ads->_androidGameId = "5550123";
         world.endSetUpBatch();
         world.frame(kFrame);
@@ -44,31 +44,32 @@ struct AdsWorld {
 TEST(ADManager, TestModeReplacesEveryIdentifierOfAnEnabledNetworkWithItsTestOne) {
     struct Case {
         bool testMode, kestro, orrin;
-        const char* banner;
-        const char* interstitial;
-        const char* rewarded;
-        const char* appOpen;
+        bool testUnits;
         const char* placement;
     };
     const Case cases[] = {
-        {true, true, true, "kestro-test/banner", "kestro-test/interstitial", "kestro-test/rewarded",
-         "kestro-test/app-open", "1486550"},
-        {true, true, false, "kestro-test/banner", "kestro-test/interstitial", "kestro-test/rewarded",
-         "kestro-test/app-open", "Interstitial_Android"},
-        {true, false, true, "mine/banner", "mine/interstitial", "mine/rewarded", "mine/app-open", "1486550"},
-        {false, true, true, "mine/banner", "mine/interstitial", "mine/rewarded", "mine/app-open",
-         "Interstitial_Android"},
+        {true, true, true, true, "1486550"},
+        {true, true, false, true, "Interstitial_Android"},
+        {true, false, true, false, "1486550"},
+        {false, true, true, false, "Interstitial_Android"},
+    };
+    const std::pair<const char*, const char*> testUnits[] = {
+        {game::ADManager::kTopBanner, "kestro-test/banner"},
+        {game::ADManager::kSmallBanner, "kestro-test/banner"},
+        {game::ADManager::kBigBanner, "kestro-test/banner"},
+        {game::ADManager::kInterstitial, "kestro-test/interstitial"},
+        {game::ADManager::kRewarded, "kestro-test/rewarded"},
+        {game::ADManager::kAppOpen, "kestro-test/app-open"},
     };
     for (const Case& c : cases) {
         AdsWorld w(c.testMode, c.kestro, c.orrin);
         const auto where = ::testing::Message()
                            << "test " << c.testMode << " kestro " << c.kestro << " orrin " << c.orrin;
-        EXPECT_EQ(w.ads->Kestro_Small_Banner_ID, c.banner) << where;
-        EXPECT_EQ(w.ads->Kestro_Adptive_Banner_ID, c.banner) << where;
-        EXPECT_EQ(w.ads->Kestro_Big_Banner_ID, c.banner) << where;
-        EXPECT_EQ(w.ads->Kestro_Interstial_ID, c.interstitial) << where;
-        EXPECT_EQ(w.ads->Kestro_Rewarded_ID, c.rewarded) << where;
-        EXPECT_EQ(w.ads->Kestro_App_Open_ID, c.appOpen) << where;
+        for (const auto& [name, test] : testUnits) {
+            const game::AdPlacement* p = w.ads->placement(name);
+            ASSERT_NE(p, nullptr) << name;
+            EXPECT_EQ(p->unit, c.testUnits ? test : "mine/" + std::string(name)) << where << " " << name;
+        }
         EXPECT_EQ(w.ads->Orrin_AD_ID, c.placement) << where;
     }
 }
@@ -78,8 +79,8 @@ TEST(ADManager, TestModeLoadsTestAds) {
     AdsWorld w(true, true, false);
     for (int i = 0; i < 40; ++i)
         w.world.frame(kFrame);
-    ASSERT_TRUE(w.ads->_interstitialAd);
-    EXPECT_EQ(w.ads->_interstitialAd->responseInfo().adapter, "SimulatedTestAdapter");
+    ASSERT_TRUE(w.ads->adOf(game::ADManager::kInterstitial));
+    EXPECT_EQ(w.ads->adOf(game::ADManager::kInterstitial)->responseInfo().adapter, "SimulatedTestAdapter");
 }
 
 // The first orchestrator survives the load of the menu, whose own copy removes itself, and keeps
@@ -96,8 +97,8 @@ TEST(ADManager, ADuplicateInALaterSceneIsDestroyedAndTheFirstKeepsItsAds) {
     EXPECT_EQ(game::ADManager::instance.get(), first);
     EXPECT_EQ(run->world().activeComponents<game::ADManager>().size(), 1u);
     EXPECT_EQ(logged(*run.session, "Loading the interstitial ad.").size(), 1u);
-    ASSERT_TRUE(first->_interstitialAd);
-    EXPECT_TRUE(first->_interstitialAd->canShowAd());
+    ASSERT_TRUE(first->adOf(game::ADManager::kInterstitial));
+    EXPECT_TRUE(first->adOf(game::ADManager::kInterstitial)->canShowAd());
     EXPECT_TRUE(first->Ads_Break) << "its overlay came along";
 }
 
@@ -160,7 +161,8 @@ TEST(ADManager, NoBannerWithoutNetworkReachability) {
     w.ads->ShowAdaptiveBanner();
     w.ads->Show_Big_Banner();
     w.ads->Show_Top_Small_Banner();
-    EXPECT_FALSE(w.ads->_AdpBannerView || w.ads->_bigbannerView || w.ads->_bannerView);
+    for (const char* name : {game::ADManager::kTopBanner, game::ADManager::kBigBanner, game::ADManager::kSmallBanner})
+        EXPECT_FALSE(w.ads->bannerOf(name)) << name;
 }
 
 // The orchestrator's own placement of the second network, which it initialises when that network

@@ -3,6 +3,7 @@
 #include "headless/scenario/ScenarioSession.hpp"
 #include "tests/support/TempDir.hpp"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -13,18 +14,19 @@ namespace ads_test {
 using Lines = std::vector<scenes::TraceWriter::Line>;
 
 // A scenario on the real scenes with its store in a temporary folder, prepared (a refusal fails
-// the test) and ready to step.
+// the test) and ready to step; `assets`, when given, stands in for the shipped asset folder.
 struct AdsRun {
     testsupport::TempDir folder;
     std::unique_ptr<scenes::ScenarioSession> session;
 
-    explicit AdsRun(const std::string& text) {
+    explicit AdsRun(const std::string& text, const std::filesystem::path& assets = {}) {
         auto parsed = scenes::parseScenario(text, "s.json");
         if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) {
             ADD_FAILURE() << error->message;
             return;
         }
         session = std::make_unique<scenes::ScenarioSession>(std::get<scenes::Scenario>(std::move(parsed)));
+        if (!assets.empty()) session->world().resources().setRoot(assets);
         session->useDataFolder(folder.path());
         if (auto error = session->prepare()) {
             ADD_FAILURE() << *error;

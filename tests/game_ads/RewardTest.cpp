@@ -11,6 +11,7 @@
 #include "game/ads/OrrinADsManager.hpp"
 #include "game/ads/OrrinRewarded.hpp"
 #include "game/ads/RewardManager.hpp"
+#include "scenes/parts/AdsConfig.hpp"
 
 using ads_test::AdsRun;
 using ads_test::call;
@@ -179,6 +180,7 @@ TEST(BigBannerAd, ActivatedAndDeactivatedTwiceCreatesAndDestroysTheBannerTwice) 
     engine::World world;
     world.beginSetUpBatch();
     auto& ads = world.createObject("ADManager").addComponent<game::ADManager>();
+    scenes::AdsConfig::read(world).applyTo(ads);
     auto& holder = world.createObject("BigBanner");
     auto& banner = holder.addComponent<game::BigBannerAd>();
     banner.bannerstyle = game::adsize::bigbanner;
@@ -189,14 +191,14 @@ TEST(BigBannerAd, ActivatedAndDeactivatedTwiceCreatesAndDestroysTheBannerTwice) 
     for (int round = 0; round < 2; ++round) {
         holder.setActive(true);
         frames(world, 40);
-        ASSERT_TRUE(ads._bigbannerView);
+        ASSERT_TRUE(ads.bannerOf(game::ADManager::kBigBanner));
         const auto banners = kestro.shownBanners();
         ASSERT_EQ(banners.size(), 1u);
         EXPECT_EQ(banners[0].size.width, 300);
         EXPECT_EQ(banners[0].size.height, 250);
         EXPECT_EQ(banners[0].position, engine::AdPosition::BottomLeft);
         holder.setActive(false);
-        EXPECT_FALSE(ads._bigbannerView);
+        EXPECT_FALSE(ads.bannerOf(game::ADManager::kBigBanner));
         EXPECT_TRUE(kestro.shownBanners().empty());
     }
     std::size_t created = 0, destroyed = 0;

@@ -156,7 +156,7 @@ TEST_F(CampaignLevel, PauseShowsItsPanelAndAsksForAnAdWithoutStoppingPlay) {
     frames(1);
     game::ADManager* ads = game::ADManager::instance.get();
     ASSERT_NE(ads, nullptr);
-    ASSERT_FALSE(ads->_interstitialAd) << "still loading: the request shows nothing";
+    ASSERT_FALSE(ads->adOf(game::ADManager::kInterstitial)) << "still loading: the request shows nothing";
     SoccerGameplay::instance->pause_btn_click();
     EXPECT_TRUE(shown("PausePanel"));
     EXPECT_EQ(world().time().timeScale(), 1.0f);
@@ -167,7 +167,7 @@ TEST_F(CampaignLevel, PauseShowsItsPanelAndAsksForAnAdWithoutStoppingPlay) {
     EXPECT_FALSE(shown("PausePanel"));
 
     frames(60);
-    ASSERT_TRUE(ads->_interstitialAd);
+    ASSERT_TRUE(ads->adOf(game::ADManager::kInterstitial));
     SoccerGameplay::instance->pause_btn_click();
     frames(1);
     EXPECT_TRUE(shown("AdsBreak"));
@@ -220,7 +220,8 @@ TEST_F(CampaignLevel, ALevelOutsideTheTablesPlaysTheNearestOne) {
         std::int64_t stored;
         int played;
     };
-    const auto shipped = scenes::LevelTable::readFile(std::string(SETPIECE_SOURCE_DIR) + "/assets/config/levels.json");
+    const auto shipped =
+        scenes::LevelTable::readFile(std::string(SETPIECE_SOURCE_DIR) + "/assets/config/levels.json", 12);
     const auto& levels = std::get<scenes::LevelTable>(shipped).levels;
     const int last = static_cast<int>(levels.size()) - 1;
     // Beyond an int too, as a file may hold it: 2^40 + 5 and -2^32 + 3, whose low 32 bits are 5 and 3.
@@ -288,7 +289,8 @@ TEST_F(CampaignLevel, AStoredBalanceBeyondAnIntOrNoNumberShowsAndGrantsByTheBala
 namespace {
 
 TEST_F(CampaignLevel, EachLevelPlaysItsSpotsWallAndKeeper) {
-    const auto shipped = scenes::LevelTable::readFile(std::string(SETPIECE_SOURCE_DIR) + "/assets/config/levels.json");
+    const auto shipped =
+        scenes::LevelTable::readFile(std::string(SETPIECE_SOURCE_DIR) + "/assets/config/levels.json", 12);
     const auto& levels = std::get<scenes::LevelTable>(shipped).levels;
     std::vector<int> picked{0};
     for (std::size_t i = 0; i < levels.size(); ++i)
