@@ -80,11 +80,7 @@ Kick shoot(engine::World& world, glm::vec2 aim) {
     const auto turn =
         game::moments::Shoot::EventDidPrepareNewTurn.subscribe([&] { nextTurn = nextTurn || kick.launched; });
     const game::SwipePlan swipe = game::SwipePlan::toward(*game::Shoot::share, aim);
-    world.input().pressPointer(swipe.press);
-    world.frame(kBalanceFrame);
-    world.input().movePointer(swipe.release);
-    world.frame(kBalanceFrame);
-    world.input().releasePointer();
+    playSwipe(world, swipe);
     world.frame(kBalanceFrame);
     const auto waiting = [&] { return kick.launched && !nextTurn && !game::SoccerGameplay::instance->levelOver(); };
     for (int i = 0; waiting() && i < kMostFramesPerShot; ++i)

@@ -53,11 +53,7 @@ Outcome play(engine::World& world, glm::vec2 spot, glm::vec2 aimPoint) {
     world.frame(kBalanceFrame);
     const game::SwipePlan swipe = game::SwipePlan::toward(*game::Shoot::share, aimPoint);
     ShotWatch watch;
-    world.input().pressPointer(swipe.press);
-    world.frame(kBalanceFrame);
-    world.input().movePointer(swipe.release);
-    world.frame(kBalanceFrame);
-    world.input().releasePointer();
+    playSwipe(world, swipe);
     for (int i = 0; i < kFramesPerShot && !watch.decided(); ++i)
         world.frame(kBalanceFrame);
     return watch.outcome();

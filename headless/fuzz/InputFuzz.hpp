@@ -51,8 +51,9 @@ public:
         // Runs on every scene the run builds, once it is set up: for tests that break the game
         // on purpose to see the break reported.
         std::function<void(engine::World&)> tamper;
-        // Where to stream the run's trace, with a line for every input the driver gives
-        // ("fuzz"); none by default, which keeps the run fast.
+        // Where to stream the run's trace, with its settings and a line for every input the
+        // driver gives (recorded commands), and its end line: `setpiece run --replay` plays it
+        // again. None by default, which keeps the run fast.
         std::ostream* trace = nullptr;
     };
 
