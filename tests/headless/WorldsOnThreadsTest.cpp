@@ -48,7 +48,7 @@ std::string traceOf(const Played& played) {
     return out.str();
 }
 
-// "" when equal; else the first line where they part.
+// "" when equal; else the first line that differs.
 std::string firstDifference(const std::string& a, const std::string& b) {
     std::istringstream left(a), right(b);
     std::string l, r;
