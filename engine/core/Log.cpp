@@ -1,7 +1,13 @@
 #include "engine/core/Log.hpp"
 
+#include "engine/core/WorldContext.hpp"
+
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 
 namespace engine {
 
@@ -9,18 +15,26 @@ namespace {
 
 struct SinkEntry {
     int id;
-    Log::Sink sink;
+    uint32_t world; // the serial of the world it hears, 0 for every line
+    std::shared_ptr<const Log::Sink> sink;
 };
 
 struct LogState {
+    std::mutex mutex;
     std::vector<SinkEntry> sinks;
     int nextId = 1;
-    bool standardError = true;
+    std::atomic<bool> standardError{true};
 };
 
 LogState& state() {
-    static LogState s;
-    return s;
+    // Never destroyed: a line may still be logged while the process's statics go.
+    static LogState* const s = new LogState;
+    return *s;
+}
+
+uint32_t currentWorld() {
+    const WorldContext* context = WorldContext::current();
+    return context ? context->serial() : 0;
 }
 
 } // namespace
@@ -39,23 +53,32 @@ std::string_view logLevelName(LogLevel level) {
 
 void Log::write(LogLevel level, std::string_view line) {
     auto& s = state();
-    if (s.standardError) printToStandardError(level, line);
-    // A sink may add or remove sinks; iterate over a copy of the ids.
-    const auto sinks = s.sinks;
-    for (const auto& entry : sinks)
-        entry.sink(level, line);
+    if (s.standardError.load(std::memory_order_relaxed)) printToStandardError(level, line);
+    // The sinks are called unlocked, from a copy: a sink may add or remove sinks.
+    const uint32_t world = currentWorld();
+    std::vector<std::shared_ptr<const Sink>> hearing;
+    {
+        const std::lock_guard lock(s.mutex);
+        for (const auto& entry : s.sinks)
+            if (entry.world == 0 || entry.world == world) hearing.push_back(entry.sink);
+    }
+    for (const auto& sink : hearing)
+        (*sink)(level, line);
 }
 
 int Log::addSink(Sink sink) {
     auto& s = state();
+    auto shared = std::make_shared<const Sink>(std::move(sink));
+    const std::lock_guard lock(s.mutex);
     const int id = s.nextId++;
-    s.sinks.push_back({id, std::move(sink)});
+    s.sinks.push_back({id, currentWorld(), std::move(shared)});
     return id;
 }
 
 void Log::removeSink(int id) {
-    auto& sinks = state().sinks;
-    std::erase_if(sinks, [id](const SinkEntry& e) { return e.id == id; });
+    auto& s = state();
+    const std::lock_guard lock(s.mutex);
+    std::erase_if(s.sinks, [id](const SinkEntry& e) { return e.id == id; });
 }
 
 void Log::printToStandardError(LogLevel level, std::string_view line) {
@@ -64,7 +87,7 @@ void Log::printToStandardError(LogLevel level, std::string_view line) {
 }
 
 void Log::setStandardErrorEnabled(bool enabled) {
-    state().standardError = enabled;
+    state().standardError.store(enabled, std::memory_order_relaxed);
 }
 
 LogCapture::LogCapture()

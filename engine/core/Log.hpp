@@ -11,8 +11,11 @@ enum class LogLevel { Info, Warning, Error };
 
 std::string_view logLevelName(LogLevel level);
 
-// The process-wide log: plain lines at three levels, fanned out to sinks. By default lines go to
-// standard error; tests and the scenario runner attach their own sinks.
+// The log: plain lines at three levels, fanned out to sinks. By default lines go to standard
+// error; tests and the scenario runner attach their own sinks. A sink added while a world is
+// current (see WorldContext) hears only the lines written while that world is current, so worlds
+// on other threads stay out of its trace; one added with no world current hears every line.
+// Safe to use from several threads; a process-wide sink is then called from each of them.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
@@ -22,9 +25,10 @@ public:
     static void error(std::string_view line) { write(LogLevel::Error, line); }
     static void write(LogLevel level, std::string_view line);
 
-    // Returns an id for removeSink.
+    // Returns an id for removeSink, which may be called with any world current.
     static int addSink(Sink sink);
     static void removeSink(int id);
+    // For the whole process.
     static void setStandardErrorEnabled(bool enabled);
     // A line on standard error as the log prints it there, for a caller that held it back.
     static void printToStandardError(LogLevel level, std::string_view line);

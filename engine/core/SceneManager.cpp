@@ -63,6 +63,8 @@ bool SceneManager::activateNow(int index, const std::function<void(World&)>& bef
     const SceneInfo* scene = info(index);
     if (!scene) return false;
     const SceneInfo chosen = *scene;
+    // A scene is built, and its set-up runs, in its world.
+    world_.makeCurrent();
     const std::size_t at = static_cast<std::size_t>(scene - infos_.data());
     world_.destroyAllExceptKept();
     world_.beginSetUpBatch();

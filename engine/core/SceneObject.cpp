@@ -9,7 +9,7 @@
 namespace engine {
 
 SceneObject::SceneObject(World& world, std::string name)
-    : world_(&world), activationEpoch_(&world.activationEpoch_), name_(std::move(name)) {}
+    : Tracked(world.context()), world_(&world), activationEpoch_(&world.activationEpoch_), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -188,6 +188,10 @@ bool SceneObject::keepAcrossLoads() const {
     for (const SceneObject* o = this; o; o = o->parent_)
         if (o->keepAcrossLoads_) return true;
     return false;
+}
+
+WorldContext& SceneObject::context() const {
+    return world_->context();
 }
 
 void SceneObject::attach(std::unique_ptr<Component> component) {

@@ -84,6 +84,8 @@ public:
     // Components.
     template <class T, class... A>
     T& addComponent(A&&... args) {
+        // Made, and set up outside a batch, with its world current: it is tracked in its table.
+        const WorldContext::Scope scope(context());
         auto component = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *component;
         attach(std::move(component));
@@ -127,6 +129,7 @@ private:
     SceneObject(World& world, std::string name);
 
     void attach(std::unique_ptr<Component> component);
+    WorldContext& context() const;
     void activationChanged(bool nowActive);
     bool refreshActiveInHierarchy() const;
 

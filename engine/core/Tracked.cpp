@@ -2,32 +2,19 @@
 
 namespace engine {
 
-Tracked::Tracked() {
-    auto& r = registry_;
-    uint32_t index;
-    if (r.slots.empty()) r.slots.emplace_back();
-    if (!r.freeSlots.empty()) {
-        index = r.freeSlots.back();
-        r.freeSlots.pop_back();
-    } else {
-        index = static_cast<uint32_t>(r.slots.size());
-        r.slots.emplace_back();
-    }
-    r.slots[index].object = this;
-    id_ = {index, r.slots[index].generation};
+Tracked::Tracked() : context_(WorldContext::current()) {
+    if (context_) id_ = context_->track(*this);
 }
 
+Tracked::Tracked(WorldContext& context) : context_(&context), id_(context.track(*this)) {}
+
 Tracked::~Tracked() {
-    auto& r = registry_;
-    auto& slot = r.slots[id_.index];
-    slot.object = nullptr;
-    ++slot.generation;
-    r.freeSlots.push_back(id_.index);
+    if (context_) context_->untrack(id_);
 }
 
 std::size_t Tracked::liveCount() {
-    const auto& r = registry_;
-    return r.slots.empty() ? 0 : r.slots.size() - 1 - r.freeSlots.size();
+    const WorldContext* context = WorldContext::current();
+    return context ? context->trackedCount() : 0;
 }
 
 } // namespace engine

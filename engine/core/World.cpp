@@ -6,9 +6,13 @@
 
 namespace engine {
 
-World::World() = default;
+World::World() : context_(*this) {
+    context_.makeCurrent();
+}
 
 World::~World() {
+    // The objects' last hooks, and the services going, still see this world's slots and moments.
+    const WorldContext::Scope scope(context_);
     for (auto& object : objects_)
         object->destroy();
     destroyPending();
@@ -77,6 +81,7 @@ void World::beginSetUpBatch() {
 
 void World::endSetUpBatch() {
     if (setUpBatchDepth_ == 0 || --setUpBatchDepth_ > 0) return;
+    const WorldContext::Scope scope(context_);
     // Set-ups may add components; those are set up at once, since the batch is closed.
     for (std::size_t i = 0; i < pendingSetUp_.size(); ++i) {
         Component* c = pendingSetUp_[i];
@@ -150,6 +155,7 @@ void World::runPhysicsStep() {
 }
 
 void World::frame(float realStep) {
+    context_.makeCurrent();
     if (application_.paused_) {
         pausedFrame();
         return;
@@ -292,6 +298,7 @@ void World::destroy(Component& component) {
 }
 
 void World::destroyAllExceptKept() {
+    const WorldContext::Scope scope(context_);
     for (auto& object : objects_)
         if (object && !object->keepAcrossLoads()) object->destroy();
     destroyPending();
@@ -418,11 +425,13 @@ void World::unlistTyped(const Component& component) {
 
 void World::setPaused(bool paused) {
     if (paused == application_.paused_) return;
+    const WorldContext::Scope scope(context_);
     application_.paused_ = paused;
     forEachRunning([paused](Component& c) { c.onPause(paused); });
 }
 
 void World::quit() {
+    const WorldContext::Scope scope(context_);
     forEachRunning([](Component& c) { c.onQuit(); });
     application_.quit();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/core/WorldContext.hpp"
 #include "engine/core/WorldService.hpp"
 
 #include <array>
@@ -27,13 +28,20 @@ public:
 };
 
 // One running game: its objects, components, clocks, services and frame loop. Everything here
-// runs headless and deterministically; the desktop app only feeds input and draws.
+// runs headless and deterministically; the desktop app only feeds input and draws. A world is
+// current on the thread that creates it (see WorldContext), and again whenever that thread runs
+// one of its frames or builds a scene in it; its hooks always run with it current.
 class World {
 public:
     World();
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
+
+    // Its handle table, its classes' slots and its moments.
+    WorldContext& context() { return context_; }
+    // Current on this thread from now on, for a driver that switches between worlds.
+    void makeCurrent() { context_.makeCurrent(); }
 
     Time& time() { return time_; }
     Input& input() { return input_; }
@@ -191,6 +199,7 @@ private:
     template <class Hook>
     void forEachService(Hook hook);
 
+    WorldContext context_; // before the objects and services: it outlives them
     Time time_;
     Input input_;
     Screen screen_;

@@ -6,12 +6,15 @@
 #include "engine/physics/PhysicsWorld.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <glm/common.hpp>
 
 namespace engine {
 
 namespace {
-uint32_t lastColliderId = 0;
+// Shared by the worlds on every thread; a world's colliders still number upward in the order
+// they are made, which is all their contact order relies on.
+std::atomic<uint32_t> lastColliderId{0};
 } // namespace
 
 Collider::Collider() : id_(++lastColliderId) {}

@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.hpp"
 
 #include <algorithm>
+#include <mutex>
 
 namespace engine {
 
@@ -53,7 +54,9 @@ struct LayerRayCallback : btCollisionWorld::ClosestRayResultCallback {
 
 PhysicsScene::PhysicsScene()
     : dispatcher_(&configuration_), dynamics_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
-    gContactAddedCallback = &mixMaterials;
+    // Bullet's hook is one for the process: set once, before any world on any thread steps.
+    static std::once_flag hooked;
+    std::call_once(hooked, [] { gContactAddedCallback = &mixMaterials; });
     dynamics_.setGravity(btVector3(0.0f, -9.81f, 0.0f));
     // Static bodies only move when their object does; their boxes are refreshed then.
     dynamics_.setForceUpdateAllAabbs(false);

@@ -5,13 +5,14 @@
 #include "engine/tween/VectorTween.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 
 namespace {
 // Handles are unique across worlds, so a handle kept from another world never names a tween here.
 uint64_t nextTweenId() {
-    static uint64_t last = 0;
+    static std::atomic<uint64_t> last{0};
     return ++last;
 }
 } // namespace

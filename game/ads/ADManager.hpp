@@ -5,6 +5,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/WorldSlot.hpp"
 #include "game/ads/AdPlacement.hpp"
 #include "game/ads/OrrinInterstitialListener.hpp"
 
@@ -29,7 +30,7 @@ namespace game {
 // first one set up survives every scene load; later copies remove themselves.
 class ADManager : public engine::Component, public OrrinInterstitialListener {
 public:
-    static inline engine::Handle<ADManager> instance;
+    static inline engine::WorldSlot<ADManager> instance;
 
     // The placements the game's screens ask for; the table must hold each.
     static constexpr const char* kTopBanner = "topBanner";

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
-#include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 #include "game/ads/OrrinInterstitialListener.hpp"
 
 #include <string>
@@ -12,7 +12,7 @@ namespace game {
 // loaded and shows it on request, loading it again shortly after each show.
 class OrrinADsManager : public engine::Component, public OrrinInterstitialListener {
 public:
-    static inline engine::Handle<OrrinADsManager> Instace;
+    static inline engine::WorldSlot<OrrinADsManager> Instace;
 
     std::string _androidGameId;
     std::string _androidAdUnitId;

@@ -2,7 +2,7 @@
 
 #include "engine/ads/OrrinListeners.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 
 #include <string>
 
@@ -12,7 +12,7 @@ namespace game {
 // reward through the reward manager only when watched to the end.
 class OrrinRewarded : public engine::Component, public engine::OrrinLoadListener, public engine::OrrinShowListener {
 public:
-    static inline engine::Handle<OrrinRewarded> Instace;
+    static inline engine::WorldSlot<OrrinRewarded> Instace;
 
     std::string _androidAdUnitId;
     std::string _adUnitId;

@@ -3,6 +3,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/WorldSlot.hpp"
 
 namespace game {
 
@@ -13,7 +14,7 @@ public:
     static constexpr const char* kCoins = "coins"; // the campaign's coin balance
     static constexpr int kReward = 500;
 
-    static inline engine::Handle<RewardManager> instance;
+    static inline engine::WorldSlot<RewardManager> instance;
 
     int _ID = 0;
     engine::Handle<engine::SceneObject> rewardpanel;

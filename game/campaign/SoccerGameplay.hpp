@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 #include "engine/store/KeyValueStore.hpp"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ namespace game {
 // pause, win, fail and loading panels with their buttons.
 class SoccerGameplay : public engine::Component {
 public:
-    inline static engine::Handle<SoccerGameplay> instance;
+    inline static engine::WorldSlot<SoccerGameplay> instance;
 
     static constexpr std::string_view kLevelKey = "level";
     static constexpr std::string_view kCoinsKey = "coins";

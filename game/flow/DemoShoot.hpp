@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
-#include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 
 namespace game {
 
@@ -10,7 +10,7 @@ namespace game {
 // was taken from. It also owns the free-kick wall switch and the keeper's starting level.
 class DemoShoot : public engine::Component {
 public:
-    inline static engine::Handle<DemoShoot> share;
+    inline static engine::WorldSlot<DemoShoot> share;
 
     bool _isWallKick = false;
     int initialGKLevel = 0; // applied once, at the end of the first frame

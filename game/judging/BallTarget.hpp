@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 #include "game/shared/Area.hpp"
 
 #include <glm/vec3.hpp>
@@ -17,7 +18,7 @@ namespace game {
 // straight on, and moves the target marker there; the keeper defends that point.
 class BallTarget : public engine::Component {
 public:
-    inline static engine::Handle<BallTarget> share;
+    inline static engine::WorldSlot<BallTarget> share;
 
     engine::Handle<engine::SceneObject> _ball;
     engine::Handle<engine::SceneObject> _ballTarget;

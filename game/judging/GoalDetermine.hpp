@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 #include "engine/tween/TweenHandle.hpp"
 #include "game/moments/GoalDetermine.hpp"
 #include "game/shared/Area.hpp"
@@ -23,7 +24,7 @@ namespace game {
 // high-score areas on a goal.
 class GoalDetermine : public engine::Component, public moments::GoalDetermine {
 public:
-    inline static engine::Handle<GoalDetermine> share;
+    inline static engine::WorldSlot<GoalDetermine> share;
 
     engine::Handle<engine::SceneObject> _prefabGoalSuccess;
     engine::Handle<engine::SceneObject> _pointLeft;

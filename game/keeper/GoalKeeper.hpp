@@ -3,6 +3,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 #include "game/keeper/ArmSystem.hpp"
 #include "game/keeper/Curve.hpp"
 #include "game/moments/GoalKeeper.hpp"
@@ -32,7 +33,7 @@ class GoalKeeper : public engine::Component, public moments::GoalKeeper {
 public:
     GoalKeeper();
 
-    inline static engine::Handle<GoalKeeper> share;
+    inline static engine::WorldSlot<GoalKeeper> share;
 
     // Tunables.
     float _weight = 1.0f;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 
 namespace engine {
 class Animator;
@@ -15,7 +16,7 @@ namespace game {
 // give the reach that needs no body slide.
 class GoalKeeperClone : public engine::Component {
 public:
-    inline static engine::Handle<GoalKeeperClone> share;
+    inline static engine::WorldSlot<GoalKeeperClone> share;
 
     engine::Handle<engine::SceneObject> _pointLeft;
     engine::Handle<engine::SceneObject> _pointRight;

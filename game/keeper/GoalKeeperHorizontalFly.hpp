@@ -3,6 +3,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 #include "game/keeper/Curve.hpp"
 #include "game/moments/GoalKeeper.hpp"
 #include "game/shared/Area.hpp"
@@ -25,7 +26,7 @@ class GoalKeeper;
 // "move" is -1 for walking left (toward +x, the keeper's left), +1 for walking right.
 class GoalKeeperHorizontalFly : public engine::Component, public moments::GoalKeeperHorizontalFly {
 public:
-    inline static engine::Handle<GoalKeeperHorizontalFly> share;
+    inline static engine::WorldSlot<GoalKeeperHorizontalFly> share;
 
     // Tunables.
     float _deltaDistance = 1.0f; // fly distance; the start routine and every level change set it

@@ -3,6 +3,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 #include "game/keeper/KeeperLevelTable.hpp"
 #include "game/moments/GoalKeeper.hpp"
 
@@ -27,7 +28,7 @@ public:
 
     enum class Mode { AI, Player, Replaying };
 
-    inline static engine::Handle<GoalKeeperLevel> share;
+    inline static engine::WorldSlot<GoalKeeperLevel> share;
 
     // Scene data: the level table, and one controller per level for the keeper and for the clone.
     KeeperLevelTable _table;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 #include "game/moments/LevelGK.hpp"
 
 #include <optional>
@@ -18,7 +19,7 @@ namespace game {
 // Until a level is applied it does not walk; while a replay plays, the keeper's mode disables it.
 class GoalKeeperRootMotion : public engine::Component {
 public:
-    inline static engine::Handle<GoalKeeperRootMotion> share;
+    inline static engine::WorldSlot<GoalKeeperRootMotion> share;
 
     float baseSpeed = 0.4f;
     // A scene may keep the keeper from walking.

@@ -10,12 +10,11 @@
 namespace game {
 
 EventTouch& EventTouch::share(engine::World& world) {
-    EventTouch* shared = _instance.get();
+    EventTouch* shared = _instance.get(world.context());
     // An object marked for destruction still resolves until the frame ends: it is gone already.
-    // A tracker of another world is none of this one's.
-    if (!shared || shared->sceneObject().isDestroyed() || &shared->world() != &world) {
+    if (!shared || shared->sceneObject().isDestroyed()) {
         shared = &world.createObject("EventTouchSingleTon").addComponent<EventTouch>();
-        _instance = shared;
+        _instance.set(world.context(), shared);
     }
     return *shared;
 }

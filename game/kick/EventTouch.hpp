@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
-#include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 
 #include <glm/vec3.hpp>
 
@@ -78,7 +78,7 @@ private:
     bool _isMoved = false;
     bool _isMultiTouchBegan = false;
 
-    inline static engine::Handle<EventTouch> _instance;
+    inline static engine::WorldSlot<EventTouch> _instance;
 };
 
 // "Began", "Moved", ...

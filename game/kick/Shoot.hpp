@@ -4,6 +4,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Screen.hpp"
+#include "engine/core/WorldSlot.hpp"
 #include "game/moments/Shoot.hpp"
 #include "game/shared/Area.hpp"
 
@@ -29,7 +30,7 @@ class Shoot : public engine::Component, public moments::Shoot {
 public:
     Shoot();
 
-    inline static engine::Handle<Shoot> share;
+    inline static engine::WorldSlot<Shoot> share;
 
     // Tunables and scene references.
     float _ballControlLimit = 0.0f;

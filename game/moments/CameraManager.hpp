@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/core/Event.hpp"
+#include "engine/core/WorldEvent.hpp"
 
 namespace game::moments {
 
 // The camera rig's moments.
 struct CameraManager {
-    inline static engine::Event<> EventReset{engine::Event<>::HoldingEmptyHandler{}};
-    inline static engine::Event<> EventBeginIntroMovement{engine::Event<>::HoldingEmptyHandler{}};
-    inline static engine::Event<> EventEndIntroMovement{engine::Event<>::HoldingEmptyHandler{}};
+    inline static engine::WorldEvent<> EventReset{engine::WorldEvent<>::HoldingEmptyHandler{}};
+    inline static engine::WorldEvent<> EventBeginIntroMovement{engine::WorldEvent<>::HoldingEmptyHandler{}};
+    inline static engine::WorldEvent<> EventEndIntroMovement{engine::WorldEvent<>::HoldingEmptyHandler{}};
 };
 
 } // namespace game::moments

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/Event.hpp"
+#include "engine/core/WorldEvent.hpp"
 
 namespace game::moments {
 
 // The ball struck a goal post or the bar: the keeper stops reaching and the frame rings.
 struct Pole {
-    inline static engine::Event<> EventBallHitPole{engine::Event<>::HoldingEmptyHandler{}};
+    inline static engine::WorldEvent<> EventBallHitPole{engine::WorldEvent<>::HoldingEmptyHandler{}};
 };
 
 } // namespace game::moments

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Event.hpp"
+#include "engine/core/WorldEvent.hpp"
 
 namespace game::moments {
 
@@ -8,7 +8,7 @@ namespace game::moments {
 struct RecordDebug {
     // A replay is over, played out or stopped, with no new turn or kick ending it: the scene's
     // turn cycle takes up from here as after a verdict.
-    inline static engine::Event<> EventReplayFinished{engine::Event<>::HoldingEmptyHandler{}};
+    inline static engine::WorldEvent<> EventReplayFinished{engine::WorldEvent<>::HoldingEmptyHandler{}};
 };
 
 } // namespace game::moments

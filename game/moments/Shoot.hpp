@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Event.hpp"
+#include "engine/core/WorldEvent.hpp"
 
 namespace engine {
 struct Collision;
@@ -10,16 +10,16 @@ namespace game::moments {
 
 // The kick's moments. The kick raises them; anyone may listen without knowing the kick.
 struct Shoot {
-    inline static engine::Event<> EventShoot{engine::Event<>::HoldingEmptyHandler{}};
-    inline static engine::Event<float> EventChangeSpeedZ{engine::Event<float>::HoldingEmptyHandler{}};
-    inline static engine::Event<float> EventChangeBallZ{engine::Event<float>::HoldingEmptyHandler{}};
-    inline static engine::Event<float> EventChangeBallX{engine::Event<float>::HoldingEmptyHandler{}};
-    inline static engine::Event<float> EventChangeBallLimit{engine::Event<float>::HoldingEmptyHandler{}};
-    inline static engine::Event<const engine::Collision&> EventOnCollisionEnter{
-        engine::Event<const engine::Collision&>::HoldingEmptyHandler{}};
-    inline static engine::Event<> EventDidPrepareNewTurn{engine::Event<>::HoldingEmptyHandler{}};
+    inline static engine::WorldEvent<> EventShoot{engine::WorldEvent<>::HoldingEmptyHandler{}};
+    inline static engine::WorldEvent<float> EventChangeSpeedZ{engine::WorldEvent<float>::HoldingEmptyHandler{}};
+    inline static engine::WorldEvent<float> EventChangeBallZ{engine::WorldEvent<float>::HoldingEmptyHandler{}};
+    inline static engine::WorldEvent<float> EventChangeBallX{engine::WorldEvent<float>::HoldingEmptyHandler{}};
+    inline static engine::WorldEvent<float> EventChangeBallLimit{engine::WorldEvent<float>::HoldingEmptyHandler{}};
+    inline static engine::WorldEvent<const engine::Collision&> EventOnCollisionEnter{
+        engine::WorldEvent<const engine::Collision&>::HoldingEmptyHandler{}};
+    inline static engine::WorldEvent<> EventDidPrepareNewTurn{engine::WorldEvent<>::HoldingEmptyHandler{}};
     // A swipe let go without a kick: too short, sideways or downward, or off the pitch.
-    inline static engine::Event<> EventSwipeRejected{engine::Event<>::HoldingEmptyHandler{}};
+    inline static engine::WorldEvent<> EventSwipeRejected{engine::WorldEvent<>::HoldingEmptyHandler{}};
 };
 
 } // namespace game::moments

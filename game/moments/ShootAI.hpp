@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/core/Event.hpp"
+#include "engine/core/WorldEvent.hpp"
 
 namespace game::moments {
 
 // The computer striker's moments.
 struct ShootAI {
     // Each generated shot path, with the sideways offset chosen for its middle control point.
-    inline static engine::Event<float> EventChangeCurveRange{engine::Event<float>::HoldingEmptyHandler{}};
+    inline static engine::WorldEvent<float> EventChangeCurveRange{engine::WorldEvent<float>::HoldingEmptyHandler{}};
 };
 
 } // namespace game::moments

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "engine/core/Event.hpp"
+#include "engine/core/WorldEvent.hpp"
 
 namespace game::moments {
 
 // The sound manager's moments: every re-check of the music and effects switches, with (music on,
 // effects on).
 struct SoundManager {
-    inline static engine::Event<bool, bool> EventRecheckAllSound{engine::Event<bool, bool>::HoldingEmptyHandler{}};
+    inline static engine::WorldEvent<bool, bool> EventRecheckAllSound{
+        engine::WorldEvent<bool, bool>::HoldingEmptyHandler{}};
 };
 
 } // namespace game::moments

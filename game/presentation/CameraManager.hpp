@@ -3,6 +3,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 #include "engine/tween/TweenHandle.hpp"
 #include "game/moments/CameraManager.hpp"
 
@@ -21,7 +22,7 @@ namespace game {
 // the field of view to the orientation, and moves the main camera during a kick.
 class CameraManager : public engine::Component, public moments::CameraManager {
 public:
-    inline static engine::Handle<CameraManager> share;
+    inline static engine::WorldSlot<CameraManager> share;
 
     engine::Handle<engine::SceneObject> _cameraMain;
     engine::Handle<engine::SceneObject> _cameraBack;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
-#include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 
 #include <cstdint>
 #include <string>
@@ -13,7 +13,7 @@ namespace game {
 // time. Also pauses and resumes the game clock. Sits at the goal centre, which it measures from.
 class SlowMotion : public engine::Component {
 public:
-    inline static engine::Handle<SlowMotion> share;
+    inline static engine::WorldSlot<SlowMotion> share;
 
     bool _slowMotion = false;
     float _slowMotionRange = 3.0f;

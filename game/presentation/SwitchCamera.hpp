@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 
 namespace engine {
 class SceneObject;
@@ -12,7 +13,7 @@ namespace game {
 // Chooses the active view: the front view behind the ball, or the back view behind the goal.
 class SwitchCamera : public engine::Component {
 public:
-    inline static engine::Handle<SwitchCamera> share;
+    inline static engine::WorldSlot<SwitchCamera> share;
 
     engine::Handle<engine::SceneObject> _cameraFront;
     engine::Handle<engine::SceneObject> _cameraBack;

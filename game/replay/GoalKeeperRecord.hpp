@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 #include "game/keeper/ArmSystem.hpp"
 #include "game/replay/BoneData.hpp"
 
@@ -21,7 +22,7 @@ namespace game {
 // ends when the recorded frame times add up to the recording's length.
 class GoalKeeperRecord : public engine::Component {
 public:
-    inline static engine::Handle<GoalKeeperRecord> share;
+    inline static engine::WorldSlot<GoalKeeperRecord> share;
 
     // Frames the lists hold before they first grow: ten seconds at 60 frames a second.
     static constexpr std::size_t kReservedFrames = 600;

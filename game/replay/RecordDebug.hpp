@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
-#include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 #include "game/moments/RecordDebug.hpp"
 
 namespace game {
@@ -16,7 +16,7 @@ class RecordDebug : public engine::Component, public moments::RecordDebug {
 public:
     static constexpr float kReplayDelay = 1.0f; // seconds of game time
 
-    inline static engine::Handle<RecordDebug> share;
+    inline static engine::WorldSlot<RecordDebug> share;
 
     void onSetUp() override;
     void onStart() override;

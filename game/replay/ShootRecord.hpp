@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
-#include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 
 #include <glm/vec3.hpp>
 #include <vector>
@@ -20,7 +20,7 @@ public:
         glm::vec3 angularSpeed{0.0f};
     };
 
-    inline static engine::Handle<ShootRecord> share;
+    inline static engine::WorldSlot<ShootRecord> share;
 
     bool shouldCapture = false;
     bool fullRecord = false;

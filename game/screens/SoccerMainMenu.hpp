@@ -3,6 +3,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/WorldSlot.hpp"
 
 #include <string>
 
@@ -13,7 +14,7 @@ namespace game {
 class SoccerMainMenu : public engine::Component {
 public:
     // The most recently started menu.
-    static inline engine::Handle<SoccerMainMenu> instance;
+    static inline engine::WorldSlot<SoccerMainMenu> instance;
 
     engine::Handle<engine::SceneObject> mainmenupanel;
     engine::Handle<engine::SceneObject> exitpanel;

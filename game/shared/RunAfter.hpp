@@ -25,7 +25,10 @@ public:
 
     RunAfter();
 
+    // The table of the current world (with none current, one of this thread's own that no
+    // world's runner reaches), and of a given world.
     static Table& Hash();
+    static Table& Hash(engine::World& world);
 
     static void runAfter(engine::SceneObject& owner, Task task, float time);
     static void removeTask(engine::SceneObject& owner, RunAfter* task);
@@ -37,6 +40,8 @@ public:
     void cleanUp();
 
 private:
+    struct Owners;
+
     engine::Handle<engine::SceneObject> _owner;
     Task _task;
 };

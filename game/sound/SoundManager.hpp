@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 #include "game/moments/SoundManager.hpp"
 #include "game/shared/SoundName.hpp"
 
@@ -26,7 +27,7 @@ namespace game {
 // is silent.
 class SoundManager : public engine::Component, public moments::SoundManager {
 public:
-    inline static engine::Handle<SoundManager> share;
+    inline static engine::WorldSlot<SoundManager> share;
 
     void onSetUp() override;
     void onStart() override;

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Keyframes.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 #include "engine/tween/Easing.hpp"
 #include "game/kick/Shoot.hpp"
 #include "game/moments/ShootAI.hpp"
@@ -27,7 +28,7 @@ class ShootAI : public Shoot, public moments::ShootAI {
 public:
     ShootAI();
 
-    inline static engine::Handle<ShootAI> shareAI;
+    inline static engine::WorldSlot<ShootAI> shareAI;
 
     // Tunables.
     float _curveLevel = 0.0f; // 0: any bend up to the limit; 1: at least 95 % of it

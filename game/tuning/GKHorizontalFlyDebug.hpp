@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 
 namespace engine {
 class SceneObject;
@@ -16,7 +17,7 @@ namespace game {
 // are shown or hidden by who keeps goal.
 class GKHorizontalFlyDebug : public engine::Component {
 public:
-    inline static engine::Handle<GKHorizontalFlyDebug> share;
+    inline static engine::WorldSlot<GKHorizontalFlyDebug> share;
 
     engine::Handle<engine::Slider> _sliderGKDeltaDistance; // 0 to 1 spans fly distances 0 to 4
     engine::Handle<engine::TextLabel> _labelGKDeltaDistance;

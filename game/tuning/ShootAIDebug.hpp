@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 
 namespace engine {
 class Slider;
@@ -15,7 +16,7 @@ namespace game {
 // the button, and where each generated path's bend fell between the striker's limits.
 class ShootAIDebug : public engine::Component {
 public:
-    inline static engine::Handle<ShootAIDebug> Instance;
+    inline static engine::WorldSlot<ShootAIDebug> Instance;
 
     engine::Handle<engine::TextLabel> _labelCurve; // the last bend, four decimals
     engine::Handle<engine::TextLabel> _labelYMiddle;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/WorldSlot.hpp"
 #include "game/moments/Wall.hpp"
 #include "game/shared/Country.hpp"
 
@@ -24,7 +25,7 @@ namespace game {
 // two shirt-number decals, [2] the uniform); none of them is tested here.
 class Wall : public engine::Component, public moments::Wall {
 public:
-    inline static engine::Handle<Wall> share;
+    inline static engine::WorldSlot<Wall> share;
 
     // The players not in the wall; the scene lists every player here.
     std::vector<engine::Handle<engine::SceneObject>> _bodiesEditor;

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -61,11 +62,11 @@ std::string text(glm::vec3 v) {
 }
 
 // What a crash prints: the run in progress, kept where a signal handler can reach it without
-// allocating.
+// allocating. Each thread notes its own run; a crash is reported on the thread that crashed.
 struct CrashNote {
-    static inline char run[200] = {};
-    static inline volatile std::sig_atomic_t frame = 0;
-    static inline bool installed = false;
+    static inline thread_local char run[200] = {};
+    static inline thread_local volatile std::sig_atomic_t frame = 0;
+    static inline std::atomic<bool> installed{false};
 
     static void write() {
         char line[300];
@@ -81,8 +82,7 @@ struct CrashNote {
         std::raise(signal);
     }
     static void install() {
-        if (installed) return;
-        installed = true;
+        if (installed.exchange(true)) return;
 #if defined(__SANITIZE_ADDRESS__)
         // The sanitizer owns the fatal signals and reports first; it calls this before it exits.
         __sanitizer_set_death_callback(&CrashNote::write);

@@ -43,9 +43,9 @@ bool hasObject(const engine::World& world, const std::string& name) {
 }
 
 // The objects of every scene a run can reach: the scene it starts in, and the others of the
-// build. Those are built once a process, each on a world of its own with its set-up held back
-// (nothing of it runs), the first time a name is not in the start scene; their objects' names and
-// widget kinds are kept.
+// build. Those are built and set up once a process, each on a world of its own (which touches
+// nothing of the running one), the first time a name is not in the start scene; their objects'
+// names and widget kinds are kept.
 class ReachableScenes {
 public:
     explicit ReachableScenes(engine::World& start) : start_(start) {}
@@ -77,7 +77,6 @@ private:
                 engine::World world;
                 auto& scenes = world.service<engine::SceneManager>();
                 SceneCatalog::registerAll(scenes);
-                world.beginSetUpBatch();
                 scenes.activateNow(info.index);
                 for (const auto& o : world.objects()) {
                     unsigned& kinds = all[o->name()];
@@ -109,6 +108,8 @@ ScenarioSession::ScenarioSession(Scenario scenario, std::ostream* traceOut)
 ScenarioSession::~ScenarioSession() = default;
 
 std::optional<std::string> ScenarioSession::prepare() {
+    // What the session does, it does in its own world, whichever this thread drove last.
+    world_.makeCurrent();
     auto& scenes = world_.service<engine::SceneManager>();
     SceneCatalog::registerAll(scenes);
     const auto index = scenes.indexOf(scenario_.scene);
@@ -223,6 +224,7 @@ std::optional<std::string> ScenarioSession::checkAgainstScene() {
 }
 
 void ScenarioSession::apply(const Command& command) {
+    world_.makeCurrent();
     if (recordCommands_ && trace_) writer_.write("command", Line{{"command", commandJson(command)}});
     CommandPlayer(world_).apply(command);
 }
@@ -237,6 +239,7 @@ bool ScenarioSession::step() {
         over_ = true;
         return false;
     }
+    world_.makeCurrent();
     writer_.setFrame(frame_);
     const int countedBefore = writer_.counted();
     while (nextEntry_ < scenario_.script.size() && frameOf(scenario_.script[nextEntry_].command) <= frame_)
@@ -255,6 +258,7 @@ void ScenarioSession::run() {
 }
 
 void ScenarioSession::writeEnd() {
+    world_.makeCurrent();
     Line end;
     if (game::Shoot* shoot = game::Shoot::share.get()) {
         end["ball"] =

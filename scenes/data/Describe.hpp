@@ -4,6 +4,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/World.hpp"
+#include "engine/core/WorldEvent.hpp"
 #include "engine/core/WorldService.hpp"
 #include "scenes/data/ClassDescription.hpp"
 
@@ -68,6 +69,22 @@ public:
     Describe& line(const std::string& name, engine::Event<Args...>& event, ToFields toFields) {
         description_.addLine(name, watching(event, toFields));
         return *this;
+    }
+    // A static moment is watched in the described component's world.
+    template <class... Args>
+    Describe& event(const std::string& name,
+                    const engine::WorldEvent<Args...>& event) requires std::derived_from<T, engine::Component> {
+        return this->event(name, event.in(instance_->world().context()));
+    }
+    template <class... Args, class ToFields>
+    Describe& event(const std::string& name, const engine::WorldEvent<Args...>& event,
+                    ToFields toFields) requires std::derived_from<T, engine::Component> {
+        return this->event(name, event.in(instance_->world().context()), toFields);
+    }
+    template <class... Args, class ToFields>
+    Describe& line(const std::string& name, const engine::WorldEvent<Args...>& event,
+                   ToFields toFields) requires std::derived_from<T, engine::Component> {
+        return line(name, event.in(instance_->world().context()), toFields);
     }
 
     // An operation taking no arguments: `act(T&)`.
