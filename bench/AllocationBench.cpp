@@ -4,8 +4,8 @@
 // left to itself after 20 warm-up turns, so every pool, list and buffer has grown.
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
-#include "game/moments/GoalDetermine.hpp"
-#include "game/moments/Shoot.hpp"
+#include "game/moments/GoalDetermineMoments.hpp"
+#include "game/moments/ShootMoments.hpp"
 #include "headless/scenario/ScenarioSession.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
 #include "scenes/data/SceneOrder.hpp"

@@ -14,7 +14,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
-#include "game/moments/GoalDetermine.hpp"
+#include "game/moments/GoalDetermineMoments.hpp"
 #include "game/presentation/SlowMotion.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
 #include "scenes/data/SceneOrder.hpp"

@@ -3,9 +3,9 @@
 #include "engine/core/World.hpp"
 #include "engine/ui/TextLabel.hpp"
 #include "game/judging/GoalDetermine.hpp"
-#include "game/moments/GoalDetermine.hpp"
-#include "game/moments/GoalKeeper.hpp"
-#include "game/moments/Shoot.hpp"
+#include "game/moments/GoalDetermineMoments.hpp"
+#include "game/moments/GoalKeeperMoments.hpp"
+#include "game/moments/ShootMoments.hpp"
 
 #include <algorithm>
 #include <charconv>

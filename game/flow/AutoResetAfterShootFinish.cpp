@@ -2,9 +2,9 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "game/flow/DemoShoot.hpp"
-#include "game/moments/GoalDetermine.hpp"
-#include "game/moments/RecordDebug.hpp"
-#include "game/moments/Shoot.hpp"
+#include "game/moments/GoalDetermineMoments.hpp"
+#include "game/moments/RecordDebugMoments.hpp"
+#include "game/moments/ShootMoments.hpp"
 
 #include <string>
 

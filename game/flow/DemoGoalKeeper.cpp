@@ -1,7 +1,7 @@
 #include "game/flow/DemoGoalKeeper.hpp"
 
 #include "game/flow/ComputerKick.hpp"
-#include "game/moments/Shoot.hpp"
+#include "game/moments/ShootMoments.hpp"
 #include "game/presentation/SwitchCamera.hpp"
 #include "game/tuning/GKHorizontalFlyDebug.hpp"
 

@@ -4,7 +4,7 @@
 #include "engine/core/World.hpp"
 #include "game/keeper/GoalKeeperLevel.hpp"
 #include "game/kick/Shoot.hpp"
-#include "game/moments/Shoot.hpp"
+#include "game/moments/ShootMoments.hpp"
 #include "game/shared/TurnReset.hpp"
 #include "game/wall/Wall.hpp"
 

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "game/flow/ComputerKick.hpp"
 #include "game/keeper/GoalKeeperHorizontalFly.hpp"
-#include "game/moments/Shoot.hpp"
+#include "game/moments/ShootMoments.hpp"
 #include "game/presentation/SwitchCamera.hpp"
 #include "game/shared/RunAfter.hpp"
 #include "game/striker/ShootAI.hpp"

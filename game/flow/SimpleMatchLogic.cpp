@@ -4,7 +4,7 @@
 #include "engine/ui/TextLabel.hpp"
 #include "game/keeper/GoalKeeperHorizontalFly.hpp"
 #include "game/keeper/GoalKeeperLevel.hpp"
-#include "game/moments/GoalDetermine.hpp"
+#include "game/moments/GoalDetermineMoments.hpp"
 #include "game/presentation/SwitchCamera.hpp"
 #include "game/shared/RunAfter.hpp"
 #include "game/striker/ShootAI.hpp"

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/TextLabel.hpp"
 #include "game/keeper/GoalKeeperHorizontalFly.hpp"
-#include "game/moments/GoalDetermine.hpp"
+#include "game/moments/GoalDetermineMoments.hpp"
 #include "game/presentation/SwitchCamera.hpp"
 #include "game/striker/ShootAI.hpp"
 

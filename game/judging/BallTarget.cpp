@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "game/judging/GoalDetermine.hpp"
-#include "game/moments/Shoot.hpp"
+#include "game/moments/ShootMoments.hpp"
 #include "game/shared/Math3d.hpp"
 
 #include <algorithm>

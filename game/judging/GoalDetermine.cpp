@@ -6,7 +6,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/tween/TweenService.hpp"
 #include "game/kick/Shoot.hpp"
-#include "game/moments/Shoot.hpp"
+#include "game/moments/ShootMoments.hpp"
 
 #include <cmath>
 #include <glm/geometric.hpp>

@@ -4,7 +4,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/WorldSlot.hpp"
 #include "engine/tween/TweenHandle.hpp"
-#include "game/moments/GoalDetermine.hpp"
+#include "game/moments/GoalDetermineMoments.hpp"
 #include "game/shared/Area.hpp"
 
 #include <glm/vec3.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
-#include "game/moments/Pole.hpp"
+#include "game/moments/PoleMoments.hpp"
 #include "game/shared/Area.hpp"
 
 namespace game {

@@ -7,9 +7,9 @@
 #include "engine/physics/RigidBody.hpp"
 #include "game/keeper/GoalKeeperClone.hpp"
 #include "game/kick/Shoot.hpp"
-#include "game/moments/GoalDetermine.hpp"
-#include "game/moments/Pole.hpp"
-#include "game/moments/Shoot.hpp"
+#include "game/moments/GoalDetermineMoments.hpp"
+#include "game/moments/PoleMoments.hpp"
+#include "game/moments/ShootMoments.hpp"
 
 #include <algorithm>
 #include <cmath>

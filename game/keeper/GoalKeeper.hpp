@@ -6,7 +6,7 @@
 #include "engine/core/WorldSlot.hpp"
 #include "game/keeper/ArmSystem.hpp"
 #include "game/keeper/Curve.hpp"
-#include "game/moments/GoalKeeper.hpp"
+#include "game/moments/GoalKeeperMoments.hpp"
 #include "game/shared/Area.hpp"
 #include "game/shared/Country.hpp"
 

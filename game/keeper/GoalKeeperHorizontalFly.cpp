@@ -5,8 +5,8 @@
 #include "game/keeper/GoalKeeper.hpp"
 #include "game/keeper/GoalKeeperClone.hpp"
 #include "game/keeper/GoalKeeperLevel.hpp"
-#include "game/moments/GoalDetermine.hpp"
-#include "game/moments/Shoot.hpp"
+#include "game/moments/GoalDetermineMoments.hpp"
+#include "game/moments/ShootMoments.hpp"
 
 #include <algorithm>
 #include <cmath>

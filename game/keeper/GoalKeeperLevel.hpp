@@ -5,7 +5,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/WorldSlot.hpp"
 #include "game/keeper/KeeperLevelTable.hpp"
-#include "game/moments/GoalKeeper.hpp"
+#include "game/moments/GoalKeeperMoments.hpp"
 
 #include <memory>
 #include <vector>

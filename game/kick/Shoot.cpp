@@ -10,7 +10,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "game/kick/KickModel.hpp"
-#include "game/moments/GoalDetermine.hpp"
+#include "game/moments/GoalDetermineMoments.hpp"
 #include "game/shared/TurnReset.hpp"
 
 #include <algorithm>

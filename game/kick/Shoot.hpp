@@ -5,7 +5,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/core/WorldSlot.hpp"
-#include "game/moments/Shoot.hpp"
+#include "game/moments/ShootMoments.hpp"
 #include "game/shared/Area.hpp"
 
 #include <glm/vec3.hpp>

@@ -5,7 +5,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/tween/TweenService.hpp"
 #include "game/kick/Shoot.hpp"
-#include "game/moments/Shoot.hpp"
+#include "game/moments/ShootMoments.hpp"
 #include "game/presentation/SmoothLookAt.hpp"
 
 #include <cmath>

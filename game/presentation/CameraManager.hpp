@@ -5,7 +5,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/WorldSlot.hpp"
 #include "engine/tween/TweenHandle.hpp"
-#include "game/moments/CameraManager.hpp"
+#include "game/moments/CameraManagerMoments.hpp"
 
 #include <functional>
 #include <glm/vec2.hpp>

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
 #include "game/kick/Shoot.hpp"
-#include "game/moments/Shoot.hpp"
+#include "game/moments/ShootMoments.hpp"
 
 #include <glm/geometric.hpp>
 

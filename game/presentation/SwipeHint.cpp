@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
-#include "game/moments/Shoot.hpp"
+#include "game/moments/ShootMoments.hpp"
 #include "game/presentation/SwipeHintMemory.hpp"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/core/World.hpp"
 #include "game/keeper/GoalKeeper.hpp"
 #include "game/keeper/GoalKeeperLevel.hpp"
-#include "game/moments/Shoot.hpp"
+#include "game/moments/ShootMoments.hpp"
 #include "game/replay/RecordTime.hpp"
 
 namespace game {

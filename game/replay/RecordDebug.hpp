@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/WorldSlot.hpp"
-#include "game/moments/RecordDebug.hpp"
+#include "game/moments/RecordDebugMoments.hpp"
 
 namespace game {
 

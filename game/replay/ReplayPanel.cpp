@@ -1,8 +1,8 @@
 #include "game/replay/ReplayPanel.hpp"
 
 #include "engine/core/SceneObject.hpp"
-#include "game/moments/GoalDetermine.hpp"
-#include "game/moments/Shoot.hpp"
+#include "game/moments/GoalDetermineMoments.hpp"
+#include "game/moments/ShootMoments.hpp"
 #include "game/replay/RecordDebug.hpp"
 #include "game/replay/ShootRecord.hpp"
 

@@ -1,9 +1,9 @@
 #include "game/sound/SimpleSoundLogic.hpp"
 
-#include "game/moments/GoalDetermine.hpp"
-#include "game/moments/GoalKeeper.hpp"
-#include "game/moments/Pole.hpp"
-#include "game/moments/Shoot.hpp"
+#include "game/moments/GoalDetermineMoments.hpp"
+#include "game/moments/GoalKeeperMoments.hpp"
+#include "game/moments/PoleMoments.hpp"
+#include "game/moments/ShootMoments.hpp"
 #include "game/sound/SoundManager.hpp"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/WorldSlot.hpp"
-#include "game/moments/SoundManager.hpp"
+#include "game/moments/SoundManagerMoments.hpp"
 #include "game/shared/SoundName.hpp"
 
 #include <map>

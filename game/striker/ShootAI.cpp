@@ -7,7 +7,7 @@
 #include "engine/core/World.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "game/kick/KickModel.hpp"
-#include "game/moments/GoalKeeper.hpp"
+#include "game/moments/GoalKeeperMoments.hpp"
 #include "game/striker/EasedBezier.hpp"
 #include "game/striker/MyMultiSelection.hpp"
 #include "game/wall/Wall.hpp"

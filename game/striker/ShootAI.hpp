@@ -5,7 +5,7 @@
 #include "engine/core/WorldSlot.hpp"
 #include "engine/tween/Easing.hpp"
 #include "game/kick/Shoot.hpp"
-#include "game/moments/ShootAI.hpp"
+#include "game/moments/ShootAIMoments.hpp"
 #include "game/shared/Direction.hpp"
 #include "game/striker/DataShootAI.hpp"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/WorldSlot.hpp"
-#include "game/moments/Wall.hpp"
+#include "game/moments/WallMoments.hpp"
 #include "game/shared/Country.hpp"
 
 #include <glm/vec3.hpp>

@@ -12,7 +12,7 @@
 #include "game/flow/AutoResetAfterShootFinish.hpp"
 #include "game/kick/Shoot.hpp"
 #include "game/kick/SwipePlan.hpp"
-#include "game/moments/Shoot.hpp"
+#include "game/moments/ShootMoments.hpp"
 #include "game/presentation/SlowMotion.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
 #include "scenes/content/KeeperData.hpp"

@@ -6,7 +6,7 @@
 #include "game/campaign/SoccerGameplay.hpp"
 #include "game/kick/Shoot.hpp"
 #include "game/kick/SwipePlan.hpp"
-#include "game/moments/Shoot.hpp"
+#include "game/moments/ShootMoments.hpp"
 #include "game/presentation/SlowMotion.hpp"
 #include "game/shared/TurnReset.hpp"
 

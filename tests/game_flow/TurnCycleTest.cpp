@@ -6,9 +6,9 @@
 #include "game/judging/GoalDetermine.hpp"
 #include "game/keeper/GoalKeeper.hpp"
 #include "game/kick/KickModel.hpp"
-#include "game/moments/CameraManager.hpp"
-#include "game/moments/Shoot.hpp"
-#include "game/moments/Wall.hpp"
+#include "game/moments/CameraManagerMoments.hpp"
+#include "game/moments/ShootMoments.hpp"
+#include "game/moments/WallMoments.hpp"
 #include "game/presentation/CameraManager.hpp"
 #include "game/wall/Wall.hpp"
 

@@ -3,8 +3,8 @@
 #include "engine/core/Random.hpp"
 #include "engine/physics/Collision.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
-#include "game/moments/GoalDetermine.hpp"
-#include "game/moments/Shoot.hpp"
+#include "game/moments/GoalDetermineMoments.hpp"
+#include "game/moments/ShootMoments.hpp"
 #include "headless/balance/KeeperBalance.hpp"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "game/judging/GoalDetermine.hpp"
 #include "game/keeper/GoalKeeper.hpp"
 #include "game/kick/Shoot.hpp"
-#include "game/moments/Shoot.hpp"
+#include "game/moments/ShootMoments.hpp"
 #include "game/shared/TurnReset.hpp"
 #include "scenes/data/SceneOrder.hpp"
 

@@ -3,8 +3,8 @@
 // play its frames in flight and at a verdict, without a heap allocation.
 #include "headless/scenario/TraceWriter.hpp"
 #include "engine/core/World.hpp"
-#include "game/moments/GoalDetermine.hpp"
-#include "game/moments/Shoot.hpp"
+#include "game/moments/GoalDetermineMoments.hpp"
+#include "game/moments/ShootMoments.hpp"
 #include "headless/scenario/ScenarioSession.hpp"
 #include "tests/support/allocations/AllocationCount.hpp"
 
