@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstring>
 #include <glm/gtc/quaternion.hpp>
+#include <mutex>
 #include <random>
 #include <unistd.h>
 
@@ -69,12 +70,12 @@ std::string text(glm::vec3 v) {
     return out;
 }
 
-// What a crash prints: the run in progress, kept where a signal handler can reach it without
-// allocating.
+// What a crash prints: the run in progress on the crashing thread (the fatal signals and the
+// sanitizer's report come on the thread that faulted), kept where a signal handler can reach it
+// without allocating. Runs on other threads keep their own.
 struct CrashNote {
-    static inline char run[200] = {};
-    static inline volatile std::sig_atomic_t frame = 0;
-    static inline bool installed = false;
+    static constinit inline thread_local char run[200] = {};
+    static constinit inline thread_local volatile std::sig_atomic_t frame = 0;
 
     static void write() {
         char line[300];
@@ -90,15 +91,16 @@ struct CrashNote {
         std::raise(signal);
     }
     static void install() {
-        if (installed) return;
-        installed = true;
+        static std::once_flag installed;
+        std::call_once(installed, [] {
 #if defined(__SANITIZE_ADDRESS__)
-        // The sanitizer owns the fatal signals and reports first; it calls this before it exits.
-        __sanitizer_set_death_callback(&CrashNote::write);
+            // The sanitizer owns the fatal signals and reports first; it calls this before it exits.
+            __sanitizer_set_death_callback(&CrashNote::write);
 #else
-        for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-            std::signal(signal, &CrashNote::onSignal);
+            for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+                std::signal(signal, &CrashNote::onSignal);
 #endif
+        });
     }
     static void begin(const std::string& name) {
         std::snprintf(run, sizeof run, "%s", name.c_str());
@@ -107,6 +109,26 @@ struct CrashNote {
     static void end() {
         run[0] = '\0';
     }
+};
+
+// Standard error stays quiet while any run plays, on any thread: the first run to start silences
+// it and the last to end gives it back, so that one run ending cannot open it under the others.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        const std::lock_guard lock(mutex_);
+        if (playing_++ == 0) engine::Log::setStandardErrorEnabled(false);
+    }
+    ~QuietStandardError() {
+        const std::lock_guard lock(mutex_);
+        if (--playing_ == 0) engine::Log::setStandardErrorEnabled(true);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    static inline std::mutex mutex_;
+    static inline int playing_ = 0;
 };
 
 class Driver {
@@ -517,7 +539,7 @@ void Driver::run() {
     const auto turns = game::moments::Shoot::EventDidPrepareNewTurn.subscribe([this] { onNewTurn(); });
 
     // The trace keeps the log; a run of thousands of resizes would flood the terminal.
-    engine::Log::setStandardErrorEnabled(false);
+    const QuietStandardError quiet;
     const int errors = engine::Log::addSink([this](engine::LogLevel level, std::string_view line) {
         constexpr std::size_t kTextsKept = 20;
         auto& kept = report_.loggedErrors;
@@ -551,7 +573,6 @@ void Driver::run() {
     session_.reset();
     CrashNote::end();
     engine::Log::removeSink(errors);
-    engine::Log::setStandardErrorEnabled(true);
 }
 
 } // namespace
