@@ -27,9 +27,6 @@ namespace {
 using scenes::KeeperBalance;
 using scenes::StrikerBalance;
 
-constexpr int kFirstLevel = 0;
-constexpr int kLastLevel = 12; // 13 is the player's own level
-
 int percent(int part, int whole) {
     return whole > 0 ? (100 * part + whole / 2) / whole : 0;
 }
@@ -387,9 +384,7 @@ int runBalanceCommand(const BalanceOptions& options) {
         problems.emplace(text);
     });
     engine::Log::setStandardErrorEnabled(false);
-    std::vector<int> levels;
-    for (int level = kFirstLevel; level <= kLastLevel; ++level)
-        levels.push_back(level);
+    const std::vector<int> levels = KeeperBalance::computerLevels();
     const bool json = std::filesystem::path(outFile).extension() == ".json";
     std::string text;
     std::string written;

@@ -1,12 +1,15 @@
 #include "app/RunCommand.hpp"
 
 #include "app/OutputPath.hpp"
+#include "app/ReplayCheck.hpp"
 #include "engine/core/Log.hpp"
 #include "headless/scenario/ScenarioSession.hpp"
+#include "headless/scenario/TraceReplay.hpp"
 #include "scenes/data/MessageText.hpp"
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 namespace app {
 
@@ -19,26 +22,44 @@ int fail(const std::string& message, int code) {
 
 } // namespace
 
-int runScenarioCommand(const std::string& scenarioFile, const std::string& traceFile,
-                       const std::filesystem::path& dataDir) {
-    auto parsed = scenes::loadScenario(scenarioFile);
+int runScenarioCommand(const RunOptions& options) {
+    const bool replay = !options.replayFile.empty();
+    // A run on a store file starts from what the file holds and logs its opening: its trace
+    // cannot say all of that, so it could not be played again from it.
+    if ((replay || options.recordCommands) && !options.dataDir.empty())
+        return fail(std::string(replay ? "--replay" : "--record-commands") +
+                        " plays on a store in memory: give no --data-dir",
+                    2);
+    const std::string& input = replay ? options.replayFile : options.scenarioFile;
+    auto parsed = replay ? scenes::TraceReplay::load(input) : scenes::loadScenario(input);
     if (auto* error = std::get_if<scenes::ScenarioError>(&parsed))
         return fail(error->message, error->unreadable ? 1 : 2);
 
     std::ofstream file;
+    const std::string& traceFile = options.traceFile;
     if (!traceFile.empty()) {
         // Opening the trace empties it: never over what the run reads or keeps.
-        if (auto clash = OutputPath::refusal("--trace", traceFile, {{scenarioFile, "the scenario"}}, dataDir))
+        if (auto clash = OutputPath::refusal(
+                "--trace", traceFile, {{input, replay ? "the trace to replay" : "the scenario"}}, options.dataDir))
             return fail(*clash, 2);
         file.open(traceFile);
         if (!file) return fail("cannot write " + traceFile, 1);
     }
-    std::ostream& out = traceFile.empty() ? std::cout : file;
+    std::ostream& destination = traceFile.empty() ? std::cout : file;
+    // A replay's trace goes on to its destination and is compared, line by line, with the one replayed.
+    std::unique_ptr<ReplayCheck> check;
+    std::unique_ptr<std::ostream> checked;
+    if (replay) {
+        check = std::make_unique<ReplayCheck>(*destination.rdbuf(), options.replayFile);
+        checked = std::make_unique<std::ostream>(check.get());
+    }
+    std::ostream& out = checked ? *checked : destination;
     // Log lines belong to the trace; keep them off the terminal.
     engine::Log::setStandardErrorEnabled(false);
     scenes::ScenarioSession session(std::get<scenes::Scenario>(std::move(parsed)), &out);
     session.trace().setKeepLines(false); // streamed: a long run's memory stays flat
-    if (!dataDir.empty()) session.useDataFolder(dataDir);
+    session.recordCommands(replay || options.recordCommands);
+    if (!options.dataDir.empty()) session.useDataFolder(options.dataDir);
     const auto error = session.prepare();
     // What was logged before the trace began (the store's lines, the first scene's data files)
     // is in the trace too, but said on the terminal as well, as the window says it.
@@ -46,15 +67,19 @@ int runScenarioCommand(const std::string& scenarioFile, const std::string& trace
         engine::Log::printToStandardError(line.level, line.text);
     if (error) {
         engine::Log::setStandardErrorEnabled(true);
-        return fail(scenarioFile + ": " + *error, 2);
+        return fail(input + ": " + *error, 2);
     }
     session.run();
     engine::Log::setStandardErrorEnabled(true);
     // A trace that did not all reach its file (a full disk, a closed pipe) is a failed run.
     out.flush();
+    destination.flush();
     if (file.is_open()) file.close();
-    if (!out)
+    if (!out || !destination)
         return fail("cannot write the trace to " + (traceFile.empty() ? std::string("standard output") : traceFile), 1);
+    if (check) {
+        if (auto difference = check->difference()) return fail(*difference, 1);
+    }
     return 0;
 }
 

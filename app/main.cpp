@@ -141,11 +141,20 @@ int main(int argc, char** argv) {
     const std::vector<const CLI::Option*> windowOptions{
         scene, screenshot, frames, script, benchFrames, sizeOption, msaa, fps, renderScaleOption, stillLayer, tune};
 
-    std::string scenarioFile;
-    std::string traceFile;
+    app::RunOptions runOptions;
     auto* run = cli.add_subcommand("run", "Play a scenario headless and write its trace as JSON lines");
-    run->add_option("scenario", scenarioFile, "Scenario file (JSON)")->required();
-    run->add_option("--trace", traceFile, "Write the trace to this file instead of standard output")->check(aFile);
+    auto* scenarioOption = run->add_option("scenario", runOptions.scenarioFile, "Scenario file (JSON)");
+    auto* replay = run->add_option("--replay", runOptions.replayFile,
+                                   "Play again the run of a trace written with --record-commands: the same trace, "
+                                   "checked byte for byte")
+                       ->check(aFile)
+                       ->excludes(scenarioOption);
+    run->add_option("--trace", runOptions.traceFile, "Write the trace to this file instead of standard output")
+        ->check(aFile);
+    run->add_flag("--record-commands", runOptions.recordCommands,
+                  "Start the trace with the scenario's settings and add a line for each command applied, so that "
+                  "--replay can play it again")
+        ->excludes(replay);
     std::string runDataDir;
     auto* runDataDirOption = run->add_option("--data-dir", runDataDir,
                                              "Keep the run's store in this folder (store.sqlite) instead of memory")
@@ -202,7 +211,12 @@ int main(int argc, char** argv) {
             runDataDir = desktop.dataDir.string();
         }
     }
-    if (*run) return app::runScenarioCommand(scenarioFile, traceFile, runDataDir);
+    if (*run) {
+        if (runOptions.scenarioFile.empty() && runOptions.replayFile.empty())
+            return refuse("run: a scenario is required (or --replay TRACE)");
+        runOptions.dataDir = runDataDir;
+        return app::runScenarioCommand(runOptions);
+    }
     if (*balance) {
         if (balanceJobsOption->count() > 0) {
             const auto jobs = scenes::JobPool::parse("--jobs", balanceJobs);

@@ -49,6 +49,7 @@ public:
     };
 
     explicit SceneManager(World& world) : world_(world) {}
+    World& world() const { return world_; }
 
     int order() const override { return 100; }
     void endFrame() override;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
+#include <glm/vec2.hpp>
 
 namespace engine {
 
@@ -39,6 +41,47 @@ float ColliderShape::innerRadius() const {
         break;
     }
     return std::min({halfExtents.x, halfExtents.y, halfExtents.z});
+}
+
+float ColliderShape::outerRadius() const {
+    switch (kind) {
+    case Kind::Sphere:
+        return radius();
+    case Kind::Capsule:
+        return halfHeight();
+    case Kind::Cylinder:
+        return std::hypot(radius(), halfHeight());
+    case Kind::Box:
+        break;
+    }
+    return glm::length(halfExtents);
+}
+
+float ColliderShape::signedDistance(glm::vec3 point) const {
+    const glm::vec3 q = point - center;
+    switch (kind) {
+    case Kind::Sphere:
+        return glm::length(q) - radius();
+    case Kind::Box: {
+        const glm::vec3 d = glm::abs(q) - halfExtents;
+        return glm::length(glm::max(d, glm::vec3(0.0f))) + std::min(std::max({d.x, d.y, d.z}), 0.0f);
+    }
+    case Kind::Capsule: {
+        const int a = axisIndex(axis);
+        const float reach = std::max(halfHeight() - radius(), 0.0f);
+        glm::vec3 onAxis(0.0f);
+        onAxis[a] = std::clamp(q[a], -reach, reach);
+        return glm::length(q - onAxis) - radius();
+    }
+    case Kind::Cylinder: {
+        const int a = axisIndex(axis);
+        glm::vec3 across = q;
+        across[a] = 0.0f;
+        const glm::vec2 d{glm::length(across) - radius(), std::abs(q[a]) - halfHeight()};
+        return glm::length(glm::max(d, glm::vec2(0.0f))) + std::min(std::max(d.x, d.y), 0.0f);
+    }
+    }
+    return glm::length(q);
 }
 
 glm::vec3 ColliderShape::worldExtents(const glm::quat& rotation) const {

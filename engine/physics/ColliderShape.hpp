@@ -25,6 +25,10 @@ struct ColliderShape {
     glm::vec3 worldExtents(const glm::quat& rotation) const;
     // The largest sphere about the centre that fits inside the shape.
     float innerRadius() const;
+    // The smallest sphere about the centre that holds the shape.
+    float outerRadius() const;
+    // From a point in the object's frame to the shape's surface: negative inside.
+    float signedDistance(glm::vec3 point) const;
 };
 
 int axisIndex(ColliderAxis axis);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 namespace engine {
 
@@ -21,6 +22,9 @@ constexpr float kDefaultMargin = 0.04f;
 constexpr float kSweptSphereFraction = 0.9f;
 constexpr float kMotionThresholdFraction = 0.5f;
 constexpr float kSmallestHalfExtent = 1e-4f;
+// Halvings of the way in when a kinematic move carries a body: a metre to a few hundredths of a
+// millimetre.
+constexpr int kCarrySearchSteps = 16;
 
 float marginFor(float smallestHalfExtent) {
     return std::min(kDefaultMargin, 0.5f * smallestHalfExtent);
@@ -146,11 +150,15 @@ void PhysicsBody::buildShape() {
     body_->setCollisionShape(&emptyShape_);
     compound_.reset();
     shapes_.clear();
+    colliderShapes_.clear();
+    reach_ = 0.0f;
     offset_ = glm::vec3(0.0f);
     innerRadius_ = 0.0f;
     if (colliders_.empty()) return;
     if (colliders_.size() == 1) {
         const ColliderShape s = colliders_.front()->shape();
+        colliderShapes_.push_back(s);
+        reach_ = glm::length(s.center) + s.outerRadius();
         shapes_.push_back(makeShape(s));
         shapes_.front()->setUserPointer(colliders_.front());
         offset_ = s.center;
@@ -161,6 +169,8 @@ void PhysicsBody::buildShape() {
     compound_ = std::make_unique<btCompoundShape>(true, static_cast<int>(colliders_.size()));
     for (Collider* c : colliders_) {
         const ColliderShape s = c->shape();
+        colliderShapes_.push_back(s);
+        reach_ = std::max(reach_, glm::length(s.center) + s.outerRadius());
         shapes_.push_back(makeShape(s));
         shapes_.back()->setUserPointer(c);
         compound_->addChildShape(btTransform(btQuaternion::getIdentity(), toBullet(s.center)), shapes_.back().get());
@@ -252,8 +262,7 @@ void PhysicsBody::refreshAabb() const {
     aabbCurrent_ = true;
 }
 
-void PhysicsBody::takePlacement() {
-    const ObjectPose now = ObjectPose::of(*object_);
+void PhysicsBody::takePlacement(const ObjectPose& now) {
     if (now == synced_) {
         remember(now);
     } else if (now.scale != synced_.scale) {
@@ -302,6 +311,72 @@ void PhysicsBody::followStep() {
 void PhysicsBody::teleport() {
     place(ObjectPose::of(*object_));
     if (kind() == Kind::Dynamic) body_->activate(true);
+}
+
+glm::vec3 PhysicsBody::centreNow() const {
+    const ObjectPose now = ObjectPose::of(*object_);
+    return now.position + now.rotation * offset_;
+}
+
+void PhysicsBody::moveCentreTo(glm::vec3 centre) {
+    object_->setPosition(centre - object_->rotation() * offset_);
+    place(ObjectPose::of(*object_));
+    body_->activate(true);
+}
+
+std::optional<glm::vec3> PhysicsBody::carriedTo(const ObjectPose& now, glm::vec3 centre, float clearance) const {
+    const glm::vec3 offset = centre - now.position;
+    if (!(glm::dot(offset, offset) < reach_ * reach_)) return std::nullopt;
+    if (now.scale != synced_.scale) return std::nullopt; // rebuilt, not moved
+    const glm::vec3 to = glm::inverse(now.rotation) * offset;
+    for (const ColliderShape& shape : colliderShapes_) {
+        const float offCentre = glm::length(to - shape.center);
+        if (!(offCentre < shape.outerRadius()) || shape.signedDistance(to) >= 0.0f) continue;
+        // The move seen from the body, its placement going smoothly from the old one to the new:
+        // where the centre stood against it on the way.
+        const auto moving = [&](float t) {
+            const glm::quat turn = glm::slerp(synced_.rotation, now.rotation, t);
+            return glm::inverse(turn) * (centre - glm::mix(synced_.position, now.position, t));
+        };
+        // Already that close before the move: straight out from the shape's centre instead.
+        const bool metOnTheWay = shape.signedDistance(moving(0.0f)) >= clearance;
+        const glm::vec3 away = offCentre > 1e-6f ? (to - shape.center) / offCentre : glm::vec3(0.0f, 1.0f, 0.0f);
+        const glm::vec3 outside = to + away * (shape.outerRadius() + clearance);
+        const auto along = [&](float t) { return metOnTheWay ? moving(t) : glm::mix(outside, to, t); };
+        // Halving between a moment with the centre `clearance` or more off the surface and one
+        // with it inside ends where the way first comes that close.
+        float in = 1.0f;
+        float out = 0.0f;
+        for (int i = 0; i < kCarrySearchSteps; ++i) {
+            const float middle = 0.5f * (in + out);
+            (shape.signedDistance(along(middle)) < clearance ? in : out) = middle;
+        }
+        return now.position + now.rotation * along(out);
+    }
+    return std::nullopt;
+}
+
+std::optional<glm::vec3> PhysicsBody::pushedOut(glm::vec3 centre, float clearance) const {
+    const ObjectPose now = ObjectPose::of(*object_);
+    const glm::vec3 offset = centre - now.position;
+    if (!(glm::dot(offset, offset) < reach_ * reach_)) return std::nullopt;
+    const glm::vec3 local = glm::inverse(now.rotation) * offset;
+    for (const ColliderShape& shape : colliderShapes_) {
+        const float distance = shape.signedDistance(local);
+        if (!(distance < 0.0f)) continue;
+        // Out along the way the distance grows fastest, found by differences: exact for a face or
+        // a rounded surface, which is all these shapes have.
+        constexpr float h = 1e-3f;
+        glm::vec3 out(0.0f);
+        for (int a = 0; a < 3; ++a) {
+            glm::vec3 step(0.0f);
+            step[a] = h;
+            out[a] = shape.signedDistance(local + step) - shape.signedDistance(local - step);
+        }
+        if (!(glm::length(out) > 0.0f)) out = glm::vec3(0.0f, 1.0f, 0.0f);
+        return now.position + now.rotation * (local + glm::normalize(out) * (clearance - distance));
+    }
+    return std::nullopt;
 }
 
 glm::vec3 PhysicsBody::impactVelocity() const {

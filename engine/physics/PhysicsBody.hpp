@@ -3,6 +3,7 @@
 // Physics internals only: included by the physics sources, never by game code.
 
 #include "engine/core/SceneObject.hpp"
+#include "engine/physics/ColliderShape.hpp"
 #include "engine/physics/ObjectPose.hpp"
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -67,9 +69,11 @@ public:
     // dynamic one that something else moved.
     void syncBeforeStep() {
         // Most objects did not move since the last step.
-        if (!unmovedSinceSync()) takePlacement();
+        if (!unmovedSinceSync()) takePlacement(ObjectPose::of(*object_));
         if (kind_ == Kind::Dynamic) preStepVelocity_ = body_->getLinearVelocity();
     }
+    // The same for a kinematic body that moved, with its object's placement now worked out.
+    void syncKinematic(const ObjectPose& now) { takePlacement(now); }
     // Writes a dynamic body back to its object; a trigger follows its object. Static and
     // kinematic bodies have nothing to take from the step.
     void syncAfterStep() {
@@ -77,6 +81,23 @@ public:
     }
     // Moves the body to its object's placement now, with no velocity from the move.
     void teleport();
+
+    bool movedSinceSync() const { return !unmovedSinceSync(); }
+    // A dynamic body with continuous collision: small and fast, never to be left inside another.
+    bool sweepsFast() const { return kind_ == Kind::Dynamic && body_->getCcdMotionThreshold() > 0.0f; }
+    // The centre of its shape where its object stands now, and the radius its sweeps use.
+    glm::vec3 centreNow() const;
+    float sweptRadius() const { return innerRadius_; }
+    // Puts the shape's centre there, object and all, keeping the body's velocity.
+    void moveCentreTo(glm::vec3 centre);
+    // A kinematic body about to take its placement `now`, with a fast body's centre at `centre`
+    // inside one of its colliders there: where that body's centre goes if the move carries it
+    // along from the moment it first came within `clearance` of the collider's surface. Nothing
+    // when the move leaves the centre outside.
+    std::optional<glm::vec3> carriedTo(const ObjectPose& now, glm::vec3 centre, float clearance) const;
+    // A static body with `centre` inside one of its colliders: the nearest place with the centre
+    // `clearance` off that collider's surface. Nothing when the centre is outside them all.
+    std::optional<glm::vec3> pushedOut(glm::vec3 centre, float clearance) const;
     // The velocity the body hit with: a dynamic body's from before the step.
     glm::vec3 impactVelocity() const;
 
@@ -87,7 +108,7 @@ private:
     // What the settings make of the body; kind() is this as of the last rebuild, which every
     // change of them makes.
     Kind kindNow() const;
-    void takePlacement();
+    void takePlacement(const ObjectPose& now);
     void followStep();
     void buildShape();
     void configure();
@@ -113,6 +134,8 @@ private:
 
     btEmptyShape emptyShape_;
     std::vector<std::unique_ptr<btConvexInternalShape>> shapes_;
+    std::vector<ColliderShape> colliderShapes_; // what shapes_ were made from, in the object's frame
+    float reach_ = 0.0f;                        // the farthest they come from the object's origin
     std::unique_ptr<btCompoundShape> compound_;
     std::unique_ptr<btRigidBody> body_;
     glm::vec3 offset_{0.0f}; // the single collider's centre, scaled

@@ -128,9 +128,59 @@ void PhysicsScene::detach(RigidBody& rigidBody) {
     }
 }
 
+void PhysicsScene::takeKinematicPlacements() {
+    syncBeforeStep(false);
+}
+
+void PhysicsScene::syncBeforeStep(bool everyBody) {
+    moved_.clear();
+    fast_.clear();
+    for (const auto& b : bodies_) {
+        if (b->kind() == PhysicsBody::Kind::Kinematic && b->movedSinceSync()) {
+            moved_.push_back({b.get(), ObjectPose::of(b->object())});
+            continue;
+        }
+        if (everyBody) b->syncBeforeStep();
+        if (b->sweepsFast()) fast_.push_back(b.get());
+    }
+    if (moved_.empty()) return;
+    if (!fast_.empty()) carryOverrunBodies();
+    for (const Move& m : moved_)
+        m.body->syncKinematic(m.to);
+}
+
+void PhysicsScene::carryOverrunBodies() {
+    // Two limbs closing on one body may hand it back and forth, or a limb coming down on a ball
+    // by the ground carry it into the ground, which puts it back out; a few rounds settle what can
+    // be, and the last word is the ground's (or the post's): through one the ball would be lost.
+    constexpr int kRounds = 3;
+    // The body is carried only just out, its centre a quarter of its radius off the surface:
+    // enough for the contact to push it on the right way, and seldom far enough to reach anything
+    // else.
+    constexpr float kClearance = 0.25f;
+    for (PhysicsBody* fast : fast_) {
+        const float clearance = kClearance * fast->sweptRadius();
+        const glm::vec3 was = fast->centreNow();
+        glm::vec3 centre = was;
+        bool carried = true;
+        for (int round = 0; carried && round < kRounds; ++round) {
+            carried = false;
+            for (const Move& m : moved_)
+                if (const auto to = m.body->carriedTo(m.to, centre, clearance)) {
+                    centre = *to;
+                    carried = true;
+                }
+            if (!carried) break;
+            for (const auto& b : bodies_)
+                if (b->kind() == PhysicsBody::Kind::Static)
+                    if (const auto out = b->pushedOut(centre, clearance)) centre = *out;
+        }
+        if (centre != was) fast->moveCentreTo(centre);
+    }
+}
+
 void PhysicsScene::step(float step) {
-    for (const auto& b : bodies_)
-        b->syncBeforeStep();
+    syncBeforeStep(true);
     dynamics_.stepSimulation(step, 0);
     for (const auto& b : bodies_)
         b->syncAfterStep();

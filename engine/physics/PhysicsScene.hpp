@@ -34,6 +34,11 @@ public:
     void attach(RigidBody& rigidBody);
     void detach(RigidBody& rigidBody);
 
+    // Before the step's callbacks: kinematic bodies take their placements, and a fast body that
+    // one's new place came down over is carried out of it first (an animated limb jumps a whole
+    // frame's way at once), so that nothing steps from it or sees it. The step does the same for
+    // what its callbacks moved.
+    void takeKinematicPlacements();
     void step(float step);
     std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance, uint32_t layerMask,
                                       TriggerHits triggers) const;
@@ -47,6 +52,10 @@ private:
     PhysicsBody& solidBodyFor(SceneObject& object);
     void removeIfEmpty(PhysicsBody& body);
     void linkTriggers(const SceneObject& object, RigidBody* rigidBody);
+    // Takes the placements of kinematic bodies that moved, carrying fast bodies out of them
+    // first; with `everyBody`, every other body's too.
+    void syncBeforeStep(bool everyBody);
+    void carryOverrunBodies();
 
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_;
@@ -57,6 +66,14 @@ private:
     std::vector<std::unique_ptr<PhysicsBody>> triggers_; // one per trigger collider
     ContactTracker contacts_;
     TriggerTracker triggerContacts_;
+    // A kinematic body placed anew since its last sync, and its placement now.
+    struct Move {
+        PhysicsBody* body;
+        ObjectPose to;
+    };
+    // Kept between steps only so that a step allocates nothing.
+    std::vector<Move> moved_;
+    std::vector<PhysicsBody*> fast_; // dynamic bodies with continuous collision
 };
 
 } // namespace engine

@@ -17,6 +17,10 @@ void PhysicsWorld::setGravity(glm::vec3 gravity) {
     scene_->dynamics().setGravity(toBullet(gravity));
 }
 
+void PhysicsWorld::beforePhysicsStep() {
+    scene_->takeKinematicPlacements();
+}
+
 void PhysicsWorld::physicsStep(float step) {
     scene_->step(step);
 }

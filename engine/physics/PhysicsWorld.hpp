@@ -19,10 +19,12 @@ class World;
 
 enum class TriggerHits { Ignore, Hit };
 
-// The world's rigid-body simulation. Each physics step it takes the placements of kinematic and
-// moved objects, advances the simulation by exactly one step, writes dynamic bodies back to their
-// objects, then calls onCollision for every pair of colliders that started touching and
-// onTriggerEnter for every new overlap with a trigger, on both objects.
+// The world's rigid-body simulation. Each physics step, before the components' onPhysicsStep,
+// it takes the placements of kinematic bodies that moved, first carrying a body with continuous
+// collision out of any whose new place came down over its centre; after them it takes the
+// placements of other moved objects, advances the simulation by exactly one step, writes dynamic
+// bodies back to their objects, then calls onCollision for every pair of colliders that started
+// touching and onTriggerEnter for every new overlap with a trigger, on both objects.
 class PhysicsWorld final : public WorldService {
 public:
     explicit PhysicsWorld(World& world);
@@ -31,6 +33,7 @@ public:
     glm::vec3 gravity() const;
     void setGravity(glm::vec3 gravity);
 
+    void beforePhysicsStep() override;
     void physicsStep(float step) override;
 
     // The nearest collider on the ray within maxDistance, among the layers in layerMask.

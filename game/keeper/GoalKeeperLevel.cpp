@@ -11,14 +11,6 @@
 
 namespace game {
 
-GoalKeeperLevel::GoalKeeperLevel()
-    : _levels{
-          {1.2f, 0.5f, 0.2f}, {1.5f, 0.9f, 0.5f}, {1.8f, 1.1f, 0.8f}, {2.1f, 1.2f, 1.1f}, {2.4f, 1.3f, 1.4f},
-          {2.7f, 1.4f, 1.7f}, {3.0f, 1.5f, 2.0f}, {3.0f, 1.6f, 2.3f}, {3.2f, 1.7f, 2.6f}, {3.4f, 1.8f, 2.9f},
-          {3.6f, 1.9f, 3.0f}, {3.8f, 2.0f, 3.0f}, {4.0f, 2.1f, 3.0f}, {3.0f, 1.1f, 2.6f}, // the player-controlled
-                                                                                          // keeper
-      } {}
-
 void GoalKeeperLevel::onSetUp() {
     share = this;
     _level = 0;
@@ -33,16 +25,16 @@ void GoalKeeperLevel::findCloneAnimator() {
     if (!_animatorClone && GoalKeeperClone::share) _animatorClone = GoalKeeperClone::share->animator();
 }
 
-std::optional<LevelGK> GoalKeeperLevel::getLevelGK(int level) const {
+const KeeperLevel* GoalKeeperLevel::getLevelGK(int level) const {
     // A negative level is refused like one past the table, instead of reading outside it.
-    if (level >= 0 && level < static_cast<int>(_levels.size())) return _levels[static_cast<std::size_t>(level)];
+    if (const KeeperLevel* row = _table.row(level)) return row;
     engine::Log::warning("Level " + std::to_string(level) +
-                         " excceed tha max level : " + std::to_string(_levels.size()));
-    return std::nullopt;
+                         " excceed tha max level : " + std::to_string(_table.count()));
+    return nullptr;
 }
 
 void GoalKeeperLevel::setLevel(int level) {
-    const std::optional<LevelGK> row = getLevelGK(level);
+    const KeeperLevel* row = getLevelGK(level);
     if (!row) return;
     // Leaving the human level never overwrites the level to go back to.
     if (_level != getMaxLevel()) _previousLevel = _level;
@@ -50,12 +42,13 @@ void GoalKeeperLevel::setLevel(int level) {
     applyLevel(*row, level);
 }
 
-void GoalKeeperLevel::applyLevel(const LevelGK& row, int level) {
-    GoalKeeper::share->setDelayFactor(level == 0 ? 0.3f : level == 1 ? 0.7f : 1.0f);
+void GoalKeeperLevel::applyLevel(const KeeperLevel& row, int level) {
+    GoalKeeper::share->setDelayFactor(row.delayFactor);
+    GoalKeeper::share->setHandReach(row.hands);
+    GoalKeeperHorizontalFly::share->setFlyDistance(row.flyDistance);
+    const LevelGK announced = row.announced();
+    if (GoalKeeperRootMotion* walk = GoalKeeperRootMotion::share.get()) walk->OnChangeLevel(announced, level);
     const auto index = static_cast<std::size_t>(level);
-    GoalKeeper::share->setHandReach(index < _handReach.size() ? _handReach[index] : 1.0f);
-    GoalKeeperHorizontalFly::share->setFlyDistance(row._flyDistance);
-    if (GoalKeeperRootMotion* walk = GoalKeeperRootMotion::share.get()) walk->OnChangeLevel(row, level);
     // A switch tapped in the scene's first frame comes at its input step, before this has started.
     findCloneAnimator();
     if (index < _animatorControllers.size() && index < _animatorControllerClones.size()) {
@@ -65,7 +58,7 @@ void GoalKeeperLevel::applyLevel(const LevelGK& row, int level) {
         engine::Log::error("GoalKeeperLevel: the scene gives no animation controllers for level " +
                            std::to_string(level));
     }
-    EventChangeLevel.raise(row, level);
+    EventChangeLevel.raise(announced, level);
 }
 
 void GoalKeeperLevel::setAIControl(bool value) {

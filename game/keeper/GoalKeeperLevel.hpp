@@ -4,10 +4,10 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/WorldSlot.hpp"
+#include "game/keeper/KeeperLevelTable.hpp"
 #include "game/moments/GoalKeeper.hpp"
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace engine {
@@ -17,36 +17,32 @@ class AnimatorController;
 
 namespace game {
 
-// The keeper's mode: the AI or the player keeps goal at one of fourteen difficulty levels, or a
-// replay plays the recorded keeper back. Applying a level sets the dive window factor, the fly
-// distance, the walking speed and the pair of animation controllers that drive the keeper and
-// its clone; the last level, 13, is the player-controlled keeper's. Replaying switches off
-// everything that moves the keeper by itself.
+// The keeper's mode: the AI or the player keeps goal at one of the levels of the scene's table, or
+// a replay plays the recorded keeper back. Applying a level sets the dive window factor, the
+// hands, the fly distance, the walking speed and the pair of animation controllers that drive the
+// keeper and its clone; the table's last level is the player-controlled keeper's. Replaying
+// switches off everything that moves the keeper by itself.
 class GoalKeeperLevel : public engine::Component, public moments::GoalKeeperLevel {
 public:
     using Controller = std::shared_ptr<const engine::AnimatorController>;
 
     enum class Mode { AI, Player, Replaying };
 
-    GoalKeeperLevel();
-
     inline static engine::WorldSlot<GoalKeeperLevel> share;
 
-    static constexpr int kHumanLevel = 13;
-
-    // Scene data: one controller per level for the keeper and for the clone, and how surely the
-    // level's hands go to the ball (a level without an entry reaches fully).
+    // Scene data: the level table, and one controller per level for the keeper and for the clone.
+    KeeperLevelTable _table;
     std::vector<Controller> _animatorControllers;
     std::vector<Controller> _animatorControllerClones;
-    std::vector<float> _handReach;
     engine::Handle<engine::Animator> _animator;
 
     void onSetUp() override;
     void onStart() override;
 
     void setLevel(int level);
-    int getMaxLevel() const { return static_cast<int>(_levels.size()) - 1; }
-    void setGKControlByHuman() { setLevel(kHumanLevel); }
+    // The highest level: the player-controlled keeper's.
+    int getMaxLevel() const { return _table.playerLevel(); }
+    void setGKControlByHuman() { setLevel(_table.playerLevel()); }
     void setGKPreviousLevel() { setLevel(_previousLevel); }
 
     // The AI at the remembered level, or the player at the human level, when this switches who
@@ -67,10 +63,9 @@ private:
     // The clone's animator, once the clone is there.
     void findCloneAnimator();
 
-    std::optional<LevelGK> getLevelGK(int level) const;
-    void applyLevel(const LevelGK& row, int level);
+    const KeeperLevel* getLevelGK(int level) const;
+    void applyLevel(const KeeperLevel& row, int level);
 
-    std::vector<LevelGK> _levels;
     // The clone's animator, taken when the component starts or first needs it.
     engine::Handle<engine::Animator> _animatorClone;
     int _level = 0;

@@ -7,8 +7,23 @@
 #include "game/tuning/PanelText.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
+
+namespace {
+
+// Where the level slider stands for a level: the smallest value the slider's callback reads back
+// as that level, since a share times the highest level may round just below it.
+float sliderValue(int level, int maxLevel) {
+    if (maxLevel <= 0) return 0.0f;
+    const auto top = static_cast<float>(maxLevel);
+    float value = static_cast<float>(level) / top;
+    if (static_cast<int>(value * top) < level) value = std::nextafter(value, 2.0f);
+    return value;
+}
+
+} // namespace
 
 void GKDebug::onStart() {
     startRoutine(startUp());
@@ -19,7 +34,10 @@ engine::Routine GKDebug::startUp() {
     moments::GoalKeeperLevel::EventChangeLevel.add<&GKDebug::OnChangeGKLevel>(this);
     // Through the bound change callbacks these give prediction factor 1 and keeper level 1.
     if (_sliderPredictFactor) _sliderPredictFactor->setValue(0.0f);
-    if (_sliderLevelGK) _sliderLevelGK->setValue(1.0f / 13.0f);
+    if (_sliderLevelGK && GoalKeeperLevel::share) {
+        const int maxLevel = GoalKeeperLevel::share->getMaxLevel();
+        _sliderLevelGK->setValue(sliderValue(std::min(1, maxLevel), maxLevel));
+    }
 }
 
 void GKDebug::onDestroyed() {
@@ -43,7 +61,8 @@ void GKDebug::onValueChanged_LevelGK(float val) {
 void GKDebug::OnChangeGKLevel(LevelGK, int level) {
     // Quietly: the level is already set, and a second setLevel from the slider's own callback
     // would overwrite the remembered level with the current one.
-    if (_sliderLevelGK) _sliderLevelGK->setValueWithoutNotify(static_cast<float>(level) / 13.0f);
+    if (_sliderLevelGK && GoalKeeperLevel::share)
+        _sliderLevelGK->setValueWithoutNotify(sliderValue(level, GoalKeeperLevel::share->getMaxLevel()));
     if (_labelLevelGK) _labelLevelGK->setText(panelText(level));
 }
 

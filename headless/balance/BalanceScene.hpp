@@ -4,6 +4,10 @@ namespace engine {
 class World;
 }
 
+namespace game {
+struct SwipePlan;
+}
+
 namespace scenes {
 
 // The headless frame the balance reports play at.
@@ -13,5 +17,9 @@ inline constexpr float kBalanceFrame = 1.0f / 60.0f;
 // its end), then sets the keeper's level and switches slow motion off: a report measures the
 // shots, not the show, and slowed kicks would play on a finer clock. Seed the world before.
 void openBalanceScene(engine::World& world, int keeperLevel);
+
+// The player's swipe as commands: the press, a frame, the move to the release point, a frame, the
+// release (the frame that launches the ball is the caller's).
+void playSwipe(engine::World& world, const game::SwipePlan& swipe);
 
 } // namespace scenes

@@ -15,35 +15,6 @@ namespace scenes {
 
 namespace {
 
-// Signed distance from a point in the collider's object frame to its shape: negative inside.
-float signedDistance(const engine::ColliderShape& shape, glm::vec3 point) {
-    using Kind = engine::ColliderShape::Kind;
-    const glm::vec3 q = point - shape.center;
-    switch (shape.kind) {
-    case Kind::Sphere:
-        return glm::length(q) - shape.radius();
-    case Kind::Box: {
-        const glm::vec3 d = glm::abs(q) - shape.halfExtents;
-        return glm::length(glm::max(d, glm::vec3(0.0f))) + std::min(std::max({d.x, d.y, d.z}), 0.0f);
-    }
-    case Kind::Capsule: {
-        const int a = engine::axisIndex(shape.axis);
-        const float reach = std::max(shape.halfHeight() - shape.radius(), 0.0f);
-        glm::vec3 onAxis(0.0f);
-        onAxis[a] = std::clamp(q[a], -reach, reach);
-        return glm::length(q - onAxis) - shape.radius();
-    }
-    case Kind::Cylinder: {
-        const int a = engine::axisIndex(shape.axis);
-        glm::vec3 across = q;
-        across[a] = 0.0f;
-        const glm::vec2 d{glm::length(across) - shape.radius(), std::abs(q[a]) - shape.halfHeight()};
-        return glm::length(glm::max(d, glm::vec2(0.0f))) + std::min(std::max(d.x, d.y), 0.0f);
-    }
-    }
-    return 1e9f;
-}
-
 // Below the top face of the collider's shape, in its object frame: negative under it.
 float heightAbove(const engine::ColliderShape& shape, glm::vec3 point) {
     const float top = shape.kind == engine::ColliderShape::Kind::Box ? shape.halfExtents.y : shape.halfHeight();
@@ -111,25 +82,38 @@ void BodyPassWatch::onPhysicsStep() {
         return;
     }
     const glm::vec3 now = _ball->position();
+    const bool fresh = !hasPrevious_; // nothing to say where anything stood a step ago
     const glm::vec3 from = hasPrevious_ ? previous_ : now;
     previous_ = now;
     hasPrevious_ = true;
     const int samples = 1 + static_cast<int>(glm::length(now - from) / kSampleSpacing);
     std::array<bool, BodyCount> inside{};
-    for (const Watched& watched : bodies_) {
+    for (Watched& watched : bodies_) {
         const engine::Collider* collider = watched.collider.get();
+        const bool watchedThen = watched.watchedThen && !fresh;
+        watched.watchedThen = false;
         if (!collider || !collider->isActiveAndEnabled()) continue;
         const engine::SceneObject& object = collider->sceneObject();
         const engine::ColliderShape shape = collider->shape();
-        const glm::quat toLocal = glm::inverse(object.rotation());
-        for (int i = 0; i <= samples; ++i) {
-            const glm::vec3 p = from + (now - from) * (static_cast<float>(i) / static_cast<float>(samples));
-            const glm::vec3 local = toLocal * (p - object.position());
-            const float distance = watched.below ? heightAbove(shape, local) : signedDistance(shape, local);
+        const glm::vec3 at = object.position();
+        const glm::quat turned = object.rotation();
+        const bool moved = watchedThen && (at != watched.wasAt || turned != watched.wasTurned);
+        const glm::vec3 wasAt = watched.wasAt;
+        const glm::quat wasTurned = watched.wasTurned;
+        watched = {watched.collider, watched.body, watched.below, true, at, turned};
+        // A body that moved was where it stood a step ago while the ball flew this way; its new
+        // place only meets the ball where the ball is now.
+        const glm::quat toLocal = glm::inverse(turned);
+        const glm::quat toLocalThen = glm::inverse(wasTurned);
+        for (int i = 0; i <= samples + (moved ? 1 : 0); ++i) {
+            const glm::vec3 p =
+                from + (now - from) * (static_cast<float>(std::min(i, samples)) / static_cast<float>(samples));
+            const glm::vec3 local = moved && i <= samples ? toLocalThen * (p - wasAt) : toLocal * (p - at);
+            const float distance = watched.below ? heightAbove(shape, local) : shape.signedDistance(local);
             closest_[watched.body] = std::min(closest_[watched.body], distance);
             if (distance >= 0.0f) continue;
             if (!watched.below) {
-                const float middle = signedDistance(shape, shape.center);
+                const float middle = shape.signedDistance(shape.center);
                 if (middle < 0.0f)
                     deepestShare_[watched.body] = std::max(deepestShare_[watched.body], distance / middle);
             }

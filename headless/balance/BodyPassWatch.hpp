@@ -4,6 +4,7 @@
 #include "engine/core/Handle.hpp"
 
 #include <array>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>
@@ -20,8 +21,11 @@ namespace scenes {
 // the goal's posts and bar (those that report touches, `Pole`), and the ground ("Ground"), which
 // counts as everything below its top. A ball whose centre is inside one of them anywhere along
 // that path went through it or was overrun by it; a ball that crossed a body between two steps is
-// caught the same way. A kinematic ball (a replay) is placed, not flown, so its path is not
-// watched.
+// caught the same way. A body placed anew since the last step (an animated limb) is met as the
+// physics met it: the ball's path against where the body stood during the step, and the ball's
+// centre now against where it stands now; a limb put down where the ball had been a step ago, once
+// the ball had gone on, did not catch it. A kinematic ball (a replay) is placed, not flown, so its
+// path is not watched.
 class BodyPassWatch : public engine::Component {
 public:
     enum Body { WallPlayer, Keeper, Post, Ground, BodyCount };
@@ -54,6 +58,10 @@ private:
         engine::Handle<engine::Collider> collider;
         Body body;
         bool below; // the half-space under the collider's top, not the collider itself
+        // Its object's placement at the last step, when it was watched then.
+        bool watchedThen = false;
+        glm::vec3 wasAt{0.0f};
+        glm::quat wasTurned{1.0f, 0.0f, 0.0f, 0.0f};
     };
     std::vector<Watched> bodies_;
     glm::vec3 previous_{0.0f};

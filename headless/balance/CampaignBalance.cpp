@@ -16,6 +16,7 @@
 #include "game/moments/Shoot.hpp"
 #include "game/presentation/SlowMotion.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
+#include "scenes/content/KeeperData.hpp"
 #include "scenes/data/SceneOrder.hpp"
 
 #include <algorithm>
@@ -81,11 +82,7 @@ Kick shoot(engine::World& world, glm::vec2 aim) {
     const auto turn =
         game::moments::Shoot::EventDidPrepareNewTurn.subscribe([&] { nextTurn = nextTurn || kick.launched; });
     const game::SwipePlan swipe = game::SwipePlan::toward(*game::Shoot::share, aim);
-    world.input().pressPointer(swipe.press);
-    world.frame(kBalanceFrame);
-    world.input().movePointer(swipe.release);
-    world.frame(kBalanceFrame);
-    world.input().releasePointer();
+    playSwipe(world, swipe);
     world.frame(kBalanceFrame);
     const auto waiting = [&] { return kick.launched && !nextTurn && !game::SoccerGameplay::instance->levelOver(); };
     for (int i = 0; waiting() && i < kMostFramesPerShot; ++i)
@@ -151,7 +148,8 @@ std::variant<std::vector<CampaignBalance::Row>, std::string> CampaignBalance::ru
     std::vector<Level> levels;
     {
         engine::World world;
-        auto table = LevelTable::read(world, "config/levels");
+        const int highestKeeper = KeeperData::loadOrShipped(world).levels.lastComputerLevel();
+        auto table = LevelTable::read(world, "config/levels", highestKeeper);
         if (auto* problem = std::get_if<std::string>(&table)) return *problem;
         levels = std::get<LevelTable>(table).levels;
     }

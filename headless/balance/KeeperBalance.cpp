@@ -9,6 +9,7 @@
 #include "game/moments/GoalDetermine.hpp"
 #include "game/moments/GoalKeeper.hpp"
 #include "game/shared/TurnReset.hpp"
+#include "scenes/content/KeeperData.hpp"
 #include "scenes/parts/GoalGeometry.hpp"
 
 #include <cmath>
@@ -53,11 +54,7 @@ Outcome play(engine::World& world, glm::vec2 spot, glm::vec2 aimPoint) {
     world.frame(kBalanceFrame);
     const game::SwipePlan swipe = game::SwipePlan::toward(*game::Shoot::share, aimPoint);
     ShotWatch watch;
-    world.input().pressPointer(swipe.press);
-    world.frame(kBalanceFrame);
-    world.input().movePointer(swipe.release);
-    world.frame(kBalanceFrame);
-    world.input().releasePointer();
+    playSwipe(world, swipe);
     for (int i = 0; i < kFramesPerShot && !watch.decided(); ++i)
         world.frame(kBalanceFrame);
     return watch.outcome();
@@ -146,6 +143,15 @@ std::string_view KeeperBalance::halfName(Half half) {
         break;
     }
     return "";
+}
+
+std::vector<int> KeeperBalance::computerLevels() {
+    engine::World world;
+    const KeeperData data = KeeperData::loadOrShipped(world);
+    std::vector<int> levels;
+    for (int level = 0; level <= data.levels.lastComputerLevel(); ++level)
+        levels.push_back(level);
+    return levels;
 }
 
 std::vector<KeeperBalance::Row> KeeperBalance::run(const Grid& grid, const std::vector<int>& levels, int jobs) {

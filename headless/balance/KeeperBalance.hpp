@@ -51,6 +51,10 @@ public:
     static std::optional<Half> halfOf(glm::vec2 aimPoint);
     static std::string_view halfName(Half half);
 
+    // The levels the computer keeps goal at, 0 to the last of the keeper's level table as the
+    // scenes read it (the player's own level is not among them).
+    static std::vector<int> computerLevels();
+
     // One row per level, in the order given; each level in a world of its own, up to `jobs` at once.
     static std::vector<Row> run(const Grid& grid, const std::vector<int>& levels, int jobs = 1);
 };

@@ -17,10 +17,11 @@
 #include "headless/balance/BodyPassWatch.hpp"
 #include "headless/scenario/ScenarioSession.hpp"
 #include "scenes/data/MessageText.hpp"
-#include "scenes/data/SceneOrder.hpp"
+#include "scenes/data/SceneList.hpp"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -37,15 +38,6 @@
 namespace scenes {
 
 namespace {
-
-// The scenes the driver plays in; any other (the menus) sends it back to where it started.
-constexpr std::array<std::string_view, 6> kPlayScenes{SceneOrder::kSwipeName,          SceneOrder::kComputerKicksName,
-                                                      SceneOrder::kPlayerKeepsName,    SceneOrder::kDuelName,
-                                                      SceneOrder::kDuelTwoPlayersName, SceneOrder::kCampaignName};
-
-bool isPlayScene(std::string_view name) {
-    return std::find(kPlayScenes.begin(), kPlayScenes.end(), name) != kPlayScenes.end();
-}
 
 // The scenario reader's limit for a pointer position.
 constexpr float kFarthestPixel = 1e6f;
@@ -70,12 +62,12 @@ std::string text(glm::vec3 v) {
     return out;
 }
 
-// What a crash prints: the run in progress on the crashing thread (the fatal signals and the
-// sanitizer's report come on the thread that faulted), kept where a signal handler can reach it
-// without allocating. Runs on other threads keep their own.
+// What a crash prints: the run in progress, kept where a signal handler can reach it without
+// allocating. Each thread notes its own run; a crash is reported on the thread that crashed.
 struct CrashNote {
-    static constinit inline thread_local char run[200] = {};
-    static constinit inline thread_local volatile std::sig_atomic_t frame = 0;
+    static inline thread_local char run[200] = {};
+    static inline thread_local volatile std::sig_atomic_t frame = 0;
+    static inline std::atomic<bool> installed{false};
 
     static void write() {
         char line[300];
@@ -91,16 +83,14 @@ struct CrashNote {
         std::raise(signal);
     }
     static void install() {
-        static std::once_flag installed;
-        std::call_once(installed, [] {
+        if (installed.exchange(true)) return;
 #if defined(__SANITIZE_ADDRESS__)
-            // The sanitizer owns the fatal signals and reports first; it calls this before it exits.
-            __sanitizer_set_death_callback(&CrashNote::write);
+        // The sanitizer owns the fatal signals and reports first; it calls this before it exits.
+        __sanitizer_set_death_callback(&CrashNote::write);
 #else
-            for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-                std::signal(signal, &CrashNote::onSignal);
+        for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+            std::signal(signal, &CrashNote::onSignal);
 #endif
-        });
     }
     static void begin(const std::string& name) {
         std::snprintf(run, sizeof run, "%s", name.c_str());
@@ -147,17 +137,20 @@ private:
     float between(float a, float b) { return std::uniform_real_distribution<float>(a, b)(random_); }
 
     engine::World& world() { return session_->world(); }
+    // The scenes the driver plays in; any other (the menus) sends it back to where it started.
+    bool isPlayScene(const engine::SceneManager::SceneInfo& scene) {
+        return world().service<SceneList>().isPlayScene(scene.name);
+    }
     glm::vec2 screen() { return {world().screen().width(), world().screen().height()}; }
     glm::vec2 clamped(glm::vec2 p) const {
         return glm::clamp(p, glm::vec2(-kFarthestPixel), glm::vec2(kFarthestPixel));
     }
 
-    void act(const nlohmann::json& action) {
-        if (settings_.trace) {
-            session_->trace().setFrame(session_->frame());
-            session_->trace().write("fuzz", TraceWriter::Line::parse(action.dump()));
-        }
-        session_->act(action);
+    // Each input as a command of the frame about to be played.
+    template <class C>
+    void act(C command) {
+        command.frame = session_->frame();
+        session_->act(command);
     }
     void press(glm::vec2 at);
     void move(glm::vec2 at);
@@ -185,8 +178,9 @@ private:
     std::mt19937 random_;
     std::unique_ptr<ScenarioSession> session_;
     std::optional<int> homeIndex_; // the scene the run starts in, once built
-    int playing_ = 0;              // the frame being played
-    std::optional<int> returnAt_;  // the frame to go back to the starting scene
+    std::string homeName_;
+    int playing_ = 0;             // the frame being played
+    std::optional<int> returnAt_; // the frame to go back to the starting scene
 
     Gesture gesture_ = Gesture::None;
     int gestureFrames_ = 0; // left in the gesture's current phase
@@ -207,18 +201,18 @@ private:
 
 void Driver::press(glm::vec2 at) {
     at_ = clamped(at);
-    act({{"pointer", "down"}, {"at", {at_.x, at_.y}}});
+    act(command::Pointer{0, command::Pointer::Phase::Down, at_});
     held_ = true;
     ++report_.presses;
 }
 
 void Driver::move(glm::vec2 at) {
     at_ = clamped(at);
-    act({{"pointer", "move"}, {"at", {at_.x, at_.y}}});
+    act(command::Pointer{0, command::Pointer::Phase::Move, at_});
 }
 
 void Driver::release() {
-    act({{"pointer", "up"}});
+    act(command::Pointer{0, command::Pointer::Phase::Up, std::nullopt});
     held_ = false;
 }
 
@@ -269,7 +263,7 @@ void Driver::resize() {
         w = std::clamp(static_cast<int>(std::exp2(between(0.0f, 14.0f))), 1, 16384);
         h = std::clamp(static_cast<int>(std::exp2(between(0.0f, 14.0f))), 1, 16384);
     }
-    act({{"screen", {w, h}}});
+    act(command::Screen{0, {w, h}});
     ++report_.resizes;
 }
 
@@ -305,11 +299,11 @@ void Driver::widgetAction() {
             value = between(low, high);
             break;
         }
-        act({{"slider", pick.name}, {"value", value}});
+        act(command::Slider{0, pick.name, value});
     } else if (dynamic_cast<engine::Toggle*>(pick.widget) && chance(0.5)) {
-        act({{"toggle", pick.name}, {"value", chance(0.5)}});
+        act(command::Toggle{0, pick.name, chance(0.5)});
     } else {
-        act({{"click", pick.name}});
+        act(command::Click{0, pick.name});
     }
 }
 
@@ -376,12 +370,12 @@ void Driver::chooseInput() {
     if (chance(1.0 / 600.0)) resize();
     const bool paused = world().application().paused();
     if (chance(paused ? 1.0 / 20.0 : 1.0 / 500.0)) {
-        act({{"pause", !paused}});
+        act(command::Pause{0, !paused});
         report_.pauses += paused ? 0 : 1;
     }
     if (chance(1.0 / 150.0)) {
         static constexpr std::array<int, 8> kTouches{0, 0, 1, 1, 2, 2, 3, 10};
-        act({{"touches", kTouches[static_cast<std::size_t>(below(static_cast<int>(kTouches.size())))]}});
+        act(command::Touches{0, kTouches[static_cast<std::size_t>(below(static_cast<int>(kTouches.size())))]});
         ++report_.touchChanges;
     }
     if (gesture_ == Gesture::None) {
@@ -397,7 +391,7 @@ void Driver::chooseInput() {
 void Driver::returnHomeWhenDue() {
     if (!returnAt_ || session_->frame() < *returnAt_) return;
     returnAt_.reset();
-    world().service<engine::SceneManager>().load(*homeIndex_);
+    act(command::Scene{0, homeName_});
 }
 
 void Driver::onSceneActivated(const engine::SceneManager::SceneInfo& scene) {
@@ -407,14 +401,17 @@ void Driver::onSceneActivated(const engine::SceneManager::SceneInfo& scene) {
     watch_ = nullptr;
     watchEntries_ = 0;
     watchEntriesElsewhere_ = 0;
-    if (!homeIndex_) homeIndex_ = scene.index;
+    if (!homeIndex_) {
+        homeIndex_ = scene.index;
+        homeName_ = scene.name;
+    }
     if (scene.index == *homeIndex_) {
         returnAt_.reset();
     } else {
         // Some frames of another play scene, fewer of a menu, then back.
-        returnAt_ = playing_ + (isPlayScene(scene.name) ? 60 + below(600) : 1 + below(30));
+        returnAt_ = playing_ + (isPlayScene(scene) ? 60 + below(600) : 1 + below(30));
     }
-    if (!isPlayScene(scene.name)) return;
+    if (!isPlayScene(scene)) return;
     if (game::Shoot* shoot = game::Shoot::share.get()) {
         auto& watch = world().createObject("InputFuzzBodyWatch").addComponent<BodyPassWatch>();
         watch._ball = shoot->ballObject();
@@ -531,6 +528,8 @@ void Driver::run() {
     scenario.screen = chance(0.7) ? glm::ivec2(640, 960) : glm::ivec2(960, 640);
 
     session_ = std::make_unique<ScenarioSession>(std::move(scenario), settings_.trace);
+    // A traced run can be played again from its trace alone (setpiece run --replay).
+    session_->recordCommands(settings_.trace != nullptr);
     auto& scenes = world().service<engine::SceneManager>();
     const auto activated = scenes.sceneActivated.subscribe([this](const auto& info) { onSceneActivated(info); });
     const auto kicks = game::moments::Shoot::EventShoot.subscribe([this] { onKick(); });
@@ -565,6 +564,8 @@ void Driver::run() {
             ++report_.frames;
             check();
         }
+        // Where the run stopped, for a replay that should stop there too.
+        if (settings_.trace) session_->writeEnd();
     }
     game::moments::Shoot::EventDidPrepareNewTurn.unsubscribe(turns);
     game::moments::GoalDetermine::EventFinishShoot.unsubscribe(verdicts);

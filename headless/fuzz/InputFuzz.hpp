@@ -30,18 +30,19 @@ namespace scenes {
 // - after every new turn the clock runs at 1, unless an ended level's panel (the campaign's) or
 //   an ad holds it, which is counted under its name (at the end of the frame of the turn);
 // - the ball's centre never goes below the ground nor inside a post, the bar or a wall player
-//   anywhere along its path between physics steps, nor most of the way to the middle of a keeper
+//   anywhere along its path between physics steps, nor half the way to the middle of a keeper
 //   bone (BodyPassWatch, each step). The keeper's bones are animated and placed once a frame, and
-//   at a save its arms close on the ball: a ball's centre can come inside a bone's surface
-//   before the physics pushes it out, which is counted and its deepest reported, not failed.
+//   at a save its arms close on the ball; the physics carries the ball out of a bone placed over
+//   it, but a ball's centre that comes a little inside a bone's surface before the contact pushes
+//   it out is counted and its deepest reported, not failed.
 // A crash prints the same line (the run's scene, seed and frame) before the process dies.
 class InputFuzz {
 public:
     static constexpr double kVerdictWithin = 20.0;
     // A share of the way from a bone's surface to its middle: a ball whose centre got this far is
-    // through the bone. Arms closing on a ball at a catch have taken it under three quarters of
-    // the way (0.73 at most in 1.6 million frames).
-    static constexpr float kKeeperOverrun = 0.8f;
+    // more through the bone than touching it. Without the physics carrying the ball out of a bone
+    // placed over it, arms closing on a ball at a catch took it up to 0.87 of the way.
+    static constexpr float kKeeperOverrun = 0.5f;
 
     struct Settings {
         std::string scene;
@@ -50,8 +51,9 @@ public:
         // Runs on every scene the run builds, once it is set up: for tests that break the game
         // on purpose to see the break reported.
         std::function<void(engine::World&)> tamper;
-        // Where to stream the run's trace, with a line for every input the driver gives
-        // ("fuzz"); none by default, which keeps the run fast.
+        // Where to stream the run's trace, with its settings and a line for every input the
+        // driver gives (recorded commands), and its end line: `setpiece run --replay` plays it
+        // again. None by default, which keeps the run fast.
         std::ostream* trace = nullptr;
     };
 

@@ -133,26 +133,30 @@ glm::ivec2 readSize(const Json& v, const std::string& path) {
     return size;
 }
 
-void checkPoint(const Json& v, const std::string& path) {
+glm::vec2 readPoint(const Json& v, const std::string& path) {
     const std::string bound = std::to_string(static_cast<long long>(kMaxPointerPixels));
     if (!v.is_array() || v.size() != 2) expected(path, "[x, y] in pixels", v);
+    glm::vec2 point;
     for (std::size_t i = 0; i < 2; ++i)
-        number(v[i], JsonFile::path(path, i), -kMaxPointerPixels, kMaxPointerPixels,
-               "pixels from -" + bound + " to " + bound);
+        point[static_cast<int>(i)] =
+            static_cast<float>(number(v[i], JsonFile::path(path, i), -kMaxPointerPixels, kMaxPointerPixels,
+                                      "pixels from -" + bound + " to " + bound));
+    return point;
 }
 
-// Checks the shape of one script entry; what its names refer to is checked against the scene.
-void checkAction(const Json& entry, const std::string& path) {
-    static const std::vector<std::pair<std::string, std::set<std::string>>> kinds{
-        {"pointer", {"pointer", "at"}},
-        {"touches", {"touches"}},
-        {"call", {"call", "args"}},
-        {"set", {"set"}},
-        {"screen", {"screen"}},
-        {"pause", {"pause"}},
-        {"click", {"click"}},
-        {"slider", {"slider", "value"}},
-        {"toggle", {"toggle", "value", "on"}}};
+// Reads one script entry (without its "frame") into its command; what its names refer to is
+// checked against the scene.
+Command readCommand(const Json& entry, int frame, const std::string& path) {
+    static const std::vector<std::pair<std::string, std::set<std::string>>> kinds{{"pointer", {"pointer", "at"}},
+                                                                                  {"touches", {"touches"}},
+                                                                                  {"call", {"call", "args"}},
+                                                                                  {"set", {"set"}},
+                                                                                  {"screen", {"screen"}},
+                                                                                  {"pause", {"pause"}},
+                                                                                  {"click", {"click"}},
+                                                                                  {"slider", {"slider", "value"}},
+                                                                                  {"toggle", {"toggle", "value", "on"}},
+                                                                                  {"scene", {"scene"}}};
     const auto at = [&](const char* key) { return JsonFile::path(path, key); };
     for (const auto& [kind, keys] : kinds) {
         if (!entry.contains(kind)) continue;
@@ -161,36 +165,61 @@ void checkAction(const Json& entry, const std::string& path) {
         if (kind == "pointer") {
             if (!v.is_string() || (v != "down" && v != "move" && v != "up"))
                 expected(at("pointer"), "\"down\", \"move\" or \"up\"", v);
-            if (v != "up" || entry.contains("at")) checkPoint(member(entry, "at", path, "[x, y] in pixels"), at("at"));
-        } else if (kind == "touches") {
-            wholeNumber(v, at("touches"), 0, kMaxTouches, "a whole number of touches");
-        } else if (kind == "call") {
+            using Phase = command::Pointer::Phase;
+            command::Pointer pointer{frame, v == "down" ? Phase::Down : v == "move" ? Phase::Move : Phase::Up, {}};
+            if (v != "up" || entry.contains("at"))
+                pointer.at = readPoint(member(entry, "at", path, "[x, y] in pixels"), at("at"));
+            return pointer;
+        }
+        if (kind == "touches")
+            return command::Touches{
+                frame, static_cast<int>(wholeNumber(v, at("touches"), 0, kMaxTouches, "a whole number of touches"))};
+        if (kind == "call") {
             if (!v.is_string() || !isMemberName(v.get_ref<const std::string&>(), false))
                 expected(at("call"), "\"Class.operation\"", v);
-            if (entry.contains("args") && !entry.at("args").is_array())
-                expected(at("args"), "a list of arguments", entry.at("args"));
-        } else if (kind == "set") {
-            checkTunables(v, at("set"));
-        } else if (kind == "screen") {
-            readSize(v, at("screen"));
-        } else if (kind == "pause") {
-            boolean(v, at("pause"));
-        } else {
-            text(v, at(kind.c_str()), "an object name");
-            if (kind == "slider")
-                number(member(entry, "value", path, "a number"), at("value"), -std::numeric_limits<float>::max(),
-                       std::numeric_limits<float>::max(), "a number");
-            // A switch's state is its "value" or, as a menu script says it, "on".
-            if (kind == "toggle") {
-                if (entry.contains("value") && entry.contains("on"))
-                    throw Invalid{path + " has both \"value\" and \"on\": give the switch one state"};
-                const char* state = entry.contains("on") ? "on" : "value";
-                boolean(member(entry, state, path, "true or false"), at(state));
+            command::Call call{frame, v.get<std::string>()};
+            if (entry.contains("args")) {
+                if (!entry.at("args").is_array()) expected(at("args"), "a list of arguments", entry.at("args"));
+                call.args = entry.at("args");
             }
+            return call;
         }
-        return;
+        if (kind == "set") {
+            checkTunables(v, at("set"));
+            return command::Set{frame, v};
+        }
+        if (kind == "screen") return command::Screen{frame, readSize(v, at("screen"))};
+        if (kind == "pause") {
+            boolean(v, at("pause"));
+            return command::Pause{frame, v.get<bool>()};
+        }
+        if (kind == "scene") return command::Scene{frame, text(v, at("scene"), "a scene name")};
+        const std::string& object = text(v, at(kind.c_str()), "an object name");
+        if (kind == "click") return command::Click{frame, object};
+        if (kind == "slider")
+            return command::Slider{frame, object,
+                                   static_cast<float>(number(member(entry, "value", path, "a number"), at("value"),
+                                                             -std::numeric_limits<float>::max(),
+                                                             std::numeric_limits<float>::max(), "a number"))};
+        // A switch's state is its "value" or, as a menu script says it, "on".
+        if (entry.contains("value") && entry.contains("on"))
+            throw Invalid{path + " has both \"value\" and \"on\": give the switch one state"};
+        const char* state = entry.contains("on") ? "on" : "value";
+        const Json& on = member(entry, state, path, "true or false");
+        boolean(on, at(state));
+        return command::Toggle{frame, object, on.get<bool>()};
     }
-    throw Invalid{path + " has no action (pointer, touches, call, set, screen, pause, click, slider or toggle)"};
+    throw Invalid{path + " has no action (pointer, touches, call, set, screen, pause, click, slider, toggle or scene)"};
+}
+
+// One script entry, its "frame" included.
+Command readEntry(const Json& entry, const std::string& path) {
+    if (!entry.is_object()) expected(path, "an object", entry);
+    const auto frame = wholeNumber(member(entry, "frame", path, "a frame number"), JsonFile::path(path, "frame"), 0,
+                                   kMaxInt, "a frame number");
+    Json action = entry;
+    action.erase("frame");
+    return readCommand(action, static_cast<int>(frame), path);
 }
 
 // "Class.EventName", or "N:Class.EventName" for its N-th raise (N from 1).
@@ -246,19 +275,11 @@ Scenario read(const Json& root) {
     if (root.contains("script")) {
         const Json& script = root["script"];
         if (!script.is_array()) expected("script", "a list of entries", script);
-        for (std::size_t i = 0; i < script.size(); ++i) {
-            const std::string path = JsonFile::path("script", i);
-            const Json& entry = script[i];
-            if (!entry.is_object()) expected(path, "an object", entry);
-            const auto frame = wholeNumber(member(entry, "frame", path, "a frame number"),
-                                           JsonFile::path(path, "frame"), 0, kMaxInt, "a frame number");
-            Json action = entry;
-            action.erase("frame");
-            checkAction(action, path);
-            s.script.push_back({static_cast<int>(frame), std::move(action), s.script.size()});
-        }
-        std::stable_sort(s.script.begin(), s.script.end(),
-                         [](const ScriptEntry& a, const ScriptEntry& b) { return a.frame < b.frame; });
+        for (std::size_t i = 0; i < script.size(); ++i)
+            s.script.push_back({readEntry(script[i], JsonFile::path("script", i)), i});
+        std::stable_sort(s.script.begin(), s.script.end(), [](const ScriptEntry& a, const ScriptEntry& b) {
+            return frameOf(a.command) < frameOf(b.command);
+        });
     }
     return s;
 }
@@ -281,6 +302,29 @@ std::variant<Scenario, ScenarioError> parseScenario(const std::string& text, con
 
 std::variant<Scenario, ScenarioError> loadScenario(const std::filesystem::path& file) {
     return fromDocument(JsonFile::read(file), file.string());
+}
+
+std::variant<Command, std::string> parseCommand(const nlohmann::json& entry, const std::string& path) {
+    try {
+        return readEntry(entry, path);
+    } catch (const Invalid& e) {
+        return e.message;
+    }
+}
+
+nlohmann::ordered_json scenarioSettingsJson(const Scenario& s) {
+    nlohmann::ordered_json j{{"scene", s.scene},
+                             {"seed", s.seed},
+                             {"screen", nlohmann::ordered_json::array({s.screen.x, s.screen.y})},
+                             {"frame", s.frame},
+                             {"frames", s.frames}};
+    if (s.until)
+        j["until"] = s.untilCount == 1 && s.until->find(':') == std::string::npos
+                         ? *s.until
+                         : std::to_string(s.untilCount) + ":" + *s.until;
+    if (s.store) j["store"] = nlohmann::ordered_json::parse(s.store->dump());
+    if (!s.set.empty()) j["set"] = nlohmann::ordered_json::parse(s.set.dump());
+    return j;
 }
 
 } // namespace scenes

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "headless/scenario/Command.hpp"
+
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
@@ -10,10 +12,9 @@
 
 namespace scenes {
 
-// One action of a scenario's script, applied at the start of its frame.
+// One command of a scenario's script, applied at the start of its frame.
 struct ScriptEntry {
-    int frame = 0;
-    nlohmann::json action; // the entry without its "frame"
+    Command command;
     std::size_t index = 0; // its place in the file's "script", for messages
 };
 
@@ -29,7 +30,12 @@ struct Scenario {
     int untilCount = 1;
     std::optional<nlohmann::json> store; // initial key-value content
     nlohmann::json set = nlohmann::json::object();
-    std::vector<ScriptEntry> script;
+    std::vector<ScriptEntry> script; // in frame order, entries of one frame as written
+    // For a script recorded from a run (a trace's commands): the last frame that run played, as
+    // its driver may have stopped it before its frames or its "until" did; a replay stops there
+    // too. Its driver may also have used a widget at frame 0, as a file may not, and its replay
+    // does as it did.
+    std::optional<int> recordedEnd;
 };
 
 struct ScenarioError {
@@ -45,5 +51,12 @@ std::variant<Scenario, ScenarioError> parseScenario(const std::string& text, con
 // Reads and parses a scenario file, within the limits of a JsonFile (a regular file, its size, its
 // nesting).
 std::variant<Scenario, ScenarioError> loadScenario(const std::filesystem::path& file);
+
+// Reads one script entry, its "frame" included, as the scenario reader does; the error (without a
+// file name) names the entry by `path` and the value at fault below it.
+std::variant<Command, std::string> parseCommand(const nlohmann::json& entry, const std::string& path);
+// The scenario's settings (everything but its script) in its own JSON form, as parseScenario reads
+// them back.
+nlohmann::ordered_json scenarioSettingsJson(const Scenario& scenario);
 
 } // namespace scenes

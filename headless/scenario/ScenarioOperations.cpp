@@ -10,12 +10,6 @@ namespace scenes {
 
 namespace {
 
-const nlohmann::json& argumentsOf(const nlohmann::json& entry) {
-    static const nlohmann::json none = nlohmann::json::array();
-    const auto args = entry.find("args");
-    return args != entry.end() && args->is_array() ? *args : none;
-}
-
 // "no arguments", "1 argument", "0 or 2 arguments".
 std::string counts(const ClassDescription::Operation& op) {
     std::string text;
@@ -32,18 +26,13 @@ std::string counts(const ClassDescription::Operation& op) {
 ScenarioOperations::ScenarioOperations(engine::World& world)
     : world_(world), descriptions_(world.service<Descriptions>()) {}
 
-std::optional<std::string> ScenarioOperations::check(const nlohmann::json& entry, const std::string& path) const {
-    const auto name = entry.find("call");
-    if (name == entry.end() || !name->is_string())
-        return memberPath(path, "call") + ": expected \"Class.operation\", got " +
-               (name == entry.end() ? "nothing" : jsonText(*name));
-    const ClassDescription::Operation* op = descriptions_.operation(name->get<std::string>());
-    if (!op) return memberPath(path, "call") + ": unknown call " + jsonText(*name);
+std::optional<std::string> ScenarioOperations::check(const command::Call& call, const std::string& path) const {
+    const ClassDescription::Operation* op = descriptions_.operation(call.name);
+    if (!op) return memberPath(path, "call") + ": unknown call " + jsonText(nlohmann::json(call.name));
 
     const std::string argsPath = memberPath(path, "args");
-    if (entry.contains("args") && !entry.at("args").is_array())
-        return argsPath + ": expected a list of arguments, got " + jsonText(entry.at("args"));
-    const nlohmann::json& args = argumentsOf(entry);
+    if (!call.args.is_array()) return argsPath + ": expected a list of arguments, got " + jsonText(call.args);
+    const nlohmann::json& args = call.args;
     // The first signature of the right length that the arguments fit; else what the first misfit was.
     std::optional<std::string> misfit;
     for (const ClassDescription::Signature& signature : op->signatures) {
@@ -58,10 +47,9 @@ std::optional<std::string> ScenarioOperations::check(const nlohmann::json& entry
     return argsPath + ": " + op->name + " takes " + counts(*op) + ", got " + std::to_string(args.size());
 }
 
-std::optional<std::string> ScenarioOperations::call(const nlohmann::json& entry) const {
-    if (auto error = check(entry, "")) return error;
-    const nlohmann::json& args = argumentsOf(entry);
-    return descriptions_.operation(entry.at("call").get<std::string>())->run(world_, OperationArguments(args));
+std::optional<std::string> ScenarioOperations::call(const command::Call& call) const {
+    if (auto error = check(call, "")) return error;
+    return descriptions_.operation(call.name)->run(world_, OperationArguments(call.args));
 }
 
 } // namespace scenes

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "headless/scenario/Command.hpp"
+
 #include <optional>
 #include <string>
 
@@ -18,11 +19,11 @@ class ScenarioOperations {
 public:
     explicit ScenarioOperations(engine::World& world);
 
-    // Checks a call entry's name and arguments without running it. The error names the JSON
-    // path of the bad value below `path` (the entry's own) and what was expected.
-    std::optional<std::string> check(const nlohmann::json& entry, const std::string& path) const;
+    // Checks a call's name and arguments without running it. The error names the JSON path of
+    // the bad value below `path` (the entry's own) and what was expected.
+    std::optional<std::string> check(const command::Call& call, const std::string& path) const;
     // Checks, then runs the call; an error when it does not fit or its target is missing.
-    std::optional<std::string> call(const nlohmann::json& entry) const;
+    std::optional<std::string> call(const command::Call& call) const;
 
 private:
     engine::World& world_;

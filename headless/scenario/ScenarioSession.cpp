@@ -14,6 +14,7 @@
 #include "game/keeper/GoalKeeper.hpp"
 #include "game/kick/Shoot.hpp"
 #include "game/wall/Wall.hpp"
+#include "headless/scenario/CommandPlayer.hpp"
 #include "headless/scenario/ScenarioOperations.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
 #include "scenes/data/MessageText.hpp"
@@ -149,6 +150,7 @@ std::optional<std::string> ScenarioSession::prepare() {
             error = "unknown event " + MessageText::quoted(*scenario_.until) + " in \"until\"";
             trace_.reset();
         }
+        if (trace_ && recordCommands_) writer_.write("scenario", Line{{"scenario", scenarioSettingsJson(scenario_)}});
         if (trace_)
             for (const auto& line : earlyLog_)
                 trace_->log(line.level, line.text);
@@ -157,97 +159,79 @@ std::optional<std::string> ScenarioSession::prepare() {
     return error;
 }
 
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+} // namespace
+
 std::optional<std::string> ScenarioSession::checkAgainstScene() {
     const ScenarioOperations ops(world_);
     const Tunables& tunables = world_.service<Tunables>();
     const ReachableScenes scenes(world_);
+    const auto& sceneManager = world_.service<engine::SceneManager>();
     if (auto e = tunables.check(scenario_.set, "set")) return e;
     for (const ScriptEntry& entry : scenario_.script) {
-        const auto& a = entry.action;
         const std::string path = "script[" + std::to_string(entry.index) + "]";
-        if (a.contains("call")) {
-            if (auto e = ops.check(a, path)) return e;
-        }
-        if (a.contains("set")) {
-            if (auto e = tunables.check(a["set"], path + ".set")) return e;
-        }
+        const int frame = frameOf(entry.command);
         // Components start during frame 0, after its script entries: what reaches into them
-        // must wait for frame 1.
-        if (entry.frame == 0) {
-            for (const char* kind : {"call", "click", "slider", "toggle"})
-                if (a.contains(kind))
-                    return path + ": \"" + kind +
-                           "\" at frame 0: the scene starts during frame 0, so use frame 1 or later";
-        }
-        for (const char* kind : {"click", "slider", "toggle"}) {
-            if (a.contains(kind) && !scenes.has(a[kind].get<std::string>()))
-                return path + "." + kind + ": unknown object " + MessageText::quoted(a[kind].get<std::string>());
-        }
-        // A widget action on the wrong kind of widget would only find nothing at run time.
-        if (a.contains("click") && !scenes.has<engine::Button, engine::Toggle>(a["click"].get<std::string>()))
-            return path + ".click: " + MessageText::quoted(a["click"].get<std::string>()) +
-                   " is neither a button nor a toggle";
-        if (a.contains("slider") && !scenes.has<engine::Slider>(a["slider"].get<std::string>()))
-            return path + ".slider: " + MessageText::quoted(a["slider"].get<std::string>()) + " is not a slider";
-        if (a.contains("toggle") && !scenes.has<engine::Toggle>(a["toggle"].get<std::string>()))
-            return path + ".toggle: " + MessageText::quoted(a["toggle"].get<std::string>()) + " is not a toggle";
+        // must wait for frame 1. A recorded run's driver may have pressed a widget then anyway.
+        const auto tooEarly = [&](const char* kind) -> std::optional<std::string> {
+            if (frame != 0 || (scenario_.recordedEnd && std::string_view(kind) != "call")) return std::nullopt;
+            return path + ": \"" + kind + "\" at frame 0: the scene starts during frame 0, so use frame 1 or later";
+        };
+        // A widget action names an object of some scene of the build, of the right kind: on the
+        // wrong kind it would only find nothing at run time.
+        const auto widget = [&](const char* kind, const std::string& name, bool rightKind,
+                                const char* kindName) -> std::optional<std::string> {
+            if (auto e = tooEarly(kind)) return e;
+            if (!scenes.has(name)) return path + "." + kind + ": unknown object " + MessageText::quoted(name);
+            if (!rightKind) return path + "." + kind + ": " + MessageText::quoted(name) + " is " + kindName;
+            return std::nullopt;
+        };
+        const auto error =
+            std::visit(Overloaded{
+                           [&](const command::Call& c) -> std::optional<std::string> {
+                               if (auto e = ops.check(c, path)) return e;
+                               return tooEarly("call");
+                           },
+                           [&](const command::Set& c) { return tunables.check(c.tunables, path + ".set"); },
+                           [&](const command::Scene& c) -> std::optional<std::string> {
+                               if (sceneManager.indexOf(c.name)) return std::nullopt;
+                               return path + ".scene: unknown scene " + MessageText::quoted(c.name);
+                           },
+                           [&](const command::Click& c) {
+                               return widget("click", c.object, scenes.has<engine::Button, engine::Toggle>(c.object),
+                                             "neither a button nor a toggle");
+                           },
+                           [&](const command::Slider& c) {
+                               return widget("slider", c.object, scenes.has<engine::Slider>(c.object), "not a slider");
+                           },
+                           [&](const command::Toggle& c) {
+                               return widget("toggle", c.object, scenes.has<engine::Toggle>(c.object), "not a toggle");
+                           },
+                           [](const auto&) -> std::optional<std::string> { return std::nullopt; },
+                       },
+                       entry.command);
+        if (error) return error;
     }
     return std::nullopt;
 }
 
-void ScenarioSession::apply(const nlohmann::json& a) {
+void ScenarioSession::apply(const Command& command) {
     world_.makeCurrent();
-    engine::Input& input = world_.input();
-    auto& ui = world_.service<engine::UiSystem>();
-    if (a.contains("pointer")) {
-        const std::string kind = a["pointer"];
-        if (kind == "up") {
-            input.releasePointer();
-        } else {
-            const glm::vec2 at{a["at"][0].get<float>(), a["at"][1].get<float>()};
-            if (kind == "down") {
-                input.pressPointer(at);
-            } else {
-                input.movePointer(at);
-            }
-        }
-    } else if (a.contains("touches")) {
-        input.setTouchCount(a["touches"].get<int>());
-    } else if (a.contains("call")) {
-        if (auto error = ScenarioOperations(world_).call(a)) engine::Log::warning("Scenario call failed: " + *error);
-    } else if (a.contains("set")) {
-        if (auto error = world_.service<Tunables>().setAll(a["set"]))
-            engine::Log::warning("Scenario set failed: " + *error);
-    } else if (a.contains("screen")) {
-        world_.screen().setSize(a["screen"][0].get<int>(), a["screen"][1].get<int>());
-    } else if (a.contains("pause")) {
-        world_.setPaused(a["pause"].get<bool>());
-    } else if (a.contains("click")) {
-        // Widget entries act at the frame's input step, like a tap in the window.
-        const std::string name = a["click"];
-        if (auto* button = engine::findWidget<engine::Button>(world_, name)) {
-            ui.post(*button, [](engine::Button& b) { b.click(); });
-        } else if (auto* toggle = engine::findWidget<engine::Toggle>(world_, name)) {
-            ui.post(*toggle, [](engine::Toggle& t) { t.click(); });
-        } else {
-            engine::Log::warning("Scenario click found no shown button or toggle named " + name);
-        }
-    } else if (a.contains("slider")) {
-        const std::string name = a["slider"];
-        if (auto* slider = engine::findWidget<engine::Slider>(world_, name)) {
-            ui.post(*slider, [value = a["value"].get<float>()](engine::Slider& s) { s.setValue(value); });
-        } else {
-            engine::Log::warning("Scenario found no shown slider named " + name);
-        }
-    } else if (a.contains("toggle")) {
-        const std::string name = a["toggle"];
-        if (auto* toggle = engine::findWidget<engine::Toggle>(world_, name)) {
-            const bool on = a.contains("on") ? a["on"].get<bool>() : a["value"].get<bool>();
-            ui.post(*toggle, [on](engine::Toggle& t) { t.setIsOn(on); });
-        } else {
-            engine::Log::warning("Scenario found no shown toggle named " + name);
-        }
-    }
+    if (recordCommands_ && trace_) writer_.write("command", Line{{"command", commandJson(command)}});
+    CommandPlayer(world_).apply(command);
+}
+
+void ScenarioSession::act(const Command& command) {
+    writer_.setFrame(frame_);
+    apply(command);
 }
 
 bool ScenarioSession::step() {
@@ -258,13 +242,13 @@ bool ScenarioSession::step() {
     world_.makeCurrent();
     writer_.setFrame(frame_);
     const int countedBefore = writer_.counted();
-    while (nextEntry_ < scenario_.script.size() && scenario_.script[nextEntry_].frame <= frame_)
-        apply(scenario_.script[nextEntry_++].action);
+    while (nextEntry_ < scenario_.script.size() && frameOf(scenario_.script[nextEntry_].command) <= frame_)
+        apply(scenario_.script[nextEntry_++].command);
     world_.frame(static_cast<float>(scenario_.frame));
     untilSeen_ += writer_.counted() - countedBefore;
     if (scenario_.until && untilSeen_ >= scenario_.untilCount) over_ = true;
     ++frame_;
-    if (frame_ >= scenario_.frames) over_ = true;
+    if (frame_ >= scenario_.frames || (scenario_.recordedEnd && frame_ > *scenario_.recordedEnd)) over_ = true;
     return !over_;
 }
 

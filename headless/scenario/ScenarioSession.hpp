@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
+#include "headless/scenario/Command.hpp"
 #include "headless/scenario/GameTrace.hpp"
 #include "headless/scenario/Scenario.hpp"
 #include "headless/scenario/TraceWriter.hpp"
@@ -26,6 +27,10 @@ public:
     // Keeps the run's store in this folder's store file instead of in memory, so that runs one
     // after another share it as launches of the game do. Only a folder named here is ever used.
     void useDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
+    // Records in the trace what a replay needs: its first line ("scenario") holds the scenario's
+    // settings, and a "command" line comes as each command is applied, just before what it does.
+    // Set before prepare().
+    void recordCommands(bool record) { recordCommands_ = record; }
 
     // Builds the scene and checks every name the scenario uses against it. On an error nothing
     // has run and nothing has been traced. What is logged before the trace begins (the store's
@@ -37,12 +42,10 @@ public:
     // One frame, with the script entries of that frame applied first. False once the run is over
     // (all frames played, or the "until" event seen).
     bool step();
-    // Applies one action of the kinds a script entry holds ({"pointer": ...}, {"screen": ...},
-    // {"click": ...} ...) now, so that it takes effect in the next step as that frame's entries
-    // do. For drivers that choose their input as the run goes; the action must be well formed
-    // (as the scenario reader accepts it), and a widget it names that is not shown is skipped with
-    // a warning.
-    void act(const nlohmann::json& action) { apply(action); }
+    // Applies a command now, so that it takes effect in the next step as that frame's entries do
+    // (its own frame is not looked at: it belongs to the next step's). For drivers that choose
+    // their input as the run goes; a widget it names that is not shown is skipped with a warning.
+    void act(const Command& command);
     // Plays the remaining frames, then writes the end line.
     void run();
     void writeEnd();
@@ -54,7 +57,7 @@ public:
 
 private:
     std::optional<std::string> checkAgainstScene();
-    void apply(const nlohmann::json& action);
+    void apply(const Command& command);
 
     Scenario scenario_;
     std::filesystem::path dataFolder_;
@@ -66,6 +69,7 @@ private:
     int frame_ = 0;
     int untilSeen_ = 0; // raises of the "until" event in the frames played so far
     bool over_ = false;
+    bool recordCommands_ = false;
 };
 
 } // namespace scenes

@@ -1,5 +1,3 @@
-#include "scenes/campaign/CampaignScene.hpp"
-
 #include "engine/core/World.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/PhysicsLayers.hpp"
@@ -11,6 +9,7 @@
 #include "game/campaign/KickCounter.hpp"
 #include "game/campaign/LevelSetup.hpp"
 #include "game/campaign/SoccerGameplay.hpp"
+#include "game/keeper/GoalKeeperLevel.hpp"
 #include "game/screens/Loader.hpp"
 #include "scenes/data/Describe.hpp"
 #include "scenes/data/Descriptions.hpp"
@@ -166,15 +165,20 @@ void describe(Descriptions& d, game::SoccerGameplay& gameplay, game::GoalCounter
 
 } // namespace
 
+// The level campaign: the player kicks against the AI keeper to score the level's goals within
+// its kicks. The level ("level" in the store) picks an entry of "config/levels": its ball spots,
+// wall and keeper level; the goal and kick trigger volumes count, the labels show the counts and
+// the coins, and the pause, win, fail and loading panels carry the buttons. The shared play-scene
+// data "config/swipe" applies first.
 void buildCampaignScene(engine::World& world) {
     // A replay starts a turn of its own and would carry the ball through the counting volumes again.
-    buildPlayScene(world, {.name = SceneOrder::kCampaignName, .replay = false});
+    const PlayScene scene = buildPlayScene(world, {.name = SceneOrder::kCampaignName, .replay = false});
     addAdOrchestrator(world, AdsConfig::read(world));
     applySceneConfig(world, "config/swipe");
     for (const char* name : kHiddenPanels)
         if (engine::SceneObject* panel = world.find(name)) panel->setActive(false);
 
-    const LevelTable table = LevelTable::load(world);
+    const LevelTable table = LevelTable::load(world, scene.keeper.levels->_table.lastComputerLevel());
 
     auto& gameplay = world.createObject("SoccerGameplay").addComponent<game::SoccerGameplay>();
     buildScreen(world, gameplay, table);

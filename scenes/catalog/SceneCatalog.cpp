@@ -2,37 +2,32 @@
 
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
-#include "scenes/campaign/CampaignScene.hpp"
 #include "scenes/catalog/ScenePreparation.hpp"
-#include "scenes/computer_kicks/ComputerKicksScene.hpp"
-#include "scenes/data/SceneOrder.hpp"
-#include "scenes/duel/DuelScene.hpp"
-#include "scenes/duel_2p/TwoPlayerDuelScene.hpp"
-#include "scenes/menus/MenuScenes.hpp"
-#include "scenes/player_keeps/PlayerKeepsScene.hpp"
-#include "scenes/swipe/SwipeScene.hpp"
+#include "scenes/data/SceneList.hpp"
 
 #include <string>
 
 namespace scenes {
 
+namespace {
+
+ScenePreparation::Steps preparation(SceneRow::Preparation kind) {
+    switch (kind) {
+    case SceneRow::Preparation::MainMenu:
+        return ScenePreparation::mainMenu();
+    case SceneRow::Preparation::PlayScene:
+        return ScenePreparation::playScene();
+    case SceneRow::Preparation::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
 void SceneCatalog::registerAll(engine::SceneManager& scenes) {
-    scenes.registerScene(SceneOrder::kConsent, std::string(SceneOrder::kConsentName), buildConsentScene);
-    scenes.registerScene(SceneOrder::kLoading, std::string(SceneOrder::kLoadingName), buildLoadingScene);
-    scenes.registerScene(SceneOrder::kMainMenu, std::string(SceneOrder::kMainMenuName), buildMainMenuScene,
-                         ScenePreparation::mainMenu());
-    scenes.registerScene(SceneOrder::kSwipe, std::string(SceneOrder::kSwipeName), buildSwipeScene,
-                         ScenePreparation::playScene());
-    scenes.registerScene(SceneOrder::kComputerKicks, std::string(SceneOrder::kComputerKicksName),
-                         buildComputerKicksScene, ScenePreparation::playScene());
-    scenes.registerScene(SceneOrder::kPlayerKeeps, std::string(SceneOrder::kPlayerKeepsName), buildPlayerKeepsScene,
-                         ScenePreparation::playScene());
-    scenes.registerScene(SceneOrder::kDuel, std::string(SceneOrder::kDuelName), buildDuelScene,
-                         ScenePreparation::playScene());
-    scenes.registerScene(SceneOrder::kDuelTwoPlayers, std::string(SceneOrder::kDuelTwoPlayersName),
-                         buildTwoPlayerDuelScene, ScenePreparation::playScene());
-    scenes.registerScene(SceneOrder::kCampaign, std::string(SceneOrder::kCampaignName), buildCampaignScene,
-                         ScenePreparation::playScene());
+    for (const SceneRow& row : scenes.world().service<SceneList>().rows())
+        scenes.registerScene(row.index, std::string(row.name), row.build, preparation(row.preparation));
 }
 
 engine::SceneManager& SceneCatalog::openNow(engine::World& world, int index) {

@@ -1,5 +1,3 @@
-#include "scenes/computer_kicks/ComputerKicksScene.hpp"
-
 #include "scenes/data/SceneConfig.hpp"
 #include "scenes/data/SceneOrder.hpp"
 #include "scenes/parts/PlaySceneBuilder.hpp"
@@ -8,6 +6,8 @@
 
 namespace scenes {
 
+// The computer takes every kick against the AI keeper, seen from behind the ball: a kick 1.5 s
+// after each new turn, a new turn 1.5 s after each verdict. Touches do not kick.
 void buildComputerKicksScene(engine::World& world) {
     buildPlayScene(world, {.name = SceneOrder::kComputerKicksName, .computerKicks = true});
     buildComputerStriker(world);

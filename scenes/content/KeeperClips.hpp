@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/content/KeeperDive.hpp"
+#include "game/keeper/KeeperDive.hpp"
 #include "scenes/content/KeeperPose.hpp"
 
 #include <memory>
@@ -23,7 +23,7 @@ public:
     // The animation event at the end of the recovery.
     static constexpr const char* kRecoveredEvent = "onAnimEnd_Idle";
 
-    explicit KeeperClips(const KeeperDive& dive) : dive_(dive) {}
+    explicit KeeperClips(const game::KeeperDive& dive) : dive_(dive) {}
 
     static Clip idle();
     // Side steps toward the keeper's left (+x in the world) or right.
@@ -51,7 +51,7 @@ private:
     // level's reach.
     float lateralOf(float distance) const;
 
-    KeeperDive dive_;
+    game::KeeperDive dive_;
 };
 
 } // namespace scenes

@@ -1,8 +1,8 @@
 #include "scenes/content/KeeperControllers.hpp"
 
-#include "scenes/content/KeeperClips.hpp"
 #include "engine/anim/AnimatorControllerBuilder.hpp"
 #include "engine/anim/BlendTree.hpp"
+#include "scenes/content/KeeperClips.hpp"
 
 namespace scenes {
 
@@ -40,7 +40,7 @@ Transition whenMove(const char* to, int move) {
 
 } // namespace
 
-KeeperControllers KeeperControllers::build(const KeeperDive& dive) {
+KeeperControllers KeeperControllers::build(const game::KeeperDive& dive) {
     const KeeperClips clips(dive);
 
     auto save = diveTree(clips.distances(), [&](Side s, float d, float h) { return clips.dive(s, d, h); });

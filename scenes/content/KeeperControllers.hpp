@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/content/KeeperDive.hpp"
+#include "game/keeper/KeeperDive.hpp"
 
 #include <memory>
 
@@ -23,7 +23,7 @@ struct KeeperControllers {
     Controller keeper;
     Controller clone;
 
-    static KeeperControllers build(const KeeperDive& dive);
+    static KeeperControllers build(const game::KeeperDive& dive);
 };
 
 } // namespace scenes

@@ -36,7 +36,7 @@ Problem range(const nlohmann::json& entry, const char* key, double min, double m
     return std::nullopt;
 }
 
-Problem readLevel(const nlohmann::json& entry, const std::string& path, Level& level) {
+Problem readLevel(const nlohmann::json& entry, const std::string& path, int highestKeeper, Level& level) {
     if (!entry.is_object()) return path + ": expected an object, got " + jsonText(entry);
     for (const auto& [key, value] : entry.items()) {
         bool known = false;
@@ -67,19 +67,18 @@ Problem readLevel(const nlohmann::json& entry, const std::string& path, Level& l
         return e;
     if (auto e = checked(entry["wall"], ValueSpec::flag(), memberPath(path, "wall"))) return e;
     level.wall = entry["wall"].get<bool>();
-    if (auto e = checked(entry["keeper"], ValueSpec::whole(0, LevelTable::kHighestKeeper), memberPath(path, "keeper")))
-        return e;
+    if (auto e = checked(entry["keeper"], ValueSpec::whole(0, highestKeeper), memberPath(path, "keeper"))) return e;
     level.keeper = entry["keeper"].get<int>();
     return std::nullopt;
 }
 
 } // namespace
 
-LevelTable LevelTable::load(engine::World& world) {
+LevelTable LevelTable::load(engine::World& world, int highestKeeper) {
     LevelTable table;
     useSceneData(world, "config/levels",
-                 [&table](const nlohmann::json& root, const std::string& file) -> std::optional<std::string> {
-                     auto read = fromJson(root, file);
+                 [&](const nlohmann::json& root, const std::string& file) -> std::optional<std::string> {
+                     auto read = fromJson(root, file, highestKeeper);
                      if (auto* error = std::get_if<std::string>(&read)) return *error;
                      table = std::get<LevelTable>(std::move(read));
                      return std::nullopt;
@@ -87,20 +86,22 @@ LevelTable LevelTable::load(engine::World& world) {
     return table;
 }
 
-std::variant<LevelTable, std::string> LevelTable::read(engine::World& world, std::string_view resourcePath) {
+std::variant<LevelTable, std::string> LevelTable::read(engine::World& world, std::string_view resourcePath,
+                                                       int highestKeeper) {
     auto data = readSceneData(world, resourcePath);
     if (auto* problem = std::get_if<std::string>(&data)) return *problem;
     const auto& [root, file] = std::get<SceneData>(data);
-    return fromJson(root, file.string());
+    return fromJson(root, file.string(), highestKeeper);
 }
 
-std::variant<LevelTable, std::string> LevelTable::readFile(const std::filesystem::path& file) {
+std::variant<LevelTable, std::string> LevelTable::readFile(const std::filesystem::path& file, int highestKeeper) {
     auto read = JsonFile::read(file);
     if (auto* error = std::get_if<JsonFileError>(&read)) return error->message;
-    return fromJson(std::get<nlohmann::json>(read), file.string());
+    return fromJson(std::get<nlohmann::json>(read), file.string(), highestKeeper);
 }
 
-std::variant<LevelTable, std::string> LevelTable::fromJson(const nlohmann::json& root, const std::string& fileName) {
+std::variant<LevelTable, std::string> LevelTable::fromJson(const nlohmann::json& root, const std::string& fileName,
+                                                           int highestKeeper) {
     const auto fail = [&](const std::string& problem) { return fileName + ": " + problem; };
     if (!root.is_object() || !root.contains("levels") || root.size() != 1)
         return fail("expected an object holding only \"levels\"");
@@ -110,7 +111,7 @@ std::variant<LevelTable, std::string> LevelTable::fromJson(const nlohmann::json&
     LevelTable table;
     for (std::size_t i = 0; i < list.size(); ++i) {
         Level level;
-        if (auto e = readLevel(list[i], elementPath("levels", i), level)) return fail(*e);
+        if (auto e = readLevel(list[i], elementPath("levels", i), highestKeeper, level)) return fail(*e);
         table.levels.push_back(level);
     }
     return table;

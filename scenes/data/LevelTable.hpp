@@ -27,18 +27,20 @@ struct LevelTable {
     static constexpr int kMostLevels = 1000;
     static constexpr int kMostGoals = 50;
     static constexpr int kMostKicks = 100;
-    static constexpr int kHighestKeeper = 12;
 
     std::vector<Level> levels;
 
     // The table the menu offers and the campaign plays: "config/levels", or in its place the
     // shipped table, with one logged line naming the file, when that is missing, unreadable,
-    // refused or empty.
-    static LevelTable load(engine::World& world);
+    // refused or empty. A level's keeper is one of the computer's levels, 0 to `highestKeeper`
+    // (the last computer level of the keeper's table).
+    static LevelTable load(engine::World& world, int highestKeeper);
     // The table, or one line naming the file and the entry at fault.
-    static std::variant<LevelTable, std::string> read(engine::World& world, std::string_view resourcePath);
-    static std::variant<LevelTable, std::string> readFile(const std::filesystem::path& file);
-    static std::variant<LevelTable, std::string> fromJson(const nlohmann::json& root, const std::string& fileName);
+    static std::variant<LevelTable, std::string> read(engine::World& world, std::string_view resourcePath,
+                                                      int highestKeeper);
+    static std::variant<LevelTable, std::string> readFile(const std::filesystem::path& file, int highestKeeper);
+    static std::variant<LevelTable, std::string> fromJson(const nlohmann::json& root, const std::string& fileName,
+                                                          int highestKeeper);
 };
 
 } // namespace scenes

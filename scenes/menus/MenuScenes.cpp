@@ -1,5 +1,3 @@
-#include "scenes/menus/MenuScenes.hpp"
-
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Button.hpp"
@@ -14,8 +12,10 @@
 #include "game/sound/BackgroundTheme.hpp"
 #include "game/sound/SoundManager.hpp"
 #include "game/sound/SoundSettings.hpp"
+#include "scenes/content/KeeperData.hpp"
 #include "scenes/data/Descriptions.hpp"
 #include "scenes/data/LevelTable.hpp"
+#include "scenes/data/SceneList.hpp"
 #include "scenes/data/SceneOrder.hpp"
 #include "scenes/menus/ConsentExchange.hpp"
 #include "scenes/menus/ScreenDescriptions.hpp"
@@ -24,7 +24,7 @@
 #include "scenes/parts/AdsConfig.hpp"
 #include "scenes/parts/PanelWidgets.hpp"
 
-#include <array>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,25 +41,22 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kBesideBigBanner{220.0f, -80.0f};
 constexpr const char* kPrivacyAddress = "https://example.org/setpiece/privacy";
 
-// Where each mode leads. The duel scenes and the campaign's play scene join the build with their
-// own issues; until then their loaders find no scene and the menu stays.
-struct Mode {
-    int mode;
-    const char* button;
-    const char* label;
-    const char* loadingPanel; // null: the campaign, which goes on to level selection
-    int sceneIndex;
-};
-constexpr int kDuelScene = 6;
-constexpr int kDuelTwoPlayersScene = 7;
-constexpr int kCampaignScene = 8;
-constexpr std::array<Mode, 5> kModes{{
-    {game::SoccerModeSelection::kCampaign, "ModeCampaign", "Campaign", nullptr, kCampaignScene},
-    {2, "ModeFreeKicks", "Free kicks", "FreeKicksLoadingPanel", SceneOrder::kSwipe},
-    {3, "ModeKeeper", "Keeper", "KeeperLoadingPanel", SceneOrder::kPlayerKeeps},
-    {4, "ModeDuel", "Duel", "DuelLoadingPanel", kDuelScene},
-    {5, "ModeDuelTwoPlayers", "Two players", "DuelTwoPlayersLoadingPanel", kDuelTwoPlayersScene},
-}};
+// The mode the selection sends on to level selection is the campaign's button.
+static_assert([] {
+    for (const SceneRow& row : SceneOrder::kScenes)
+        if (row.name == SceneOrder::kCampaignName) return row.modeButton.mode == game::SoccerModeSelection::kCampaign;
+    return false;
+}());
+
+// The scenes with a mode button, in the order of their modes, which is the panel's.
+std::vector<const SceneRow*> modeScenes(const SceneList& scenes) {
+    std::vector<const SceneRow*> rows;
+    for (const SceneRow& row : scenes.rows())
+        if (row.modeButton.mode != 0) rows.push_back(&row);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const SceneRow* a, const SceneRow* b) { return a->modeButton.mode < b->modeButton.mode; });
+    return rows;
+}
 
 // Level buttons a page: a grid of 5 x 6.
 constexpr int kColumns = 5;
@@ -155,10 +152,13 @@ void buildModePanel(engine::World& world, game::SoccerMainMenu& menu) {
     // "Back" on it.
     inLandscape(addTitle(world, panel, "ModeTitle", {0, 300}, "Choose a mode"), kCentre, {0, 260});
     auto& selection = panel.addComponent<game::SoccerModeSelection>();
+    const std::vector<const SceneRow*> modeRows = modeScenes(world.service<SceneList>());
     std::vector<engine::Button*> buttons;
-    for (std::size_t i = 0; i < kModes.size(); ++i) {
+    for (std::size_t i = 0; i < modeRows.size(); ++i) {
         const float row = static_cast<float>(i);
-        buttons.push_back(&addScreenButton(world, panel, kModes[i].button, {0, 180 - 84 * row}, kModes[i].label));
+        const SceneRow::ModeButton& mode = modeRows[i]->modeButton;
+        buttons.push_back(&addScreenButton(world, panel, std::string(mode.object).c_str(), {0, 180 - 84 * row},
+                                           std::string(mode.label)));
         inLandscape(*buttons.back(), kCentre, {0, 170 - 70 * row});
     }
     auto& back = addScreenButton(world, panel, "ModeBackButton", {0, -300}, "Back", {200, 48});
@@ -170,18 +170,20 @@ void buildModePanel(engine::World& world, game::SoccerMainMenu& menu) {
     });
     // The loading panels after the whole panel, so that they are drawn over it.
     const auto& scenes = world.service<engine::SceneManager>();
-    for (std::size_t i = 0; i < kModes.size(); ++i) {
-        const Mode& mode = kModes[i];
+    for (std::size_t i = 0; i < modeRows.size(); ++i) {
+        const SceneRow& scene = *modeRows[i];
         Handle<engine::SceneObject> loading;
-        if (mode.loadingPanel) {
-            loading = &addLoadingPanel(world, mode.loadingPanel, mode.sceneIndex).sceneObject();
-            if (!scenes.isRegistered(mode.sceneIndex)) buttons[i]->setInteractable(false);
+        if (!scene.modeButton.loadingPanel.empty()) {
+            loading =
+                &addLoadingPanel(world, std::string(scene.modeButton.loadingPanel).c_str(), scene.index).sceneObject();
+            if (!scenes.isRegistered(scene.index)) buttons[i]->setInteractable(false);
         }
-        buttons[i]->onClick.subscribe([s = Handle<game::SoccerModeSelection>(selection), m = mode.mode, loading] {
-            if (!s) return;
-            s->mode_btn_click(m);
-            if (engine::SceneObject* shown = loading.get()) shown->setActive(true);
-        });
+        buttons[i]->onClick.subscribe(
+            [s = Handle<game::SoccerModeSelection>(selection), m = scene.modeButton.mode, loading] {
+                if (!s) return;
+                s->mode_btn_click(m);
+                if (engine::SceneObject* shown = loading.get()) shown->setActive(true);
+            });
     }
     menu.modeselection = &panel;
     panel.setActive(false);
@@ -194,7 +196,9 @@ void buildLevelPanel(engine::World& world, game::SoccerMainMenu& menu) {
     // Lying down, a page is 10 levels across and 3 down, to fit the lower screen.
     inLandscape(addTitle(world, panel, "LevelTitle", {0, 340}, "Choose a level"), kCentre, {0, 240});
     auto& selection = panel.addComponent<game::SoccerLevelSelection>();
-    const int levels = static_cast<int>(LevelTable::load(world).levels.size());
+    // The campaign's levels as the campaign reads them, against the keeper's levels.
+    const int highestKeeper = KeeperData::loadOrShipped(world).levels.lastComputerLevel();
+    const int levels = static_cast<int>(LevelTable::load(world, highestKeeper).levels.size());
     const int pageCount = (levels + kPerPage - 1) / kPerPage;
     std::vector<Handle<engine::SceneObject>> pages;
     for (int page = 0; page < pageCount; ++page) {
@@ -238,13 +242,16 @@ void buildLevelPanel(engine::World& world, game::SoccerMainMenu& menu) {
             if (auto* levelsPanel = m->levelselection.get()) levelsPanel->setActive(false);
             if (auto* modes = m->modeselection.get()) modes->setActive(true);
         });
-    selection.loadingpanel = &addLoadingPanel(world, "LevelLoadingPanel", kCampaignScene).sceneObject();
+    selection.loadingpanel = &addLoadingPanel(world, "LevelLoadingPanel", SceneOrder::kCampaign).sceneObject();
     menu.levelselection = &panel;
     panel.setActive(false);
 }
 
 } // namespace
 
+// The screens before play: the consent scene, which hands off to the loading screen; the loading
+// screen, which seeds the coins and loads the main menu; the main menu with its settings, exit,
+// mode and level selection panels and a loading panel for each scene they lead to.
 void buildConsentScene(engine::World& world) {
     world.service<Descriptions>().clear();
     auto& panel = addScreenPanel(world, "ConsentPanel");

@@ -19,11 +19,10 @@
 #include "scenes/content/KeeperPose.hpp"
 #include "scenes/data/Describe.hpp"
 #include "scenes/data/Descriptions.hpp"
-#include "scenes/data/SceneData.hpp"
 #include "scenes/parts/SceneMaterials.hpp"
 
 #include <array>
-#include <variant>
+#include <utility>
 
 namespace scenes {
 
@@ -146,18 +145,6 @@ std::array<engine::SceneObject*, S::BoneCount> buildSkeleton(engine::World& worl
     return bones;
 }
 
-KeeperData loadData(engine::World& world) {
-    KeeperData data;
-    useSceneData(world, "config/keeper",
-                 [&data](const nlohmann::json& root, const std::string& file) -> std::optional<std::string> {
-                     auto read = KeeperData::fromJson(root, file);
-                     if (auto* error = std::get_if<std::string>(&read)) return *error;
-                     data = std::get<KeeperData>(std::move(read));
-                     return std::nullopt;
-                 });
-    return data;
-}
-
 game::GoalKeeperClone& addClone(engine::World& world, const KeeperControllers& first) {
     auto& clone = world.createObject("GoalKeeperClone");
     clone.setPosition({0.0f, 0.0f, 6.0f}); // out of the way behind the goal; it is never drawn
@@ -207,7 +194,7 @@ void describe(Descriptions& d, const KeeperParts& parts) {
                                                               {"moveSpeed", row._moveSpeed},
                                                               {"flyDistance", row._flyDistance}};
                      })
-              .operation("setLevel", {{ValueSpec::whole(0, GoalKeeperLevel::kHumanLevel)}},
+              .operation("setLevel", {{ValueSpec::whole(0, parts.levels->_table.playerLevel())}},
                          [](GoalKeeperLevel& l, const OperationArguments& a) { l.setLevel(a.whole(0)); })
               .operation("setGKControlByHuman", [](GoalKeeperLevel& l) { l.setGKControlByHuman(); })
               .operation("setGKPreviousLevel", [](GoalKeeperLevel& l) { l.setGKPreviousLevel(); }));
@@ -216,10 +203,13 @@ void describe(Descriptions& d, const KeeperParts& parts) {
 } // namespace
 
 KeeperParts buildKeeper(engine::World& world) {
-    const KeeperData data = loadData(world);
+    KeeperData data = KeeperData::loadOrShipped(world);
     std::vector<KeeperControllers> controllers;
-    for (const KeeperDive& dive : data.dives)
-        controllers.push_back(KeeperControllers::build(dive));
+    for (const game::KeeperLevel& level : data.levels.rows())
+        controllers.push_back(KeeperControllers::build(level.dive));
+    // Only a build whose shipped copy is refused too has no levels: the keeper then stands in the
+    // default design, and every level is refused with a warning.
+    if (controllers.empty()) controllers.push_back(KeeperControllers::build(game::KeeperDive{}));
 
     KeeperParts parts{};
     parts.clone = &addClone(world, controllers.front());
@@ -248,12 +238,11 @@ KeeperParts buildKeeper(engine::World& world) {
     parts.fly->_curve = data.flyCurve;
     parts.levels = &root.addComponent<game::GoalKeeperLevel>();
     parts.levels->_animator = &animator;
+    parts.levels->_table = std::move(data.levels);
     for (const KeeperControllers& level : controllers) {
         parts.levels->_animatorControllers.push_back(level.keeper);
         parts.levels->_animatorControllerClones.push_back(level.clone);
     }
-    for (const KeeperDive& dive : data.dives)
-        parts.levels->_handReach.push_back(dive.hands);
 
     const Kit kit = makeKit(world);
     for (const BodyPart& part : kBody) {

@@ -83,7 +83,8 @@ PlayScene buildPlayScene(engine::World& world, const PlaySceneSetting& setting) 
     if (setting.computerKicks) scene.ball.striker->willBeShootByUser = false;
     game::ShootAIDebug& strikerPanel = buildStrikerPanel(world, *scene.ball.striker);
     scene.wall = &buildWall(world, scene.goal);
-    scene.turn = setting.turnCycle ? &buildTurnFlow(world) : &buildTurnController(world);
+    scene.turn = setting.turnCycle ? &buildTurnFlow(world, *scene.keeper.levels)
+                                   : &buildTurnController(world, *scene.keeper.levels);
     if (setting.replay) {
         buildReplay(world);
     }

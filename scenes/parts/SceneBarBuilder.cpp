@@ -3,37 +3,24 @@
 #include "engine/core/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/flow/LoadScene.hpp"
+#include "scenes/data/SceneList.hpp"
 #include "scenes/data/SceneOrder.hpp"
 #include "scenes/parts/PanelWidgets.hpp"
 
-#include <array>
 #include <string>
 
 namespace scenes {
-
-namespace {
-
-struct PlayScene {
-    std::string_view name;
-    const char* label;
-};
-
-constexpr std::array<PlayScene, 3> kPlayScenes{{{SceneOrder::kSwipeName, "You kick"},
-                                                {SceneOrder::kComputerKicksName, "CPU kicks"},
-                                                {SceneOrder::kPlayerKeepsName, "You keep"}}};
-
-} // namespace
 
 void buildSceneBar(engine::World& world, std::string_view currentScene) {
     auto& bar = world.createObject("SceneBar");
     bar.setTag("Panel");
     auto& loader = bar.addComponent<game::LoadScene>();
     float x = -52.0f;
-    for (const PlayScene& scene : kPlayScenes) {
-        if (scene.name == currentScene) continue;
+    for (const SceneRow& scene : world.service<SceneList>().rows()) {
+        if (scene.barLabel.empty() || scene.name == currentScene) continue;
         const std::string objectName = "SceneButton-" + std::string(scene.name);
-        auto& button =
-            addWidget<engine::Button>(world, bar, objectName.c_str(), kTopCentre, {x, -80}, {100, 36}, scene.label);
+        auto& button = addWidget<engine::Button>(world, bar, objectName.c_str(), kTopCentre, {x, -80}, {100, 36},
+                                                 std::string(scene.barLabel));
         button.onClick.subscribe([loader = engine::Handle<game::LoadScene>(loader), name = std::string(scene.name)] {
             if (loader) loader->LoadSceneName(name);
         });

@@ -17,12 +17,11 @@ namespace scenes {
 
 namespace {
 
-void describe(Descriptions& d, game::DemoShoot& turn) {
+void describe(Descriptions& d, game::DemoShoot& turn, const game::GoalKeeperLevel& keeper) {
     using game::DemoShoot;
     d.add(Describe<DemoShoot>(turn, "DemoShoot")
               .field("_isWallKick", &DemoShoot::_isWallKick)
-              .field("initialGKLevel", &DemoShoot::initialGKLevel,
-                     ValueSpec::whole(0, game::GoalKeeperLevel::kHumanLevel))
+              .field("initialGKLevel", &DemoShoot::initialGKLevel, ValueSpec::whole(0, keeper._table.playerLevel()))
               .operation("Reset", {{ValueSpec::flag()}},
                          [](DemoShoot& t, const OperationArguments& a) { t.Reset(a.flag(0)); })
               .operation("IsWallKick", {{ValueSpec::flag()}},
@@ -56,14 +55,14 @@ void buildTurnPanel(engine::World& world, game::DemoShoot& turn) {
 
 } // namespace
 
-game::DemoShoot& buildTurnController(engine::World& world) {
+game::DemoShoot& buildTurnController(engine::World& world, const game::GoalKeeperLevel& keeper) {
     auto& turn = world.createObject("DemoShoot").addComponent<game::DemoShoot>();
-    describe(world.service<Descriptions>(), turn);
+    describe(world.service<Descriptions>(), turn, keeper);
     return turn;
 }
 
-game::DemoShoot& buildTurnFlow(engine::World& world) {
-    game::DemoShoot& turn = buildTurnController(world);
+game::DemoShoot& buildTurnFlow(engine::World& world, const game::GoalKeeperLevel& keeper) {
+    game::DemoShoot& turn = buildTurnController(world, keeper);
     // Apart from every other controller: a new turn cancels what this object's tasks are, and
     // no one else's.
     auto& next = world.createObject("AutoResetAfterShootFinish").addComponent<game::AutoResetAfterShootFinish>();

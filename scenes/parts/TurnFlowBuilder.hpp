@@ -8,6 +8,7 @@ namespace game {
 class DemoGoalKeeper;
 class DemoShoot;
 class DemoShootAI;
+class GoalKeeperLevel;
 } // namespace game
 
 namespace scenes {
@@ -17,10 +18,10 @@ namespace scenes {
 // bottom centre: the new-turn buttons, a new random spot ("NewTurnRandomButton") or the same spot
 // again ("NewTurnSameButton"), and above them the free-kick wall switch ("WallKickToggle"). Build
 // after the keeper and its panels: the controller picks the keeper's level at the end of the
-// first frame, after they have picked theirs.
-game::DemoShoot& buildTurnFlow(engine::World& world);
+// first frame, after they have picked theirs. The keeper's level table bounds the first level.
+game::DemoShoot& buildTurnFlow(engine::World& world, const game::GoalKeeperLevel& keeper);
 // The turn controller alone, for a scene whose own controller decides every turn.
-game::DemoShoot& buildTurnController(engine::World& world);
+game::DemoShoot& buildTurnController(engine::World& world, const game::GoalKeeperLevel& keeper);
 
 // The computer takes every kick ("DemoShootAI"). Build after the turn flow: who keeps goal is
 // settled after the keeper's level.

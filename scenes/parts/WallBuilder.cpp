@@ -1,6 +1,5 @@
 #include "scenes/parts/WallBuilder.hpp"
 
-#include "scenes/content/KeeperPose.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/PhysicsLayers.hpp"
@@ -9,6 +8,7 @@
 #include "game/kick/Shoot.hpp"
 #include "game/shared/Country.hpp"
 #include "game/wall/Wall.hpp"
+#include "scenes/content/KeeperPose.hpp"
 #include "scenes/data/Describe.hpp"
 #include "scenes/data/Descriptions.hpp"
 #include "scenes/parts/GoalBuilder.hpp"

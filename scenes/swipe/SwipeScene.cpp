@@ -1,5 +1,3 @@
-#include "scenes/swipe/SwipeScene.hpp"
-
 #include "scenes/data/SceneConfig.hpp"
 #include "scenes/data/SceneOrder.hpp"
 #include "scenes/parts/PlaySceneBuilder.hpp"
@@ -7,6 +5,8 @@
 
 namespace scenes {
 
+// The player kicks against the AI keeper; the next turn follows on its own after each verdict.
+// Its data comes from "config/swipe", which the play scenes share.
 void buildSwipeScene(engine::World& world) {
     buildPlayScene(world, {SceneOrder::kSwipeName});
     buildResultFeedback(world, "Goals");

@@ -172,3 +172,63 @@ TEST(CommandLine, AStorePathTooLongForSqliteIsRefusedNamingTheLimitAndLeavesNoth
     });
     EXPECT_FALSE(std::filesystem::exists(folder / "made"));
 }
+
+// A run recorded with --record-commands plays again from its trace alone, writing it byte for
+// byte, a frame-0 widget press of a driver's included; a trace edited anywhere is caught, whether
+// where the replay reads it (refused before playing) or in what the run wrote (told at the end).
+TEST(CommandLine, ReplayPlaysARecordedRunAgainAndCatchesAnEditedTrace) {
+    testsupport::TempDir folder;
+    const std::string kick = (folder / "kick.json").string();
+    std::ofstream(kick) << R"({"scene": "swipe", "frames": 400, "until": "GoalDetermine.EventFinishShoot", "script": [
+        {"frame": 1, "call": "Shoot.reset", "args": [0, -18]}, {"frame": 2, "pointer": "down", "at": [320, 200]},
+        {"frame": 4, "pointer": "move", "at": [330, 700]}, {"frame": 5, "pointer": "up"}]})";
+    const std::string recorded = (folder / "kick.jsonl").string();
+    const std::string again = (folder / "again.jsonl").string();
+    ASSERT_EQ(ProgramRun::of({"run", kick, "--record-commands", "--trace", recorded}).exitCode, 0);
+    const ProgramRun replay = ProgramRun::of({"run", "--replay", recorded, "--trace", again});
+    EXPECT_EQ(replay.exitCode, 0) << replay.output;
+    EXPECT_EQ(testsupport::readBytes(again), testsupport::readBytes(recorded));
+
+    // A driver's press at frame 0 (which a scenario file may not hold).
+    const std::string driven = (folder / "driven.jsonl").string();
+    std::ofstream(driven)
+        << R"({"frame":0,"time":0.0,"real":0.0,"event":"scenario","scenario":{"scene":"swipe","frames":40}})"
+        << "\n"
+        << R"({"frame":0,"time":0.0,"real":0.0,"event":"command","command":{"click":"NewTurnRandomButton"}})"
+        << "\n"
+        << R"({"frame":39,"event":"end"})"
+        << "\n";
+    const std::string drivenAgain = (folder / "driven-again.jsonl").string();
+    EXPECT_EQ(ProgramRun::of({"run", "--replay", driven, "--trace", drivenAgain}).exitCode, app::kExitFailed)
+        << "a hand-made trace is not the one its run writes";
+    const ProgramRun drivenReplay = ProgramRun::of({"run", "--replay", drivenAgain, "--trace", driven});
+    EXPECT_EQ(drivenReplay.exitCode, 0) << drivenReplay.output;
+    EXPECT_THAT(testsupport::readBytes(driven), HasSubstr("Shoot.EventDidPrepareNewTurn"));
+
+    std::string text = testsupport::readBytes(recorded);
+    const std::string edited = (folder / "edited.jsonl").string();
+    // The verdict turned round.
+    const auto verdict = text.find("\"isGoal\":");
+    ASSERT_NE(verdict, std::string::npos);
+    const bool goal = text.compare(verdict + 9, 4, "true") == 0;
+    std::ofstream(edited) << text.substr(0, verdict) << (goal ? "\"isGoal\":false" : "\"isGoal\":true")
+                          << text.substr(verdict + (goal ? 13 : 14));
+    const std::string garbled = (folder / "garbled.jsonl").string();
+    std::ofstream(garbled) << text.substr(0, text.size() / 2) << "\n" << text.substr(text.size() / 2 + 3);
+    expectExits({
+        {{"run", "--replay", edited}, app::kExitFailed, "the replay's trace differs from " + edited + " at line"},
+        {{"run", "--replay", garbled}, app::kExitRefused, "setpiece run: " + garbled + " line"},
+        {{"run", "--replay", kick}, app::kExitRefused, kick + " line 1"},
+        {{"run", "--replay", "/nonexistent.jsonl"}, app::kExitFailed, "cannot read /nonexistent.jsonl"},
+        {{"run", "--replay", recorded, "--trace", recorded}, app::kExitRefused, "names the trace to replay"},
+        {{"run", "--replay", recorded, "--data-dir", (folder / "data").string()},
+         app::kExitRefused,
+         "--replay plays on a store in memory"},
+        {{"run", kick, "--record-commands", "--data-dir", (folder / "data").string()},
+         app::kExitRefused,
+         "--record-commands plays on a store in memory"},
+        {{"run", kick, "--replay", recorded}, app::kExitRefused, "excludes"},
+        {{"run", "--replay", recorded, "--record-commands"}, app::kExitRefused, "excludes"},
+    });
+    EXPECT_EQ(testsupport::readBytes(recorded), text);
+}

@@ -1,8 +1,9 @@
-// libFuzzer target for the readers of outside JSON: the scenario reader and the scene-data
-// reader's document parser. A crash, a sanitizer report, or a refusal that is not one printable
-// line stops the run.
+// libFuzzer target for the readers of outside JSON: the scenario reader, the reader of a trace
+// to replay and the scene-data reader's document parser. A crash, a sanitizer report, or a refusal that is not one
+// printable line stops the run.
 
 #include "headless/scenario/Scenario.hpp"
+#include "headless/scenario/TraceReplay.hpp"
 #include "scenes/data/JsonFile.hpp"
 
 #include <algorithm>
@@ -25,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     const auto scenario = scenes::parseScenario(text, "fuzz.json");
     if (const auto* error = std::get_if<scenes::ScenarioError>(&scenario)) requireOneLine(error->message);
+    const auto replay = scenes::TraceReplay::parse(text, "fuzz.jsonl");
+    if (const auto* error = std::get_if<scenes::ScenarioError>(&replay)) requireOneLine(error->message);
     const auto document = scenes::JsonFile::parse(text, "fuzz.json");
     if (const auto* error = std::get_if<scenes::JsonFileError>(&document)) requireOneLine(error->message);
     return 0;

@@ -220,7 +220,8 @@ TEST_F(CampaignLevel, ALevelOutsideTheTablesPlaysTheNearestOne) {
         std::int64_t stored;
         int played;
     };
-    const auto shipped = scenes::LevelTable::readFile(std::string(SETPIECE_SOURCE_DIR) + "/assets/config/levels.json");
+    const auto shipped =
+        scenes::LevelTable::readFile(std::string(SETPIECE_SOURCE_DIR) + "/assets/config/levels.json", 12);
     const auto& levels = std::get<scenes::LevelTable>(shipped).levels;
     const int last = static_cast<int>(levels.size()) - 1;
     // Beyond an int too, as a file may hold it: 2^40 + 5 and -2^32 + 3, whose low 32 bits are 5 and 3.
@@ -288,7 +289,8 @@ TEST_F(CampaignLevel, AStoredBalanceBeyondAnIntOrNoNumberShowsAndGrantsByTheBala
 namespace {
 
 TEST_F(CampaignLevel, EachLevelPlaysItsSpotsWallAndKeeper) {
-    const auto shipped = scenes::LevelTable::readFile(std::string(SETPIECE_SOURCE_DIR) + "/assets/config/levels.json");
+    const auto shipped =
+        scenes::LevelTable::readFile(std::string(SETPIECE_SOURCE_DIR) + "/assets/config/levels.json", 12);
     const auto& levels = std::get<scenes::LevelTable>(shipped).levels;
     std::vector<int> picked{0};
     for (std::size_t i = 0; i < levels.size(); ++i)

@@ -19,6 +19,8 @@ namespace {
 
 using scenes::LevelTable;
 
+constexpr int kShippedHighestKeeper = 12; // the shipped keeper table's last computer level
+
 constexpr const char* kGood = R"({"goals": 2, "kicks": 4, "distance": [14, 17], "across": [-3, 3], "wall": true,
                                   "keeper": 5})";
 
@@ -29,7 +31,7 @@ std::string table(const std::string& levels) {
 TEST(LevelTable, AGoodEntryReadsAsWritten) {
     testsupport::TempDir dir;
     testsupport::writeBytes(dir / "levels.json", table(std::string(kGood) + "," + kGood));
-    const auto read = LevelTable::readFile(dir / "levels.json");
+    const auto read = LevelTable::readFile(dir / "levels.json", kShippedHighestKeeper);
     ASSERT_TRUE(std::holds_alternative<LevelTable>(read)) << std::get<std::string>(read);
     const auto& levels = std::get<LevelTable>(read).levels;
     ASSERT_EQ(levels.size(), 2u);
@@ -83,7 +85,7 @@ TEST(LevelTable, EveryFaultIsOneLineNamingTheFileAndTheEntry) {
     testsupport::TempDir dir;
     for (const Case& c : cases) {
         testsupport::writeBytes(dir / "levels.json", c.text);
-        const auto read = LevelTable::readFile(dir / "levels.json");
+        const auto read = LevelTable::readFile(dir / "levels.json", kShippedHighestKeeper);
         ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.text;
         EXPECT_EQ(std::get<std::string>(read), (dir / "levels.json").string() + ": " + c.message) << c.text;
     }
@@ -92,14 +94,15 @@ TEST(LevelTable, EveryFaultIsOneLineNamingTheFileAndTheEntry) {
 TEST(LevelTable, AFileThatIsNoJsonIsRefusedByName) {
     testsupport::TempDir dir;
     testsupport::writeBytes(dir / "levels.json", "{\"levels\": [");
-    const auto read = LevelTable::readFile(dir / "levels.json");
+    const auto read = LevelTable::readFile(dir / "levels.json", kShippedHighestKeeper);
     ASSERT_TRUE(std::holds_alternative<std::string>(read));
     EXPECT_NE(std::get<std::string>(read).find((dir / "levels.json").string()), std::string::npos);
     EXPECT_EQ(std::get<std::string>(read).find('\n'), std::string::npos);
 }
 
 TEST(LevelTable, TheShippedTableHasThirtyLevelsOrMore) {
-    const auto read = LevelTable::readFile(std::string(SETPIECE_SOURCE_DIR) + "/assets/config/levels.json");
+    const auto read =
+        LevelTable::readFile(std::string(SETPIECE_SOURCE_DIR) + "/assets/config/levels.json", kShippedHighestKeeper);
     ASSERT_TRUE(std::holds_alternative<LevelTable>(read)) << std::get<std::string>(read);
     EXPECT_GE(std::get<LevelTable>(read).levels.size(), 30u);
 }
@@ -140,7 +143,9 @@ TEST(LevelTable, TheMenuOffersExactlyTheLevelsTheCampaignPlays) {
         return list;
     };
     const std::size_t shipped =
-        std::get<LevelTable>(LevelTable::readFile(engine::Resources().root() / "config/levels.json")).levels.size();
+        std::get<LevelTable>(
+            LevelTable::readFile(engine::Resources().root() / "config/levels.json", kShippedHighestKeeper))
+            .levels.size();
     struct Case {
         const char* what;
         std::optional<std::string> text; // none: no file

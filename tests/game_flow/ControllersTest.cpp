@@ -109,7 +109,7 @@ TEST_F(ComputerKicks, ASwipeDoesNotKick) {
 
 TEST_F(PlayerKeeps, AfterTheFirstFrameThePlayerKeepsSeenFromBehindTheGoal) {
     EXPECT_FALSE(game::GoalKeeperHorizontalFly::share->IsAIControl());
-    EXPECT_EQ(game::GoalKeeperLevel::share->level(), game::GoalKeeperLevel::kHumanLevel);
+    EXPECT_EQ(game::GoalKeeperLevel::share->level(), 13) << "the player's level";
     EXPECT_FALSE(game::SwitchCamera::share->IsFront());
     EXPECT_TRUE(widget<engine::Toggle>("GKBeGoalKeeperToggle").isOn()) << "the panel shows it";
     widget<engine::Button>("GKMoveLeftButton");
@@ -196,5 +196,5 @@ TEST_F(PlayerKeeps, TurnAfterTurnRunsOnItsOwn) {
         ASSERT_TRUE(untilVerdict()) << "turn " << turn;
     EXPECT_EQ(count("Shoot.EventShoot"), 6u);
     EXPECT_FALSE(game::GoalKeeperHorizontalFly::share->IsAIControl()) << "the player keeps throughout";
-    EXPECT_EQ(game::GoalKeeperLevel::share->level(), game::GoalKeeperLevel::kHumanLevel);
+    EXPECT_EQ(game::GoalKeeperLevel::share->level(), 13) << "the player's level";
 }

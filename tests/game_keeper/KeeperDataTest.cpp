@@ -42,10 +42,18 @@ TEST_F(KeeperDataFile, TheShippedDataGivesEveryLevelADiveAndTheThreeCurves) {
     EXPECT_FALSE(data.orrinFreeHitWeight.empty());
     EXPECT_FALSE(data.distanceWeight.empty());
     EXPECT_FALSE(data.flyCurve.empty());
-    EXPECT_LT(data.dives[12].diveTime, data.dives[0].diveTime) << "the expert dives faster";
-    EXPECT_GT(data.dives[12].reach, data.dives[0].reach) << "and farther";
-    EXPECT_GT(data.dives[12].hands, data.dives[0].hands) << "and with surer hands";
-    EXPECT_GT(data.dives[12].stretchAt, data.dives[0].stretchAt) << "where the beginner has to hurry";
+    ASSERT_EQ(data.levels.count(), 14);
+    EXPECT_EQ(data.levels.lastComputerLevel(), 12);
+    EXPECT_EQ(data.levels.playerLevel(), 13);
+    EXPECT_TRUE(data.levels.row(13)->player);
+    const game::KeeperLevel& beginner = *data.levels.row(0);
+    const game::KeeperLevel& expert = *data.levels.row(12);
+    EXPECT_LT(expert.dive.diveTime, beginner.dive.diveTime) << "the expert dives faster";
+    EXPECT_GT(expert.dive.reach, beginner.dive.reach) << "and farther";
+    EXPECT_GT(expert.hands, beginner.hands) << "and with surer hands";
+    EXPECT_GT(expert.dive.stretchAt, beginner.dive.stretchAt) << "where the beginner has to hurry";
+    EXPECT_GT(expert.walkSpeed, beginner.walkSpeed) << "and walks faster";
+    EXPECT_GT(expert.delayFactor, beginner.delayFactor) << "and is not late";
 }
 
 TEST_F(KeeperDataFile, ProblemsNameTheFileAndTheEntry) {
@@ -56,8 +64,38 @@ TEST_F(KeeperDataFile, ProblemsNameTheFileAndTheEntry) {
         std::string message;
     };
     const Case cases[] = {
-        {"a level short", [](auto& d) { d["levels"].erase(13); },
-         "needs \"levels\": a list of 14 dive designs, level 0 first"},
+        {"no player's level", [](auto& d) { d["levels"][13].erase("player"); },
+         "levels[13] must be the player's level (\"player\": true)"},
+        {"a computer level after the player's",
+         [](auto& d) {
+             d["levels"].push_back(d["levels"][12]);
+             d["levels"][14]["level"] = 14;
+         },
+         "levels[13] is the player's level, which must be the last"},
+        {"two players", [](auto& d) { d["levels"][3]["player"] = true; },
+         "levels[3] is the player's level, which must be the last"},
+        {"a player mark not a flag", [](auto& d) { d["levels"][13]["player"] = 1; },
+         "levels[13].player must be true or false"},
+        {"the player alone",
+         [](auto& d) {
+             d["levels"] = nlohmann::json::array({d["levels"][13]});
+             d["levels"][0]["level"] = 0;
+         },
+         "needs \"levels\": a list of 2 to 64 levels, level 0 first and the player's last"},
+        {"too many levels",
+         [](auto& d) {
+             nlohmann::json rows = nlohmann::json::array();
+             for (int i = 0; i < 65; ++i)
+                 rows.push_back(d["levels"][i < 64 ? 5 : 13]);
+             for (auto& row : rows)
+                 row.erase("level");
+             d["levels"] = rows;
+         },
+         "needs \"levels\": a list of 2 to 64 levels, level 0 first and the player's last"},
+        {"no walk speed", [](auto& d) { d["levels"][6].erase("walkSpeed"); }, "levels[6].walkSpeed must be a number"},
+        {"a late keeper past the limit", [](auto& d) { d["levels"][0]["delayFactor"] = 0.05; },
+         "levels[0].delayFactor must lie between 0.1 and 3.0"},
+        {"an unknown field", [](auto& d) { d["levels"][2]["speed"] = 1; }, "unknown field \"speed\" in levels[2]"},
         {"a reach out of range", [](auto& d) { d["levels"][3]["reach"] = 9; },
          "levels[3].reach must lie between 0.6 and 3.5"},
         {"a missing field", [](auto& d) { d["levels"][2].erase("jump"); }, "levels[2].jump must be a number"},

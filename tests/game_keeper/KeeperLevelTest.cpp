@@ -25,14 +25,15 @@ protected:
 
 TEST_F(Levels, EachLevelSetsTheDiveWindowTheFlyDistanceTheWalkAndTheControllers) {
     struct Row {
-        float responsive, moveSpeed, flyDistance, delayFactor;
+        float responsive, moveSpeed, flyDistance, delayFactor, hands;
     };
-    // Every row of the table, the human level (13) last.
-    const Row table[] = {{1.2f, 0.2f, 0.5f, 0.3f}, {1.5f, 0.5f, 0.9f, 0.7f}, {1.8f, 0.8f, 1.1f, 1.0f},
-                         {2.1f, 1.1f, 1.2f, 1.0f}, {2.4f, 1.4f, 1.3f, 1.0f}, {2.7f, 1.7f, 1.4f, 1.0f},
-                         {3.0f, 2.0f, 1.5f, 1.0f}, {3.0f, 2.3f, 1.6f, 1.0f}, {3.2f, 2.6f, 1.7f, 1.0f},
-                         {3.4f, 2.9f, 1.8f, 1.0f}, {3.6f, 3.0f, 1.9f, 1.0f}, {3.8f, 3.0f, 2.0f, 1.0f},
-                         {4.0f, 3.0f, 2.1f, 1.0f}, {3.0f, 2.6f, 1.1f, 1.0f}};
+    // Every row of the shipped table, the player's level (13) last.
+    const Row table[] = {
+        {1.2f, 0.2f, 0.5f, 0.3f, 0.0f},  {1.5f, 0.5f, 0.9f, 0.7f, 0.0f},  {1.8f, 0.8f, 1.1f, 1.0f, 0.0f},
+        {2.1f, 1.1f, 1.2f, 1.0f, 0.0f},  {2.4f, 1.4f, 1.3f, 1.0f, 0.03f}, {2.7f, 1.7f, 1.4f, 1.0f, 0.15f},
+        {3.0f, 2.0f, 1.5f, 1.0f, 0.15f}, {3.0f, 2.3f, 1.6f, 1.0f, 0.15f}, {3.2f, 2.6f, 1.7f, 1.0f, 0.19f},
+        {3.4f, 2.9f, 1.8f, 1.0f, 0.25f}, {3.6f, 3.0f, 1.9f, 1.0f, 0.28f}, {3.8f, 3.0f, 2.0f, 1.0f, 0.31f},
+        {4.0f, 3.0f, 2.1f, 1.0f, 0.36f}, {3.0f, 2.6f, 1.1f, 1.0f, 0.25f}};
     ASSERT_EQ(std::size(table), static_cast<std::size_t>(levels().getMaxLevel() + 1));
     for (int level = 0; level <= levels().getMaxLevel(); ++level) {
         const Row& row = table[level];
@@ -42,7 +43,7 @@ TEST_F(Levels, EachLevelSetsTheDiveWindowTheFlyDistanceTheWalkAndTheControllers)
         EXPECT_EQ(levels().level(), level);
         EXPECT_FLOAT_EQ(keeper()._delayFactor, row.delayFactor) << level;
         EXPECT_FLOAT_EQ(fly()._deltaDistance, row.flyDistance) << level;
-        EXPECT_FLOAT_EQ(keeper().handReach(), levels()._handReach[index]) << level;
+        EXPECT_FLOAT_EQ(keeper().handReach(), row.hands) << level;
         EXPECT_EQ(animator().controller(), levels()._animatorControllers[index]);
         EXPECT_EQ(cloneAnimator().controller(), levels()._animatorControllerClones[index]);
         ASSERT_EQ(count("GoalKeeperLevel.EventChangeLevel"), events + 1) << "one event per level change";
@@ -55,7 +56,6 @@ TEST_F(Levels, EachLevelSetsTheDiveWindowTheFlyDistanceTheWalkAndTheControllers)
     EXPECT_EQ(levels().getMaxLevel(), 13);
     EXPECT_EQ(levels()._animatorControllers.size(), 14u);
     EXPECT_EQ(levels()._animatorControllerClones.size(), 14u);
-    EXPECT_EQ(levels()._handReach.size(), 14u);
 }
 
 TEST_F(Levels, LevelsPastTheTableAreRefusedWithAWarning) {

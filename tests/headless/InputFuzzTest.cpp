@@ -7,6 +7,7 @@
 #include "game/moments/Shoot.hpp"
 #include "game/shared/TurnReset.hpp"
 #include "headless/jobs/JobPool.hpp"
+#include "scenes/data/SceneOrder.hpp"
 
 #include <gmock/gmock.h>
 #include <limits>
@@ -49,7 +50,13 @@ using scenes::InputFuzz;
 
 namespace {
 
-const std::vector<std::string> kScenes{"swipe", "computer-kicks", "player-keeps", "duel", "duel-2p", "campaign"};
+// The game's play scenes, in build order (a scene's place sets its seeds).
+const std::vector<std::string> kScenes = [] {
+    std::vector<std::string> names;
+    for (const scenes::SceneRow& row : scenes::SceneOrder::kScenes)
+        if (row.kind == scenes::SceneRow::Kind::Play) names.emplace_back(row.name);
+    return names;
+}();
 
 // Long enough for many turns and a few trips to other scenes; short enough that a failure
 // replays quickly.
@@ -262,28 +269,25 @@ TEST(InputFuzz, RunsThatFoundFaultsStayClean) {
          "a drag far past the screen's edge bent the ball out of the stadium"},
         {{"duel-2p", 4000005, 4410, {}, nullptr}, "a drag far past the screen's edge bent the ball out of the stadium"},
         {{"duel-2p", 4000208, 800, {}, nullptr}, "a tap in a scene's first frame reached a keeper not yet started"},
+        {{"duel", 10000008, 5000, {}, nullptr}, "the computer shot from the net"},
+        {{"duel-2p", 11000044, 5000, {}, nullptr}, "the computer shot from the net"},
+        {{"swipe", 31000029, 5000, {}, nullptr}, "the computer shot from the net"},
+        {{"computer-kicks", 32000019, 5000, {}, nullptr}, "the computer shot from the net"},
+        {{"player-keeps", 33000071, 5000, {}, nullptr}, "the computer shot from the net"},
+        {{"duel-2p", 59000075, 5000, {}, nullptr}, "the computer shot from the net"},
+        {{"computer-kicks", 8000006, 5000, {}, nullptr},
+         "a replay put the ball back a metre before the line, where slow motion fired on it at rest"},
+        {{"duel", 34000006, 5000, {}, nullptr},
+         "a keeper's glove placed anew between two steps came down over the ball"},
+        {{"duel", 58000036, 5000, {}, nullptr},
+         "a keeper's glove placed anew between two steps came down over the ball"},
+        {{"player-keeps", 2000026, 5000, {}, nullptr},
+         "a glove came down over the ball with other rounding of the keeper's placements"},
     };
     for (const auto& c : cases) {
         const InputFuzz::Report report = InputFuzz::run(c.run);
         EXPECT_FALSE(report.failure) << c.fault << ": " << *report.failure;
         EXPECT_EQ(report.frames, c.run.frames) << c.fault;
-    }
-}
-
-// Runs in which the computer shot from the net or from behind the goal, so that the shot's spot
-// became the next turn's, and one in which a replay put the ball back on a spot a metre before the
-// line where slow motion fired on it at rest: replayed whole, every CI run.
-TEST(InputFuzz, RunsThatShotFromTheGoalMouthStayClean) {
-    const InputFuzz::Settings runs[] = {
-        {"duel", 10000008, 5000, {}, nullptr},          {"duel-2p", 11000044, 5000, {}, nullptr},
-        {"swipe", 31000029, 5000, {}, nullptr},         {"computer-kicks", 32000019, 5000, {}, nullptr},
-        {"player-keeps", 33000071, 5000, {}, nullptr},  {"duel-2p", 59000075, 5000, {}, nullptr},
-        {"computer-kicks", 8000006, 5000, {}, nullptr},
-    };
-    for (const auto& run : runs) {
-        const InputFuzz::Report report = InputFuzz::run(run);
-        EXPECT_FALSE(report.failure) << *report.failure;
-        EXPECT_EQ(report.frames, run.frames) << run.scene << " " << run.seed;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "ScenarioTestRun.hpp"
 
-#include "scenes/content/KeeperData.hpp"
 #include "engine/core/World.hpp"
+#include "scenes/content/KeeperData.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include <cmath>
@@ -234,9 +234,15 @@ TEST(ScenarioFuzz, MalformedSceneDataIsRefusedInOneLineOrReadWithinRange) {
             return;
         }
         ++read;
-        for (const auto& dive : std::get<scenes::KeeperData>(loaded).dives)
+        const game::KeeperLevelTable& levels = std::get<scenes::KeeperData>(loaded).levels;
+        EXPECT_FALSE(levels.empty());
+        for (const game::KeeperLevel& row : levels.rows()) {
+            const auto& dive = row.dive;
             EXPECT_TRUE(std::isfinite(dive.diveTime) && std::isfinite(dive.farDiveTime) && std::isfinite(dive.reach) &&
                         std::isfinite(dive.jump));
+            EXPECT_TRUE(std::isfinite(row.responsive) && std::isfinite(row.walkSpeed) &&
+                        std::isfinite(row.flyDistance) && std::isfinite(row.delayFactor) && std::isfinite(row.hands));
+        }
     });
     EXPECT_GT(refused, 500u);
     EXPECT_GT(read, 10u);

@@ -1,9 +1,8 @@
 #pragma once
 
-namespace scenes {
+namespace game {
 
-// How one keeper level dives: designer data from "config/keeper", turned into that level's
-// animation controllers.
+// How one keeper level dives: the design its animation controllers are authored from.
 struct KeeperDive {
     float diveTime = 0.7f;    // seconds of a dive to a ball close to the keeper
     float farDiveTime = 0.9f; // seconds of a full-length dive
@@ -12,9 +11,6 @@ struct KeeperDive {
     // Share of the dive's clip by which the body is fully stretched out: a keeper whose dive
     // window is short of his dive (levels 0 and 1) has to be quick off the mark to be seen diving.
     float stretchAt = 0.8f;
-    // How surely the gloves go to the ball on top of where the dive puts them: a factor on the
-    // hands' reach, 0 for a keeper who only throws himself, 1 for one whose hands find the ball.
-    float hands = 1.0f;
 };
 
-} // namespace scenes
+} // namespace game
