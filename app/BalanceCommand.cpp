@@ -6,6 +6,7 @@
 #include "headless/balance/CampaignBalance.hpp"
 #include "headless/balance/KeeperBalance.hpp"
 #include "headless/balance/StrikerBalance.hpp"
+#include "headless/jobs/JobPool.hpp"
 #include "scenes/data/MessageText.hpp"
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <span>
@@ -371,10 +373,15 @@ int runBalanceCommand(const BalanceOptions& options) {
         }
     }
 
-    // The games' own log lines would bury the table; problems are summed up after it.
+    const int jobs = options.jobs.value_or(scenes::JobPool::coresAvailable());
+    // The games' own log lines would bury the table; problems are summed up after it, in one
+    // order however the plays were spread over the threads that logged them.
     std::set<std::string> problems;
+    std::mutex problemsMutex;
     const int sink = engine::Log::addSink([&](engine::LogLevel level, std::string_view text) {
-        if (level != engine::LogLevel::Info) problems.emplace(text);
+        if (level == engine::LogLevel::Info) return;
+        const std::lock_guard lock(problemsMutex);
+        problems.emplace(text);
     });
     engine::Log::setStandardErrorEnabled(false);
     const std::vector<int> levels = KeeperBalance::computerLevels();
@@ -384,7 +391,7 @@ int runBalanceCommand(const BalanceOptions& options) {
     const CampaignBalance::Settings campaignSettings = CampaignBalance::standardSettings();
     std::vector<CampaignBalance::Row> campaignRows;
     if (options.campaign || !options.plotFile.empty()) {
-        auto played = CampaignBalance::run(campaignSettings);
+        auto played = CampaignBalance::run(campaignSettings, jobs);
         if (auto* refused = std::get_if<std::string>(&played)) {
             engine::Log::setStandardErrorEnabled(true);
             engine::Log::removeSink(sink);
@@ -395,7 +402,7 @@ int runBalanceCommand(const BalanceOptions& options) {
     }
     if (!options.plotFile.empty()) {
         const KeeperBalance::Grid grid = KeeperBalance::standardGrid();
-        const std::vector<KeeperBalance::Row> rows = KeeperBalance::run(grid, levels);
+        const std::vector<KeeperBalance::Row> rows = KeeperBalance::run(grid, levels, jobs);
         text = table(grid, rows) + "\n" + campaignTable(campaignSettings, campaignRows);
         written = scenes::BalancePlot::svg(rows, campaignSettings, campaignRows);
     } else if (options.campaign) {
@@ -403,12 +410,12 @@ int runBalanceCommand(const BalanceOptions& options) {
         if (file.is_open()) written = json ? campaignJson(campaignSettings, campaignRows) : campaignCsv(campaignRows);
     } else if (options.striker) {
         const StrikerBalance::Settings settings = StrikerBalance::standardSettings();
-        const StrikerBalance::Report report = StrikerBalance::run(settings, levels);
+        const StrikerBalance::Report report = StrikerBalance::run(settings, levels, jobs);
         text = strikerTable(settings, report);
         if (file.is_open()) written = json ? strikerJson(settings, report) : strikerCsv(report);
     } else {
         const KeeperBalance::Grid grid = KeeperBalance::standardGrid();
-        const std::vector<KeeperBalance::Row> rows = KeeperBalance::run(grid, levels);
+        const std::vector<KeeperBalance::Row> rows = KeeperBalance::run(grid, levels, jobs);
         text = table(grid, rows);
         if (file.is_open()) written = json ? keeperJson(grid, rows) : csv(rows);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace app {
@@ -13,12 +14,15 @@ namespace app {
 // output. With `campaign` (`--campaign`), the campaign's balance instead: every level of its table played many times by
 // a seeded scripted kicker of fixed skill, with the win rate per level and whether it falls from each level to the
 // next; then 2 when the level table is refused. With a plot file (`--plot`), the keeper's and the campaign's reports
-// both: their tables printed and their charts written to the file as one SVG document.
+// both: their tables printed and their charts written to the file as one SVG document. `--jobs N` plays on N threads
+// (each play or keeper level in a world of its own), by default on as many as the process has cores; the output is the
+// same byte for byte whatever N.
 struct BalanceOptions {
     std::string outFile;
     std::string plotFile;
     bool striker = false;
     bool campaign = false;
+    std::optional<int> jobs; // none: the cores available
 };
 int runBalanceCommand(const BalanceOptions& options);
 

@@ -4,6 +4,7 @@
 #include "app/desktop/DesktopGame.hpp"
 #include "app/desktop/DesktopOptions.hpp"
 #include "app/desktop/ExitCode.hpp"
+#include "headless/jobs/JobPool.hpp"
 #include "scenes/data/MessageText.hpp"
 
 #include <CLI/CLI.hpp>
@@ -12,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -181,6 +183,11 @@ int main(int argc, char** argv) {
         ->excludes(balanceOut)
         ->excludes(strikerBalance)
         ->excludes(campaignBalance);
+    std::string balanceJobs;
+    auto* balanceJobsOption =
+        balance->add_option("--jobs", balanceJobs,
+                            "Play on N threads at once (default: the cores this process may run on, " +
+                                std::to_string(scenes::JobPool::coresAvailable()) + " here); the output is the same");
 
     try {
         cli.parse(argc, argv);
@@ -210,7 +217,14 @@ int main(int argc, char** argv) {
         runOptions.dataDir = runDataDir;
         return app::runScenarioCommand(runOptions);
     }
-    if (*balance) return app::runBalanceCommand(balanceOptions);
+    if (*balance) {
+        if (balanceJobsOption->count() > 0) {
+            const auto jobs = scenes::JobPool::parse("--jobs", balanceJobs);
+            if (const auto* refused = std::get_if<std::string>(&jobs)) return refuse(*refused);
+            balanceOptions.jobs = std::get<int>(jobs);
+        }
+        return app::runBalanceCommand(balanceOptions);
+    }
 
     const auto windowSize = parseSize(size);
     if (!windowSize) {

@@ -1,6 +1,7 @@
 #include "headless/balance/CampaignBalance.hpp"
 
 #include "headless/balance/BalanceScene.hpp"
+#include "headless/jobs/JobPool.hpp"
 
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
@@ -18,6 +19,7 @@
 #include "scenes/content/KeeperData.hpp"
 #include "scenes/data/SceneOrder.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -142,7 +144,7 @@ CampaignBalance::Settings CampaignBalance::standardSettings() {
     return Settings{};
 }
 
-std::variant<std::vector<CampaignBalance::Row>, std::string> CampaignBalance::run(const Settings& settings) {
+std::variant<std::vector<CampaignBalance::Row>, std::string> CampaignBalance::run(const Settings& settings, int jobs) {
     std::vector<Level> levels;
     {
         engine::World world;
@@ -151,29 +153,36 @@ std::variant<std::vector<CampaignBalance::Row>, std::string> CampaignBalance::ru
         if (auto* problem = std::get_if<std::string>(&table)) return *problem;
         levels = std::get<LevelTable>(table).levels;
     }
-    return run(settings, levels);
+    return run(settings, levels, jobs);
 }
 
-std::vector<CampaignBalance::Row> CampaignBalance::run(const Settings& settings, const std::vector<Level>& levels) {
+std::vector<CampaignBalance::Row> CampaignBalance::run(const Settings& settings, const std::vector<Level>& levels,
+                                                       int jobs) {
+    const auto attempts = static_cast<std::size_t>(std::max(settings.attempts, 0));
+    // Each play in a world of its own, so that it depends on its level and its seed only (not on
+    // the game clock that earlier plays ran on), with the same ball spots and the same kicker's
+    // draws for every level; and so the plays of every level can run at once.
+    const std::vector<Attempt> played = JobPool(jobs).map(levels.size() * attempts, [&](std::size_t i) {
+        const std::size_t level = i / attempts;
+        const auto a = static_cast<unsigned>(i % attempts);
+        engine::World world;
+        world.screen().setSize(640, 960);
+        auto& scenes = world.service<engine::SceneManager>();
+        SceneCatalog::registerAll(scenes);
+        world.service<engine::StoreService>().store().setInt(game::SoccerGameplay::kLevelKey, static_cast<int>(level));
+        world.random().seed(settings.seed + a);
+        Kicker kicker(settings, a);
+        scenes.activateNow(SceneOrder::kCampaign);
+        useLevels(world, levels);
+        return play(world, kicker, levels[level].kicks);
+    });
     std::vector<Row> rows;
-    for (const Level& setting : levels) {
+    for (std::size_t level = 0; level < levels.size(); ++level) {
         Row row;
-        row.level = static_cast<int>(rows.size());
-        row.setting = setting;
-        for (int a = 0; a < settings.attempts; ++a) {
-            // Each play in a world of its own, so that it depends on its level and its seed only
-            // (not on the game clock that earlier plays ran on), with the same ball spots and the
-            // same kicker's draws for every level.
-            engine::World world;
-            world.screen().setSize(640, 960);
-            auto& scenes = world.service<engine::SceneManager>();
-            SceneCatalog::registerAll(scenes);
-            world.service<engine::StoreService>().store().setInt(game::SoccerGameplay::kLevelKey, row.level);
-            world.random().seed(settings.seed + static_cast<unsigned>(a));
-            Kicker kicker(settings, static_cast<unsigned>(a));
-            scenes.activateNow(SceneOrder::kCampaign);
-            useLevels(world, levels);
-            const Attempt attempt = play(world, kicker, setting.kicks);
+        row.level = static_cast<int>(level);
+        row.setting = levels[level];
+        for (std::size_t a = 0; a < attempts; ++a) {
+            const Attempt& attempt = played[level * attempts + a];
             ++row.attempts;
             row.wins += attempt.won;
             row.shots += attempt.shots;

@@ -39,11 +39,12 @@ public:
     };
 
     static Settings standardSettings();
-    // One row per level of the table, from the first; or why the table cannot be read.
-    static std::variant<std::vector<Row>, std::string> run(const Settings& settings);
+    // One row per level of the table, from the first; or why the table cannot be read. Up to
+    // `jobs` plays at once, each in a world of its own.
+    static std::variant<std::vector<Row>, std::string> run(const Settings& settings, int jobs = 1);
     // The same for these levels in place of the table's, each played as the stored "level" of its
     // place in the list.
-    static std::vector<Row> run(const Settings& settings, const std::vector<Level>& levels);
+    static std::vector<Row> run(const Settings& settings, const std::vector<Level>& levels, int jobs = 1);
 };
 
 } // namespace scenes

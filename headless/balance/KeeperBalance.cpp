@@ -1,6 +1,7 @@
 #include "headless/balance/KeeperBalance.hpp"
 
 #include "headless/balance/BalanceScene.hpp"
+#include "headless/jobs/JobPool.hpp"
 
 #include "engine/core/World.hpp"
 #include "game/kick/Shoot.hpp"
@@ -153,11 +154,8 @@ std::vector<int> KeeperBalance::computerLevels() {
     return levels;
 }
 
-std::vector<KeeperBalance::Row> KeeperBalance::run(const Grid& grid, const std::vector<int>& levels) {
-    std::vector<Row> rows;
-    for (int level : levels)
-        rows.push_back(playLevel(grid, level));
-    return rows;
+std::vector<KeeperBalance::Row> KeeperBalance::run(const Grid& grid, const std::vector<int>& levels, int jobs) {
+    return JobPool(jobs).map(levels.size(), [&](std::size_t i) { return playLevel(grid, levels[i]); });
 }
 
 } // namespace scenes

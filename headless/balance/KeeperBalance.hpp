@@ -29,6 +29,7 @@ public:
         int saves = 0;  // kept out after touching the keeper
         int misses = 0; // neither a goal nor touched: wide, high or off the woodwork
         int shots() const { return goals + saves + misses; }
+        bool operator==(const Tally&) const = default;
     };
 
     // The halves of the goal as the kicker and the scoring areas name them: left is -x. Shots
@@ -40,6 +41,7 @@ public:
         Tally all;
         std::array<Tally, ZoneCount> zones{};
         std::array<Tally, HalfCount> halves{};
+        bool operator==(const Row&) const = default;
     };
 
     static Grid standardGrid();
@@ -53,8 +55,8 @@ public:
     // scenes read it (the player's own level is not among them).
     static std::vector<int> computerLevels();
 
-    // One row per level, in the order given.
-    static std::vector<Row> run(const Grid& grid, const std::vector<int>& levels);
+    // One row per level, in the order given; each level in a world of its own, up to `jobs` at once.
+    static std::vector<Row> run(const Grid& grid, const std::vector<int>& levels, int jobs = 1);
 };
 
 } // namespace scenes

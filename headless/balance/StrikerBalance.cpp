@@ -11,6 +11,7 @@
 #include "game/striker/ShootAI.hpp"
 #include "game/wall/Wall.hpp"
 #include "headless/balance/BodyPassWatch.hpp"
+#include "headless/jobs/JobPool.hpp"
 
 #include <optional>
 
@@ -92,7 +93,9 @@ Shot play(engine::World& world, glm::vec2 spot, unsigned seed, float curveLevel,
     return {watch.outcome(), KeeperBalance::zoneOf({end.x, end.y})};
 }
 
-void playLevel(const StrikerBalance::Settings& settings, int level, StrikerBalance::Report& report) {
+// One level's rows and body check, in a world of its own.
+StrikerBalance::Report playLevel(const StrikerBalance::Settings& settings, int level) {
+    StrikerBalance::Report report;
     engine::World world;
     openBalanceScene(world, level);
     // The computer kicks: with the AI in goal the swipe would otherwise have the ball.
@@ -130,6 +133,7 @@ void playLevel(const StrikerBalance::Settings& settings, int level, StrikerBalan
     for (const std::string& fault : bodies.faults())
         if (report.bodies.faults.size() < kFaultsReported)
             report.bodies.faults.push_back("level " + std::to_string(level) + ": " + fault);
+    return report;
 }
 
 } // namespace
@@ -153,10 +157,21 @@ StrikerBalance::Settings StrikerBalance::standardSettings() {
     return settings;
 }
 
-StrikerBalance::Report StrikerBalance::run(const Settings& settings, const std::vector<int>& levels) {
+StrikerBalance::Report StrikerBalance::run(const Settings& settings, const std::vector<int>& levels, int jobs) {
+    const std::vector<Report> played =
+        JobPool(jobs).map(levels.size(), [&](std::size_t i) { return playLevel(settings, levels[i]); });
+    // Put together in the order of the levels, as one world after another would have.
     Report report;
-    for (int level : levels)
-        playLevel(settings, level, report);
+    for (const Report& part : played) {
+        report.rows.insert(report.rows.end(), part.rows.begin(), part.rows.end());
+        report.bodies.shots += part.bodies.shots;
+        report.bodies.throughWall += part.bodies.throughWall;
+        report.bodies.throughKeeper += part.bodies.throughKeeper;
+        report.bodies.closestWall = std::min(report.bodies.closestWall, part.bodies.closestWall);
+        report.bodies.closestKeeper = std::min(report.bodies.closestKeeper, part.bodies.closestKeeper);
+        for (const std::string& fault : part.bodies.faults)
+            if (report.bodies.faults.size() < kFaultsReported) report.bodies.faults.push_back(fault);
+    }
     // One order for the table whatever the order of play: wall, then level.
     std::stable_sort(report.rows.begin(), report.rows.end(),
                      [](const Row& a, const Row& b) { return a.wall != b.wall ? !a.wall : a.level < b.level; });

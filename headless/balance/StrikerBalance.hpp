@@ -35,6 +35,7 @@ public:
         int blocks = 0; // kept out after a wall player was touched first
         int shots() const { return goals + saves + misses + blocks; }
         void add(const Tally& other);
+        bool operator==(const Tally&) const = default;
     };
 
     struct Row {
@@ -44,6 +45,7 @@ public:
         float difficulty = 0.0f;
         Tally all;
         std::array<Tally, KeeperBalance::ZoneCount> zones{};
+        bool operator==(const Row&) const = default;
     };
 
     // Whether any ball went through a body: its centre inside a wall player's or a keeper bone's
@@ -56,15 +58,18 @@ public:
         float closestWall = 1e9f;
         float closestKeeper = 1e9f;
         std::vector<std::string> faults; // the first few, for the report
+        bool operator==(const BodyCheck&) const = default;
     };
 
     struct Report {
         std::vector<Row> rows; // by wall, then level, curve level, difficulty
         BodyCheck bodies;
+        bool operator==(const Report&) const = default;
     };
 
     static Settings standardSettings();
-    static Report run(const Settings& settings, const std::vector<int>& levels);
+    // Each level in a world of its own, up to `jobs` at once.
+    static Report run(const Settings& settings, const std::vector<int>& levels, int jobs = 1);
 };
 
 } // namespace scenes

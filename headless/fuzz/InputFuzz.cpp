@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstring>
 #include <glm/gtc/quaternion.hpp>
+#include <mutex>
 #include <random>
 #include <unistd.h>
 
@@ -98,6 +99,26 @@ struct CrashNote {
     static void end() {
         run[0] = '\0';
     }
+};
+
+// Standard error stays quiet while any run plays, on any thread: the first run to start silences
+// it and the last to end gives it back, so that one run ending cannot open it under the others.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        const std::lock_guard lock(mutex_);
+        if (playing_++ == 0) engine::Log::setStandardErrorEnabled(false);
+    }
+    ~QuietStandardError() {
+        const std::lock_guard lock(mutex_);
+        if (--playing_ == 0) engine::Log::setStandardErrorEnabled(true);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    static inline std::mutex mutex_;
+    static inline int playing_ = 0;
 };
 
 class Driver {
@@ -517,7 +538,7 @@ void Driver::run() {
     const auto turns = game::moments::Shoot::EventDidPrepareNewTurn.subscribe([this] { onNewTurn(); });
 
     // The trace keeps the log; a run of thousands of resizes would flood the terminal.
-    engine::Log::setStandardErrorEnabled(false);
+    const QuietStandardError quiet;
     const int errors = engine::Log::addSink([this](engine::LogLevel level, std::string_view line) {
         constexpr std::size_t kTextsKept = 20;
         auto& kept = report_.loggedErrors;
@@ -553,7 +574,6 @@ void Driver::run() {
     session_.reset();
     CrashNote::end();
     engine::Log::removeSink(errors);
-    engine::Log::setStandardErrorEnabled(true);
 }
 
 } // namespace

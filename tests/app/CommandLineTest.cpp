@@ -70,6 +70,12 @@ TEST(CommandLine, ProblemsWithTheCommandLineAreRefusalsInOneLine) {
         {{"--scene", "a\nb"}, app::kExitRefused, "unknown scene \"a\\nb\""},
         {{"run", "s.json", "--trace", ""}, app::kExitRefused, "--trace: wants a file, not an empty name"},
         {{"balance", "--out", ""}, app::kExitRefused, "--out: wants a file, not an empty name"},
+        {{"balance", "--jobs", "0"}, app::kExitRefused, "--jobs wants a number of jobs from 1 to 256, not \"0\""},
+        {{"balance", "--campaign", "--jobs", "-3"}, app::kExitRefused, "not \"-3\""},
+        {{"balance", "--striker", "--jobs", "257"}, app::kExitRefused, "not \"257\""},
+        {{"balance", "--jobs", "4x"}, app::kExitRefused, "not \"4x\""},
+        {{"balance", "--jobs", ""}, app::kExitRefused, "not \"\""},
+        {{"balance", "--jobs"}, app::kExitRefused, "--jobs"},
     });
 }
 

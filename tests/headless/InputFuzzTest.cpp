@@ -6,19 +6,26 @@
 #include "game/kick/Shoot.hpp"
 #include "game/moments/ShootMoments.hpp"
 #include "game/shared/TurnReset.hpp"
+#include "headless/jobs/JobPool.hpp"
 #include "scenes/data/SceneOrder.hpp"
 
 #include <gmock/gmock.h>
 #include <limits>
+#include <optional>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <variant>
+#include <vector>
 
 // Seeded input storms over every play scene, with the game's invariants checked at every frame
 // (InputFuzz). The frames are split evenly across the scenes: SETPIECE_FUZZ_FRAMES of them, or the
@@ -26,7 +33,9 @@
 // seed. A failure names its scene, seed and frame; SETPIECE_FUZZ_REPLAY=scene:seed:frames plays
 // that one run again alone, and SETPIECE_FUZZ_TRACE=FILE writes its trace with every input given.
 // Beside those kept seeds, every commit plays runs of its own: a seed base read from the commit at
-// build time (FuzzSeedBase.hpp), SETPIECE_FUZZ_COMMIT_FRAMES of them over the scenes.
+// build time (FuzzSeedBase.hpp), SETPIECE_FUZZ_COMMIT_FRAMES of them over the scenes. A scene's
+// runs play SETPIECE_FUZZ_JOBS at once (by default as many as the process has cores), each in a
+// world of its own; the totals and the failure reported are those of one job.
 
 #include "FuzzSeedBase.hpp"
 
@@ -112,27 +121,70 @@ struct Totals {
     }
 };
 
-// The scene's runs from a seed base, `frames` frames in all; the first run that breaks an
-// invariant fails the test with the key that replays it, and ends the storm.
-Totals playStorm(const std::string& scene, unsigned base, long long frames) {
+// SETPIECE_FUZZ_JOBS, or the cores available; or why the setting is refused.
+std::variant<int, std::string> fuzzJobs() {
+    const char* value = std::getenv("SETPIECE_FUZZ_JOBS");
+    if (!value || !*value) return scenes::JobPool::coresAvailable();
+    return scenes::JobPool::parse("SETPIECE_FUZZ_JOBS", value);
+}
+
+// The scene's runs from a seed base, `frames` frames in all.
+std::vector<InputFuzz::Settings> stormRuns(const std::string& scene, unsigned base, long long frames) {
     const auto sceneIndex = static_cast<unsigned>(std::find(kScenes.begin(), kScenes.end(), scene) - kScenes.begin());
-    Totals totals;
-    const auto start = std::chrono::steady_clock::now();
-    for (unsigned r = 0; totals.sum.frames < frames; ++r) {
+    std::vector<InputFuzz::Settings> runs;
+    for (long long given = 0; given < frames; given += kFramesPerRun) {
         InputFuzz::Settings run;
         run.scene = scene;
-        run.seed = base + sceneIndex * 1000000u + r;
-        run.frames = static_cast<int>(std::min<long long>(kFramesPerRun, frames - totals.sum.frames));
-        const InputFuzz::Report report = InputFuzz::run(run);
-        totals.add(report);
-        if (report.failure) {
-            ADD_FAILURE() << *report.failure << replayHint(run);
-            return totals;
-        }
+        run.seed = base + sceneIndex * 1000000u + static_cast<unsigned>(runs.size());
+        run.frames = static_cast<int>(std::min<long long>(kFramesPerRun, frames - given));
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+struct Storm {
+    Totals totals;
+    std::optional<std::string> failure; // the first failing run's line with its replay key
+};
+
+// The runs, `jobs` at once. The first run (in order) that breaks an invariant ends the storm: the
+// runs after it are not counted (nor started, once it is known), as if played one after another.
+Storm playStorm(const std::vector<InputFuzz::Settings>& runs, int jobs) {
+    std::atomic<std::size_t> firstFailure{runs.size()};
+    const std::vector<std::optional<InputFuzz::Report>> reports =
+        scenes::JobPool(jobs).map(runs.size(), [&](std::size_t i) -> std::optional<InputFuzz::Report> {
+            if (i > firstFailure.load()) return std::nullopt;
+            InputFuzz::Report report = InputFuzz::run(runs[i]);
+            if (report.failure) {
+                std::size_t known = firstFailure.load();
+                while (i < known && !firstFailure.compare_exchange_weak(known, i)) {}
+            }
+            return report;
+        });
+    Storm storm;
+    for (std::size_t i = 0; i < runs.size() && !storm.failure; ++i) {
+        storm.totals.add(*reports[i]);
+        if (reports[i]->failure) storm.failure = *reports[i]->failure + replayHint(runs[i]);
+    }
+    return storm;
+}
+
+// A scene's storm as the tests play it: a failure fails the test; else what it reached is printed.
+Totals playSceneStorm(const std::string& scene, unsigned base, long long frames) {
+    const auto jobs = fuzzJobs();
+    if (const auto* refused = std::get_if<std::string>(&jobs)) {
+        ADD_FAILURE() << *refused;
+        return {};
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const Storm storm = playStorm(stormRuns(scene, base, frames), std::get<int>(jobs));
+    if (storm.failure) {
+        ADD_FAILURE() << *storm.failure;
+        return storm.totals;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << totals.summary(scene, seconds) << "\n";
-    return totals;
+    std::cout << storm.totals.summary(scene, seconds) << " (" << std::get<int>(jobs) << " jobs)\n";
+    return storm.totals;
 }
 
 // The storm reached what it is meant to: kicks judged, new turns, other scenes, every kind of
@@ -183,7 +235,7 @@ TEST_P(InputFuzzScenes, EveryInvariantHoldsUnderAStormOfInput) {
     const long long total = environmentNumber("SETPIECE_FUZZ_FRAMES", SETPIECE_FUZZ_FRAMES_DEFAULT);
     const long long frames = total / static_cast<long long>(kScenes.size());
     const auto base = static_cast<unsigned>(environmentNumber("SETPIECE_FUZZ_SEED", 1));
-    const Totals totals = playStorm(scene, base, frames);
+    const Totals totals = playSceneStorm(scene, base, frames);
     if (!HasFailure()) expectReach(totals.sum, frames);
 }
 
@@ -194,7 +246,7 @@ TEST_P(InputFuzzScenes, EveryInvariantHoldsUnderAStormFromThisCommitsSeeds) {
     const long long total = environmentNumber("SETPIECE_FUZZ_COMMIT_FRAMES", SETPIECE_FUZZ_COMMIT_FRAMES_DEFAULT);
     const long long frames = total / static_cast<long long>(kScenes.size());
     std::cout << "seed base " << SETPIECE_FUZZ_COMMIT_BASE << " from commit " << SETPIECE_FUZZ_COMMIT << "\n";
-    const Totals totals = playStorm(GetParam(), SETPIECE_FUZZ_COMMIT_BASE, frames);
+    const Totals totals = playSceneStorm(GetParam(), SETPIECE_FUZZ_COMMIT_BASE, frames);
     if (!HasFailure()) expectReach(totals.sum, frames);
 }
 
@@ -348,4 +400,74 @@ TEST(InputFuzz, EachInvariantBrokenOnPurposeIsReportedWithItsRun) {
                     ::testing::StartsWith("input fuzz \"" + std::string(c.scene) + "\" seed 77 frame "));
         EXPECT_EQ(report.failure->find('\n'), std::string::npos);
     }
+}
+
+// A storm's runs on four jobs add up to what they do on one, clean or with a run that breaks an
+// invariant: then the same failure ends it and the runs after it count for nothing.
+TEST(InputFuzz, AStormOnFourJobsReportsWhatItDoesOnOne) {
+    std::vector<InputFuzz::Settings> clean = stormRuns("swipe", 5, 2 * kFramesPerRun + 1500);
+    ASSERT_EQ(clean.size(), 3u);
+    std::vector<InputFuzz::Settings> broken = stormRuns("swipe", 5, 4 * kFramesPerRun);
+    broken[1].tamper = [](engine::World& world) {
+        world.createObject("Breakage").addComponent<Breakage>(Breakage::TurnBehindTheGoal);
+    };
+    for (const auto* runs : {&clean, &broken}) {
+        const Storm one = playStorm(*runs, 1);
+        const Storm four = playStorm(*runs, 4);
+        EXPECT_EQ(one.totals.summary("swipe", 1.0), four.totals.summary("swipe", 1.0));
+        EXPECT_EQ(one.failure, four.failure);
+        EXPECT_EQ(four.totals.runs, runs == &clean ? 3 : 2);
+        EXPECT_EQ(four.failure.has_value(), runs == &broken);
+    }
+    const Storm one = playStorm(clean, 1);
+    EXPECT_EQ(one.totals.sum.frames, 2 * kFramesPerRun + 1500);
+    EXPECT_GT(one.totals.sum.kicks, 0);
+}
+
+// A run that ends while another still plays leaves standard error quiet for that one: the game's
+// lines go to its report, not the terminal.
+TEST(InputFuzz, RunsSideBySideKeepStandardErrorQuietUntilTheLastEnds) {
+    const std::vector<InputFuzz::Settings> runs{{"swipe", 3, 20, {}, nullptr},
+                                                {"computer-kicks", 4, 4000, {}, nullptr}};
+    ::testing::internal::CaptureStderr();
+    const auto reports = scenes::JobPool(2).map(runs.size(), [&](std::size_t i) { return InputFuzz::run(runs[i]); });
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    for (const auto& report : reports)
+        EXPECT_FALSE(report.failure) << *report.failure;
+    EXPECT_GT(reports[1].resizes, 0); // a resize logs a line
+    EXPECT_TRUE(printed.empty()) << printed.substr(0, 300);
+}
+
+namespace {
+
+// Crashes its run at frame 200, once the other run (on another thread) has begun.
+class CrashLater : public engine::Component {
+public:
+    explicit CrashLater(std::atomic<bool>& otherBegun) : otherBegun_(otherBegun) {}
+    void onFrame() override {
+        if (world().time().frameCount() < 200) return;
+        for (int i = 0; i < 10000 && !otherBegun_.load(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::raise(SIGSEGV);
+    }
+
+private:
+    std::atomic<bool>& otherBegun_;
+};
+
+} // namespace
+
+// The crash line names the run that crashed, not the one that began last on another thread.
+TEST(InputFuzzDeathTest, ACrashNamesTheRunOfItsOwnThread) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto crashSideBySide = [] {
+        std::atomic<bool> otherBegun{false};
+        std::vector<InputFuzz::Settings> runs{{"swipe", 21, 5000, {}, nullptr}, {"duel", 22, 5000, {}, nullptr}};
+        runs[0].tamper = [&](engine::World& world) {
+            world.createObject("CrashLater").addComponent<CrashLater>(otherBegun);
+        };
+        runs[1].tamper = [&](engine::World&) { otherBegun = true; };
+        scenes::JobPool(2).forEach(runs.size(), [&](std::size_t i) { InputFuzz::run(runs[i]); });
+    };
+    EXPECT_DEATH(crashSideBySide(), "input fuzz \"swipe\" seed 21 frame [0-9]+ crashed");
 }
