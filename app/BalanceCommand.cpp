@@ -24,8 +24,8 @@ namespace app {
 
 namespace {
 
-using scenes::KeeperBalance;
-using scenes::StrikerBalance;
+using headless::KeeperBalance;
+using headless::StrikerBalance;
 
 int percent(int part, int whole) {
     return whole > 0 ? (100 * part + whole / 2) / whole : 0;
@@ -254,7 +254,7 @@ std::string strikerCsv(const StrikerBalance::Report& report) {
     return out.str();
 }
 
-using scenes::CampaignBalance;
+using headless::CampaignBalance;
 
 std::string campaignTable(const CampaignBalance::Settings& settings, const std::vector<CampaignBalance::Row>& rows) {
     std::ostringstream out;
@@ -373,7 +373,7 @@ int runBalanceCommand(const BalanceOptions& options) {
         }
     }
 
-    const int jobs = options.jobs.value_or(scenes::JobPool::coresAvailable());
+    const int jobs = options.jobs.value_or(headless::JobPool::coresAvailable());
     // The games' own log lines would bury the table; problems are summed up after it, in one
     // order however the plays were spread over the threads that logged them.
     std::set<std::string> problems;
@@ -404,7 +404,7 @@ int runBalanceCommand(const BalanceOptions& options) {
         const KeeperBalance::Grid grid = KeeperBalance::standardGrid();
         const std::vector<KeeperBalance::Row> rows = KeeperBalance::run(grid, levels, jobs);
         text = table(grid, rows) + "\n" + campaignTable(campaignSettings, campaignRows);
-        written = scenes::BalancePlot::svg(rows, campaignSettings, campaignRows);
+        written = headless::BalancePlot::svg(rows, campaignSettings, campaignRows);
     } else if (options.campaign) {
         text = campaignTable(campaignSettings, campaignRows);
         if (file.is_open()) written = json ? campaignJson(campaignSettings, campaignRows) : campaignCsv(campaignRows);

@@ -31,8 +31,8 @@ int runScenarioCommand(const RunOptions& options) {
                         " plays on a store in memory: give no --data-dir",
                     2);
     const std::string& input = replay ? options.replayFile : options.scenarioFile;
-    auto parsed = replay ? scenes::TraceReplay::load(input) : scenes::loadScenario(input);
-    if (auto* error = std::get_if<scenes::ScenarioError>(&parsed))
+    auto parsed = replay ? headless::TraceReplay::load(input) : headless::loadScenario(input);
+    if (auto* error = std::get_if<headless::ScenarioError>(&parsed))
         return fail(error->message, error->unreadable ? 1 : 2);
 
     std::ofstream file;
@@ -56,7 +56,7 @@ int runScenarioCommand(const RunOptions& options) {
     std::ostream& out = checked ? *checked : destination;
     // Log lines belong to the trace; keep them off the terminal.
     engine::Log::setStandardErrorEnabled(false);
-    scenes::ScenarioSession session(std::get<scenes::Scenario>(std::move(parsed)), &out);
+    headless::ScenarioSession session(std::get<headless::Scenario>(std::move(parsed)), &out);
     session.trace().setKeepLines(false); // streamed: a long run's memory stays flat
     session.recordCommands(replay || options.recordCommands);
     if (!options.dataDir.empty()) session.useDataFolder(options.dataDir);

@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
     auto* balanceJobsOption =
         balance->add_option("--jobs", balanceJobs,
                             "Play on N threads at once (default: the cores this process may run on, " +
-                                std::to_string(scenes::JobPool::coresAvailable()) + " here); the output is the same");
+                                std::to_string(headless::JobPool::coresAvailable()) + " here); the output is the same");
 
     try {
         cli.parse(argc, argv);
@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
     }
     if (*balance) {
         if (balanceJobsOption->count() > 0) {
-            const auto jobs = scenes::JobPool::parse("--jobs", balanceJobs);
+            const auto jobs = headless::JobPool::parse("--jobs", balanceJobs);
             if (const auto* refused = std::get_if<std::string>(&jobs)) return refuse(*refused);
             balanceOptions.jobs = std::get<int>(jobs);
         }

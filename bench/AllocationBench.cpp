@@ -35,10 +35,10 @@ class Run {
 public:
     Run(std::string_view scene, bool traced) {
         if (traced) {
-            scenes::Scenario scenario;
+            headless::Scenario scenario;
             scenario.scene = std::string(scene);
             scenario.frames = 1 << 30;
-            session_ = std::make_unique<scenes::ScenarioSession>(scenario, &out_);
+            session_ = std::make_unique<headless::ScenarioSession>(scenario, &out_);
             session_->trace().setKeepLines(false);
             session_->prepare();
         } else {
@@ -60,7 +60,7 @@ public:
 private:
     Discard discard_;
     std::ostream out_{&discard_};
-    std::unique_ptr<scenes::ScenarioSession> session_;
+    std::unique_ptr<headless::ScenarioSession> session_;
     std::unique_ptr<engine::World> world_;
 };
 

@@ -14,8 +14,8 @@
 namespace {
 
 struct KickRoad {
-    scenes::ScenarioSession session{[] {
-        scenes::Scenario s;
+    headless::ScenarioSession session{[] {
+        headless::Scenario s;
         s.scene = "swipe";
         s.frames = 1 << 30;
         return s;

@@ -81,7 +81,7 @@ struct Driver {
 std::variant<Driver, int> makeDriver(const DesktopOptions& options) {
     if (!options.script.empty()) {
         auto loaded = ScriptedGame::fromFile(options.script, options.dataDir);
-        if (auto* error = std::get_if<scenes::ScenarioError>(&loaded)) {
+        if (auto* error = std::get_if<headless::ScenarioError>(&loaded)) {
             std::cerr << "setpiece: " << scenes::MessageText::oneLine(error->message) << '\n';
             return error->unreadable ? kExitFailed : kExitRefused;
         }
@@ -97,7 +97,7 @@ std::variant<Driver, int> makeDriver(const DesktopOptions& options) {
     }
     if (options.screenshot.empty() && options.benchFrames == 0)
         return Driver{std::make_unique<LiveGame>(*scene, options.dataDir, options.tune), options.windowSize};
-    scenes::Scenario scenario;
+    headless::Scenario scenario;
     scenario.scene = *scene;
     scenario.screen = options.windowSize;
     scenario.frames = std::numeric_limits<int>::max();

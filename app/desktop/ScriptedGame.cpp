@@ -4,17 +4,17 @@
 
 namespace app {
 
-ScriptedGame::ScriptedGame(scenes::Scenario scenario, bool panelsOpen, const std::filesystem::path& dataDir)
+ScriptedGame::ScriptedGame(headless::Scenario scenario, bool panelsOpen, const std::filesystem::path& dataDir)
     : session_(std::move(scenario)) {
     session_.world().service<engine::UiSystem>().panelsOpen = panelsOpen;
     if (!dataDir.empty()) session_.useDataFolder(dataDir);
 }
 
-std::variant<std::unique_ptr<ScriptedGame>, scenes::ScenarioError>
+std::variant<std::unique_ptr<ScriptedGame>, headless::ScenarioError>
 ScriptedGame::fromFile(const std::filesystem::path& file, const std::filesystem::path& dataDir) {
-    auto parsed = scenes::loadScenario(file);
-    if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) return *error;
-    return std::make_unique<ScriptedGame>(std::get<scenes::Scenario>(std::move(parsed)), true, dataDir);
+    auto parsed = headless::loadScenario(file);
+    if (auto* error = std::get_if<headless::ScenarioError>(&parsed)) return *error;
+    return std::make_unique<ScriptedGame>(std::get<headless::Scenario>(std::move(parsed)), true, dataDir);
 }
 
 std::optional<std::string> ScriptedGame::start(glm::ivec2 screen) {

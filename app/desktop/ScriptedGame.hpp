@@ -17,9 +17,10 @@ class ScriptedGame final : public GameDriver {
 public:
     // Panels folded behind "Tune" start open unless `panelsOpen` says otherwise: a script may
     // reach their widgets by name. A data folder replaces the run's in-memory store.
-    explicit ScriptedGame(scenes::Scenario scenario, bool panelsOpen = true, const std::filesystem::path& dataDir = {});
+    explicit ScriptedGame(headless::Scenario scenario, bool panelsOpen = true,
+                          const std::filesystem::path& dataDir = {});
     // The scenario in the file, or why it could not be read or was refused (naming the file).
-    static std::variant<std::unique_ptr<ScriptedGame>, scenes::ScenarioError>
+    static std::variant<std::unique_ptr<ScriptedGame>, headless::ScenarioError>
     fromFile(const std::filesystem::path& file, const std::filesystem::path& dataDir = {});
 
     // The screen the scenario was written for: the window takes its size.
@@ -31,7 +32,7 @@ public:
     bool pausesOnFocusLoss() const override { return false; }
 
 private:
-    scenes::ScenarioSession session_;
+    headless::ScenarioSession session_;
 };
 
 } // namespace app

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace scenes {
+namespace headless {
 
 namespace {
 
@@ -95,4 +95,4 @@ std::string BalancePlot::svg(const std::vector<KeeperBalance::Row>& keeper, cons
     return svgDocument({keeperChart(keeper), campaignChart(settings, campaign)});
 }
 
-} // namespace scenes
+} // namespace headless

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace scenes {
+namespace headless {
 
 // The balance reports as charts for a designer: the keeper's save rate by level, overall and by
 // zone of the goal, and the campaign's win rate by level with each level's setting under it.
@@ -20,4 +20,4 @@ struct BalancePlot {
                            const std::vector<CampaignBalance::Row>& campaign);
 };
 
-} // namespace scenes
+} // namespace headless

@@ -9,11 +9,11 @@
 #include "scenes/catalog/SceneCatalog.hpp"
 #include "scenes/data/SceneOrder.hpp"
 
-namespace scenes {
+namespace headless {
 
 void openBalanceScene(engine::World& world, int keeperLevel) {
     world.screen().setSize(640, 960);
-    SceneCatalog::openNow(world, SceneOrder::kSwipe);
+    scenes::SceneCatalog::openNow(world, scenes::SceneOrder::kSwipe);
     world.frame(kBalanceFrame);
     game::GoalKeeperLevel::share->setLevel(keeperLevel);
     game::SlowMotion::share->_mode = "Never";
@@ -29,4 +29,4 @@ void playSwipe(engine::World& world, const game::SwipePlan& swipe) {
     player.apply(command::Pointer{2, Phase::Up, std::nullopt});
 }
 
-} // namespace scenes
+} // namespace headless

@@ -8,7 +8,7 @@ namespace game {
 struct SwipePlan;
 }
 
-namespace scenes {
+namespace headless {
 
 // The headless frame the balance reports play at.
 inline constexpr float kBalanceFrame = 1.0f / 60.0f;
@@ -22,4 +22,4 @@ void openBalanceScene(engine::World& world, int keeperLevel);
 // release (the frame that launches the ball is the caller's).
 void playSwipe(engine::World& world, const game::SwipePlan& swipe);
 
-} // namespace scenes
+} // namespace headless

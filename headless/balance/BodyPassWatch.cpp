@@ -11,7 +11,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
-namespace scenes {
+namespace headless {
 
 namespace {
 
@@ -131,4 +131,4 @@ void BodyPassWatch::onPhysicsStep() {
     inside_ = inside;
 }
 
-} // namespace scenes
+} // namespace headless

@@ -14,7 +14,7 @@ class Collider;
 class SceneObject;
 } // namespace engine
 
-namespace scenes {
+namespace headless {
 
 // Watches, at every physics step, the ball's path since the last step against the bodies it must
 // not go through: the colliders of the wall players ("Wall"), of the keeper's bones ("Player"), of
@@ -74,4 +74,4 @@ private:
     std::string lastFault_;
 };
 
-} // namespace scenes
+} // namespace headless

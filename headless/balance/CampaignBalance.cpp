@@ -25,7 +25,7 @@
 #include <numbers>
 #include <random>
 
-namespace scenes {
+namespace headless {
 
 namespace {
 
@@ -94,11 +94,11 @@ Kick shoot(engine::World& world, glm::vec2 aim) {
 }
 
 // The scene just built, not yet started, plays these levels in place of its table's.
-void useLevels(engine::World& world, const std::vector<Level>& levels) {
+void useLevels(engine::World& world, const std::vector<scenes::Level>& levels) {
     game::SoccerGameplay& gameplay = *game::SoccerGameplay::instance;
     gameplay.NoOfGoalInLevel.clear();
     gameplay.NoOfkickInLevel.clear();
-    for (const Level& level : levels) {
+    for (const scenes::Level& level : levels) {
         gameplay.NoOfGoalInLevel.push_back(level.goals);
         gameplay.NoOfkickInLevel.push_back(level.kicks);
     }
@@ -145,19 +145,19 @@ CampaignBalance::Settings CampaignBalance::standardSettings() {
 }
 
 std::variant<std::vector<CampaignBalance::Row>, std::string> CampaignBalance::run(const Settings& settings, int jobs) {
-    std::vector<Level> levels;
+    std::vector<scenes::Level> levels;
     {
         engine::World world;
-        const int highestKeeper = KeeperData::loadOrShipped(world).levels.lastComputerLevel();
-        auto table = LevelTable::read(world, "config/levels", highestKeeper);
+        const int highestKeeper = scenes::KeeperData::loadOrShipped(world).levels.lastComputerLevel();
+        auto table = scenes::LevelTable::read(world, "config/levels", highestKeeper);
         if (auto* problem = std::get_if<std::string>(&table)) return *problem;
-        levels = std::get<LevelTable>(table).levels;
+        levels = std::get<scenes::LevelTable>(table).levels;
     }
     return run(settings, levels, jobs);
 }
 
-std::vector<CampaignBalance::Row> CampaignBalance::run(const Settings& settings, const std::vector<Level>& levels,
-                                                       int jobs) {
+std::vector<CampaignBalance::Row> CampaignBalance::run(const Settings& settings,
+                                                       const std::vector<scenes::Level>& levels, int jobs) {
     const auto attempts = static_cast<std::size_t>(std::max(settings.attempts, 0));
     // Each play in a world of its own, so that it depends on its level and its seed only (not on
     // the game clock that earlier plays ran on), with the same ball spots and the same kicker's
@@ -168,11 +168,11 @@ std::vector<CampaignBalance::Row> CampaignBalance::run(const Settings& settings,
         engine::World world;
         world.screen().setSize(640, 960);
         auto& scenes = world.service<engine::SceneManager>();
-        SceneCatalog::registerAll(scenes);
+        scenes::SceneCatalog::registerAll(scenes);
         world.service<engine::StoreService>().store().setInt(game::SoccerGameplay::kLevelKey, static_cast<int>(level));
         world.random().seed(settings.seed + a);
         Kicker kicker(settings, a);
-        scenes.activateNow(SceneOrder::kCampaign);
+        scenes.activateNow(scenes::SceneOrder::kCampaign);
         useLevels(world, levels);
         return play(world, kicker, levels[level].kicks);
     });
@@ -195,4 +195,4 @@ std::vector<CampaignBalance::Row> CampaignBalance::run(const Settings& settings,
     return rows;
 }
 
-} // namespace scenes
+} // namespace headless

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-namespace scenes {
+namespace headless {
 
 // The campaign's balance report: every level of "config/levels" played again and again in the
 // real campaign scene by a scripted kicker of fixed skill, counting the levels won.
@@ -25,7 +25,7 @@ public:
 
     struct Row {
         int level = 0; // the stored "level"
-        Level setting;
+        scenes::Level setting;
         int attempts = 0;
         int wins = 0;
         int shots = 0;  // kicks taken over all attempts
@@ -44,7 +44,7 @@ public:
     static std::variant<std::vector<Row>, std::string> run(const Settings& settings, int jobs = 1);
     // The same for these levels in place of the table's, each played as the stored "level" of its
     // place in the list.
-    static std::vector<Row> run(const Settings& settings, const std::vector<Level>& levels, int jobs = 1);
+    static std::vector<Row> run(const Settings& settings, const std::vector<scenes::Level>& levels, int jobs = 1);
 };
 
-} // namespace scenes
+} // namespace headless

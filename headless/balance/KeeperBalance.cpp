@@ -15,7 +15,7 @@
 #include <cmath>
 #include <optional>
 
-namespace scenes {
+namespace headless {
 
 namespace {
 
@@ -106,8 +106,8 @@ KeeperBalance::Grid KeeperBalance::standardGrid() {
 }
 
 KeeperBalance::Zone KeeperBalance::zoneOf(glm::vec2 p) {
-    const bool high = p.y >= GoalGeometry::kTopBand;
-    const bool wide = std::abs(p.x) > GoalGeometry::kSideBand;
+    const bool high = p.y >= scenes::GoalGeometry::kTopBand;
+    const bool wide = std::abs(p.x) > scenes::GoalGeometry::kSideBand;
     return high ? (wide ? Corner : Top) : (wide ? Side : Centre);
 }
 
@@ -147,7 +147,7 @@ std::string_view KeeperBalance::halfName(Half half) {
 
 std::vector<int> KeeperBalance::computerLevels() {
     engine::World world;
-    const KeeperData data = KeeperData::loadOrShipped(world);
+    const scenes::KeeperData data = scenes::KeeperData::loadOrShipped(world);
     std::vector<int> levels;
     for (int level = 0; level <= data.levels.lastComputerLevel(); ++level)
         levels.push_back(level);
@@ -158,4 +158,4 @@ std::vector<KeeperBalance::Row> KeeperBalance::run(const Grid& grid, const std::
     return JobPool(jobs).map(levels.size(), [&](std::size_t i) { return playLevel(grid, levels[i]); });
 }
 
-} // namespace scenes
+} // namespace headless

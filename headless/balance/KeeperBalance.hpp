@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace scenes {
+namespace headless {
 
 // The keeper's balance report: a fixed grid of scripted swipes (points across the goal mouth,
 // low to high, kicked from several ball spots) played headless in the swipe scene against each
@@ -59,4 +59,4 @@ public:
     static std::vector<Row> run(const Grid& grid, const std::vector<int>& levels, int jobs = 1);
 };
 
-} // namespace scenes
+} // namespace headless

@@ -15,7 +15,7 @@
 
 #include <optional>
 
-namespace scenes {
+namespace headless {
 
 namespace {
 
@@ -178,4 +178,4 @@ StrikerBalance::Report StrikerBalance::run(const Settings& settings, const std::
     return report;
 }
 
-} // namespace scenes
+} // namespace headless

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace scenes {
+namespace headless {
 
 // The computer striker's balance report: seeded computer kicks from free-kick spots, played
 // headless in the swipe scene against each keeper level, for every curve level and difficulty,
@@ -72,4 +72,4 @@ public:
     static Report run(const Settings& settings, const std::vector<int>& levels, int jobs = 1);
 };
 
-} // namespace scenes
+} // namespace headless

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
-namespace scenes {
+namespace headless {
 
 namespace {
 
@@ -207,4 +207,4 @@ std::string svgDocument(const std::vector<LineChart>& charts) {
     return out.str();
 }
 
-} // namespace scenes
+} // namespace headless

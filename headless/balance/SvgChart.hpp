@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace scenes {
+namespace headless {
 
 // A line chart of percentages (0-100 %) over whole-number x values, for the balance plots.
 struct LineChart {
@@ -41,4 +41,4 @@ struct LineChart {
 // One SVG document holding the charts one above the other.
 std::string svgDocument(const std::vector<LineChart>& charts);
 
-} // namespace scenes
+} // namespace headless

@@ -35,7 +35,7 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
-namespace scenes {
+namespace headless {
 
 namespace {
 
@@ -139,7 +139,7 @@ private:
     engine::World& world() { return session_->world(); }
     // The scenes the driver plays in; any other (the menus) sends it back to where it started.
     bool isPlayScene(const engine::SceneManager::SceneInfo& scene) {
-        return world().service<SceneList>().isPlayScene(scene.name);
+        return world().service<scenes::SceneList>().isPlayScene(scene.name);
     }
     glm::vec2 screen() { return {world().screen().width(), world().screen().height()}; }
     glm::vec2 clamped(glm::vec2 p) const {
@@ -453,11 +453,11 @@ void Driver::checkPlacements() {
     for (const auto& object : world().objects()) {
         if (!object || object->isDestroyed()) continue;
         if (!finite(object->position()) || !finite(object->rotation()) || !finite(object->localScale()))
-            return fail("object " + MessageText::quoted(object->name()) + " is placed at " + text(object->position()) +
-                        ", scale " + text(object->localScale()));
+            return fail("object " + scenes::MessageText::quoted(object->name()) + " is placed at " +
+                        text(object->position()) + ", scale " + text(object->localScale()));
         if (const auto* body = object->getComponent<engine::RigidBody>();
             body && (!finite(body->velocity()) || !finite(body->angularVelocity())))
-            return fail("the rigid body of " + MessageText::quoted(object->name()) + " moves at " +
+            return fail("the rigid body of " + scenes::MessageText::quoted(object->name()) + " moves at " +
                         text(body->velocity()) + ", spins at " + text(body->angularVelocity()));
     }
 }
@@ -512,7 +512,7 @@ void Driver::check() {
 void Driver::fail(const std::string& what) {
     if (report_.failure) return;
     report_.failure = InputFuzz::runName(settings_.scene, settings_.seed, playing_) + " in " +
-                      MessageText::quoted(scene_) + ": " + what;
+                      scenes::MessageText::quoted(scene_) + ": " + what;
 }
 
 void Driver::run() {
@@ -550,7 +550,8 @@ void Driver::run() {
         }
     });
     CrashNote::install();
-    CrashNote::begin("input fuzz " + MessageText::quoted(settings_.scene) + " seed " + std::to_string(settings_.seed));
+    CrashNote::begin("input fuzz " + scenes::MessageText::quoted(settings_.scene) + " seed " +
+                     std::to_string(settings_.seed));
     if (auto error = session_->prepare()) {
         report_.failure = InputFuzz::runName(settings_.scene, settings_.seed, 0) + ": " + *error;
     } else {
@@ -585,8 +586,8 @@ InputFuzz::Report InputFuzz::run(const Settings& settings) {
 }
 
 std::string InputFuzz::runName(const std::string& scene, unsigned seed, int frame) {
-    return "input fuzz " + MessageText::quoted(scene) + " seed " + std::to_string(seed) + " frame " +
+    return "input fuzz " + scenes::MessageText::quoted(scene) + " seed " + std::to_string(seed) + " frame " +
            std::to_string(frame);
 }
 
-} // namespace scenes
+} // namespace headless

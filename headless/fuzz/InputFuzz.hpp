@@ -10,7 +10,7 @@ namespace engine {
 class World;
 }
 
-namespace scenes {
+namespace headless {
 
 // A seeded storm of player input on a real headless play scene: pointer presses, drags and
 // releases on and off the ball and the widgets, swipes from the ball that kick and bend, touch
@@ -88,4 +88,4 @@ public:
     static std::string runName(const std::string& scene, unsigned seed, int frame);
 };
 
-} // namespace scenes
+} // namespace headless

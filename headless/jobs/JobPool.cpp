@@ -10,7 +10,7 @@
 #include <sched.h>
 #include <thread>
 
-namespace scenes {
+namespace headless {
 
 int JobPool::coresAvailable() {
     int cores = 0;
@@ -26,7 +26,7 @@ std::variant<int, std::string> JobPool::parse(std::string_view what, std::string
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, jobs);
     const std::string refusal = std::string(what) + " wants a number of jobs from 1 to " + std::to_string(kMostJobs) +
-                                ", not " + MessageText::quoted(text);
+                                ", not " + scenes::MessageText::quoted(text);
     if (text.empty() || error != std::errc() || stop != end || jobs < 1 || jobs > kMostJobs) return refusal;
     return static_cast<int>(jobs);
 }
@@ -71,4 +71,4 @@ void JobPool::forEach(std::size_t count, const std::function<void(std::size_t)>&
     if (failure) std::rethrow_exception(failure);
 }
 
-} // namespace scenes
+} // namespace headless

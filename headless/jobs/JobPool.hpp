@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-namespace scenes {
+namespace headless {
 
 // Plays independent seeded runs on several threads and hands their results back by run index,
 // so that whatever is assembled from them reads the same as with one job. Each run builds its
@@ -50,4 +50,4 @@ private:
     int jobs_;
 };
 
-} // namespace scenes
+} // namespace headless

@@ -1,6 +1,6 @@
 #include "headless/scenario/Command.hpp"
 
-namespace scenes {
+namespace headless {
 
 namespace {
 
@@ -65,4 +65,4 @@ Json commandJson(const Command& command) {
         command);
 }
 
-} // namespace scenes
+} // namespace headless

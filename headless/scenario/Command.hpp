@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-namespace scenes {
+namespace headless {
 
 // What a player (or a test, a driver) does at a frame, one struct a kind, each applied at the
 // start of its frame. Scenario files, traces that recorded their commands, the input fuzz and the
@@ -84,4 +84,4 @@ int frameOf(const Command& command);
 // Read back by parseCommand (with the frame added), it gives the same command.
 nlohmann::ordered_json commandJson(const Command& command);
 
-} // namespace scenes
+} // namespace headless

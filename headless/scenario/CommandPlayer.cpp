@@ -11,7 +11,7 @@
 #include "headless/scenario/ScenarioOperations.hpp"
 #include "scenes/data/Tunables.hpp"
 
-namespace scenes {
+namespace headless {
 
 void CommandPlayer::apply(const Command& command) const {
     std::visit(*this, command);
@@ -41,7 +41,7 @@ void CommandPlayer::operator()(const command::Call& c) const {
 }
 
 void CommandPlayer::operator()(const command::Set& c) const {
-    if (auto error = world_.service<Tunables>().setAll(c.tunables))
+    if (auto error = world_.service<scenes::Tunables>().setAll(c.tunables))
         engine::Log::warning("Scenario set failed: " + *error);
 }
 
@@ -86,4 +86,4 @@ void CommandPlayer::operator()(const command::Toggle& c) const {
     }
 }
 
-} // namespace scenes
+} // namespace headless

@@ -6,7 +6,7 @@ namespace engine {
 class World;
 }
 
-namespace scenes {
+namespace headless {
 
 // Applies commands to a world, so that each takes effect in the next frame as a script entry of
 // that frame does: the pointer, touches, screen and pause at once, calls and tunables at once
@@ -35,4 +35,4 @@ private:
     engine::World& world_;
 };
 
-} // namespace scenes
+} // namespace headless

@@ -13,20 +13,22 @@
 
 #include <algorithm>
 
-namespace scenes {
+namespace headless {
 
 namespace {
-TraceFields value(float v) {
-    return TraceFields{{"value", v}};
+scenes::TraceFields value(float v) {
+    return scenes::TraceFields{{"value", v}};
 }
 } // namespace
 
 GameTrace::GameTrace(engine::World& world, TraceWriter& writer) : world_(world), writer_(writer) {
-    auto& descriptions = world_.service<Descriptions>();
-    for (const ClassDescription& description : descriptions.all())
+    auto& descriptions = world_.service<scenes::Descriptions>();
+    for (const scenes::ClassDescription& description : descriptions.all())
         watchCallbacks(description);
-    const auto described = descriptions.described.subscribe([this](const ClassDescription& d) { watchCallbacks(d); });
-    unsubscribers_.push_back([this, described] { world_.service<Descriptions>().described.unsubscribe(described); });
+    const auto described =
+        descriptions.described.subscribe([this](const scenes::ClassDescription& d) { watchCallbacks(d); });
+    unsubscribers_.push_back(
+        [this, described] { world_.service<scenes::Descriptions>().described.unsubscribe(described); });
     watchEngine();
 }
 
@@ -43,16 +45,16 @@ bool GameTrace::reports(const std::string& event) const {
 }
 
 void GameTrace::log(engine::LogLevel level, std::string_view text) {
-    writer_.write("log", TraceFields{{"level", engine::logLevelName(level)}, {"text", text}});
+    writer_.write("log", scenes::TraceFields{{"level", engine::logLevelName(level)}, {"text", text}});
 }
 
 // A class described again (another instance, another scene) is watched once.
-void GameTrace::watchCallbacks(const ClassDescription& description) {
-    for (const ClassDescription::Event& event : description.events()) {
+void GameTrace::watchCallbacks(const scenes::ClassDescription& description) {
+    for (const scenes::ClassDescription::Event& event : description.events()) {
         if (reports(event.name)) continue;
         callbacks_.push_back(event.name);
-        unsubscribers_.push_back(
-            event.watch([this](const std::string& name, const TraceFields& fields) { writer_.write(name, fields); }));
+        unsubscribers_.push_back(event.watch(
+            [this](const std::string& name, const scenes::TraceFields& fields) { writer_.write(name, fields); }));
     }
 }
 
@@ -64,7 +66,7 @@ void GameTrace::watchEngine() {
 
     auto& store = world_.service<engine::StoreService>().store();
     const int observer = store.addWriteObserver([this](std::string_view key, std::int64_t v) {
-        writer_.write("store", TraceFields{{"key", key}, {"value", v}});
+        writer_.write("store", scenes::TraceFields{{"key", key}, {"value", v}});
         // The write is committed by now. Sent at once, the line leaves a trace cut short by a kill
         // behind the store by at most the write under way, never by a buffer's worth.
         writer_.flush();
@@ -75,13 +77,13 @@ void GameTrace::watchEngine() {
     // Panels are the objects tagged "Panel"; other objects come and go too often to be news.
     const auto shown = world_.activationChanged.subscribe([this](engine::SceneObject& object, bool active) {
         if (object.compareTag("Panel"))
-            writer_.write(active ? "shown" : "hidden", TraceFields{{"object", object.name()}});
+            writer_.write(active ? "shown" : "hidden", scenes::TraceFields{{"object", object.name()}});
     });
     unsubscribers_.push_back([this, shown] { world_.activationChanged.unsubscribe(shown); });
 
     auto& ui = world_.service<engine::UiSystem>();
     const auto text = ui.textChanged.subscribe([this](engine::TextLabel& label) {
-        writer_.write("text", TraceFields{{"object", label.sceneObject().name()}, {"value", label.text()}});
+        writer_.write("text", scenes::TraceFields{{"object", label.sceneObject().name()}, {"value", label.text()}});
     });
     unsubscribers_.push_back([this, text] { world_.service<engine::UiSystem>().textChanged.unsubscribe(text); });
 
@@ -90,14 +92,14 @@ void GameTrace::watchEngine() {
     const auto sound = audio.played.subscribe([this](const engine::AudioSource& source) {
         const auto& clip = source.clip();
         const std::string_view name = clip ? std::string_view(clip->name()) : std::string_view();
-        writer_.write("sound", TraceFields{{"name", name}, {"kind", source.loop ? "theme" : "sfx"}});
+        writer_.write("sound", scenes::TraceFields{{"name", name}, {"kind", source.loop ? "theme" : "sfx"}});
     });
     unsubscribers_.push_back([this, sound] { world_.service<engine::AudioSystem>().played.unsubscribe(sound); });
 
     auto& scenes = world_.service<engine::SceneManager>();
     watch(scenes.sceneActivated, "scene", [](const engine::SceneManager::SceneInfo& info) {
-        return TraceFields{{"index", info.index}, {"name", info.name}};
+        return scenes::TraceFields{{"index", info.index}, {"name", info.name}};
     });
 }
 
-} // namespace scenes
+} // namespace headless

@@ -14,8 +14,10 @@ class World;
 }
 
 namespace scenes {
-
 class ClassDescription;
+}
+
+namespace headless {
 
 // Reports into a trace everything a run does that a player or a test would care about: the
 // static callbacks the scene's descriptions declare (those of classes described later too), log lines, time-scale
@@ -40,7 +42,7 @@ private:
         auto token = event.subscribe([this, name, fields](Args... args) { writer_.write(name, fields(args...)); });
         unsubscribers_.push_back([&event, token] { event.unsubscribe(token); });
     }
-    void watchCallbacks(const ClassDescription& description);
+    void watchCallbacks(const scenes::ClassDescription& description);
     void watchEngine();
 
     engine::World& world_;
@@ -49,4 +51,4 @@ private:
     std::vector<std::function<void()>> unsubscribers_;
 };
 
-} // namespace scenes
+} // namespace headless

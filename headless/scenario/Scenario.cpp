@@ -10,7 +10,7 @@
 #include <limits>
 #include <set>
 
-namespace scenes {
+namespace headless {
 
 namespace {
 
@@ -30,7 +30,7 @@ struct Invalid {
 
 // A value as a message shows it: scalars as written, names quoted and cut, containers by kind.
 std::string describe(const Json& v) {
-    if (v.is_string()) return MessageText::quoted(v.get_ref<const std::string&>());
+    if (v.is_string()) return scenes::MessageText::quoted(v.get_ref<const std::string&>());
     if (v.is_object()) return "an object";
     if (v.is_array()) return "a list";
     return v.dump();
@@ -46,7 +46,8 @@ std::string where(const std::string& path) {
 
 void requireKeys(const Json& object, const std::set<std::string>& allowed, const std::string& path) {
     for (const auto& [key, value] : object.items())
-        if (!allowed.count(key)) throw Invalid{"unknown key " + MessageText::quoted(key) + " in " + where(path)};
+        if (!allowed.count(key))
+            throw Invalid{"unknown key " + scenes::MessageText::quoted(key) + " in " + where(path)};
 }
 
 const Json& member(const Json& object, const char* key, const std::string& path, const std::string& what) {
@@ -115,7 +116,7 @@ void checkTunables(const Json& v, const std::string& path) {
         if (!isMemberName(name, value.is_object())) expected(path, what, name);
         if (value.is_object())
             for (const auto& [field, inner] : value.items())
-                if (!isMemberName(name + "." + field, false)) expected(JsonFile::path(path, name), what, field);
+                if (!isMemberName(name + "." + field, false)) expected(scenes::JsonFile::path(path, name), what, field);
     }
 }
 
@@ -129,7 +130,7 @@ glm::ivec2 readSize(const Json& v, const std::string& path) {
     glm::ivec2 size;
     for (std::size_t i = 0; i < 2; ++i)
         size[static_cast<int>(i)] =
-            static_cast<int>(wholeNumber(v[i], JsonFile::path(path, i), 1, kMaxScreenPixels, "whole pixels"));
+            static_cast<int>(wholeNumber(v[i], scenes::JsonFile::path(path, i), 1, kMaxScreenPixels, "whole pixels"));
     return size;
 }
 
@@ -139,7 +140,7 @@ glm::vec2 readPoint(const Json& v, const std::string& path) {
     glm::vec2 point;
     for (std::size_t i = 0; i < 2; ++i)
         point[static_cast<int>(i)] =
-            static_cast<float>(number(v[i], JsonFile::path(path, i), -kMaxPointerPixels, kMaxPointerPixels,
+            static_cast<float>(number(v[i], scenes::JsonFile::path(path, i), -kMaxPointerPixels, kMaxPointerPixels,
                                       "pixels from -" + bound + " to " + bound));
     return point;
 }
@@ -157,7 +158,7 @@ Command readCommand(const Json& entry, int frame, const std::string& path) {
                                                                                   {"slider", {"slider", "value"}},
                                                                                   {"toggle", {"toggle", "value", "on"}},
                                                                                   {"scene", {"scene"}}};
-    const auto at = [&](const char* key) { return JsonFile::path(path, key); };
+    const auto at = [&](const char* key) { return scenes::JsonFile::path(path, key); };
     for (const auto& [kind, keys] : kinds) {
         if (!entry.contains(kind)) continue;
         requireKeys(entry, keys, path);
@@ -215,8 +216,8 @@ Command readCommand(const Json& entry, int frame, const std::string& path) {
 // One script entry, its "frame" included.
 Command readEntry(const Json& entry, const std::string& path) {
     if (!entry.is_object()) expected(path, "an object", entry);
-    const auto frame = wholeNumber(member(entry, "frame", path, "a frame number"), JsonFile::path(path, "frame"), 0,
-                                   kMaxInt, "a frame number");
+    const auto frame = wholeNumber(member(entry, "frame", path, "a frame number"),
+                                   scenes::JsonFile::path(path, "frame"), 0, kMaxInt, "a frame number");
     Json action = entry;
     action.erase("frame");
     return readCommand(action, static_cast<int>(frame), path);
@@ -263,8 +264,8 @@ Scenario read(const Json& root) {
         // hand-edited files write it, and becomes the number.
         Json numbers = Json::object();
         for (const auto& [key, value] : store.items())
-            numbers[key] = value.is_string() ? wholeText(value, JsonFile::path("store", key))
-                                             : wholeNumber(value, JsonFile::path("store", key),
+            numbers[key] = value.is_string() ? wholeText(value, scenes::JsonFile::path("store", key))
+                                             : wholeNumber(value, scenes::JsonFile::path("store", key),
                                                            std::numeric_limits<int>::min(), kMaxInt, "a whole number");
         s.store = numbers;
     }
@@ -276,7 +277,7 @@ Scenario read(const Json& root) {
         const Json& script = root["script"];
         if (!script.is_array()) expected("script", "a list of entries", script);
         for (std::size_t i = 0; i < script.size(); ++i)
-            s.script.push_back({readEntry(script[i], JsonFile::path("script", i)), i});
+            s.script.push_back({readEntry(script[i], scenes::JsonFile::path("script", i)), i});
         std::stable_sort(s.script.begin(), s.script.end(), [](const ScriptEntry& a, const ScriptEntry& b) {
             return frameOf(a.command) < frameOf(b.command);
         });
@@ -284,9 +285,10 @@ Scenario read(const Json& root) {
     return s;
 }
 
-std::variant<Scenario, ScenarioError> fromDocument(std::variant<Json, JsonFileError> document,
+std::variant<Scenario, ScenarioError> fromDocument(std::variant<Json, scenes::JsonFileError> document,
                                                    const std::string& fileName) {
-    if (auto* error = std::get_if<JsonFileError>(&document)) return ScenarioError{error->message, error->unreadable};
+    if (auto* error = std::get_if<scenes::JsonFileError>(&document))
+        return ScenarioError{error->message, error->unreadable};
     try {
         return read(std::get<Json>(document));
     } catch (const Invalid& e) {
@@ -297,11 +299,11 @@ std::variant<Scenario, ScenarioError> fromDocument(std::variant<Json, JsonFileEr
 } // namespace
 
 std::variant<Scenario, ScenarioError> parseScenario(const std::string& text, const std::string& fileName) {
-    return fromDocument(JsonFile::parse(text, fileName), fileName);
+    return fromDocument(scenes::JsonFile::parse(text, fileName), fileName);
 }
 
 std::variant<Scenario, ScenarioError> loadScenario(const std::filesystem::path& file) {
-    return fromDocument(JsonFile::read(file), file.string());
+    return fromDocument(scenes::JsonFile::read(file), file.string());
 }
 
 std::variant<Command, std::string> parseCommand(const nlohmann::json& entry, const std::string& path) {
@@ -327,4 +329,4 @@ nlohmann::ordered_json scenarioSettingsJson(const Scenario& s) {
     return j;
 }
 
-} // namespace scenes
+} // namespace headless

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-namespace scenes {
+namespace headless {
 
 // One command of a scenario's script, applied at the start of its frame.
 struct ScriptEntry {
@@ -59,4 +59,4 @@ std::variant<Command, std::string> parseCommand(const nlohmann::json& entry, con
 // them back.
 nlohmann::ordered_json scenarioSettingsJson(const Scenario& scenario);
 
-} // namespace scenes
+} // namespace headless

@@ -6,12 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
-namespace scenes {
+namespace headless {
 
 namespace {
 
 // "no arguments", "1 argument", "0 or 2 arguments".
-std::string counts(const ClassDescription::Operation& op) {
+std::string counts(const scenes::ClassDescription::Operation& op) {
     std::string text;
     for (std::size_t i = 0; i < op.signatures.size(); ++i) {
         if (i > 0) text += i + 1 == op.signatures.size() ? " or " : ", ";
@@ -24,22 +24,22 @@ std::string counts(const ClassDescription::Operation& op) {
 } // namespace
 
 ScenarioOperations::ScenarioOperations(engine::World& world)
-    : world_(world), descriptions_(world.service<Descriptions>()) {}
+    : world_(world), descriptions_(world.service<scenes::Descriptions>()) {}
 
 std::optional<std::string> ScenarioOperations::check(const command::Call& call, const std::string& path) const {
-    const ClassDescription::Operation* op = descriptions_.operation(call.name);
-    if (!op) return memberPath(path, "call") + ": unknown call " + jsonText(nlohmann::json(call.name));
+    const scenes::ClassDescription::Operation* op = descriptions_.operation(call.name);
+    if (!op) return scenes::memberPath(path, "call") + ": unknown call " + scenes::jsonText(nlohmann::json(call.name));
 
-    const std::string argsPath = memberPath(path, "args");
-    if (!call.args.is_array()) return argsPath + ": expected a list of arguments, got " + jsonText(call.args);
+    const std::string argsPath = scenes::memberPath(path, "args");
+    if (!call.args.is_array()) return argsPath + ": expected a list of arguments, got " + scenes::jsonText(call.args);
     const nlohmann::json& args = call.args;
     // The first signature of the right length that the arguments fit; else what the first misfit was.
     std::optional<std::string> misfit;
-    for (const ClassDescription::Signature& signature : op->signatures) {
+    for (const scenes::ClassDescription::Signature& signature : op->signatures) {
         if (signature.size() != args.size()) continue;
         std::optional<std::string> wrong;
         for (std::size_t i = 0; i < args.size() && !wrong; ++i)
-            if (auto bad = signature[i].check(args[i])) wrong = elementPath(argsPath, i) + ": " + *bad;
+            if (auto bad = signature[i].check(args[i])) wrong = scenes::elementPath(argsPath, i) + ": " + *bad;
         if (!wrong) return std::nullopt;
         if (!misfit) misfit = wrong;
     }
@@ -49,7 +49,7 @@ std::optional<std::string> ScenarioOperations::check(const command::Call& call, 
 
 std::optional<std::string> ScenarioOperations::call(const command::Call& call) const {
     if (auto error = check(call, "")) return error;
-    return descriptions_.operation(call.name)->run(world_, OperationArguments(call.args));
+    return descriptions_.operation(call.name)->run(world_, scenes::OperationArguments(call.args));
 }
 
-} // namespace scenes
+} // namespace headless

@@ -10,8 +10,10 @@ class World;
 }
 
 namespace scenes {
-
 class Descriptions;
+}
+
+namespace headless {
 
 // The operations a scenario may call, "Class.operation", as the scene's descriptions declare
 // them with their argument types. A call entry is {"call": name, "args": [...]}.
@@ -27,7 +29,7 @@ public:
 
 private:
     engine::World& world_;
-    Descriptions& descriptions_;
+    scenes::Descriptions& descriptions_;
 };
 
-} // namespace scenes
+} // namespace headless

@@ -23,7 +23,7 @@
 #include <map>
 #include <type_traits>
 
-namespace scenes {
+namespace headless {
 
 namespace {
 
@@ -72,11 +72,11 @@ private:
         static const std::map<std::string, unsigned> names = [] {
             std::map<std::string, unsigned> all;
             engine::World catalogue;
-            SceneCatalog::registerAll(catalogue.service<engine::SceneManager>());
+            scenes::SceneCatalog::registerAll(catalogue.service<engine::SceneManager>());
             for (const auto& info : catalogue.service<engine::SceneManager>().registered()) {
                 engine::World world;
                 auto& scenes = world.service<engine::SceneManager>();
-                SceneCatalog::registerAll(scenes);
+                scenes::SceneCatalog::registerAll(scenes);
                 scenes.activateNow(info.index);
                 for (const auto& o : world.objects()) {
                     unsigned& kinds = all[o->name()];
@@ -111,9 +111,9 @@ std::optional<std::string> ScenarioSession::prepare() {
     // What the session does, it does in its own world, whichever this thread drove last.
     world_.makeCurrent();
     auto& scenes = world_.service<engine::SceneManager>();
-    SceneCatalog::registerAll(scenes);
+    scenes::SceneCatalog::registerAll(scenes);
     const auto index = scenes.indexOf(scenario_.scene);
-    if (!index) return "unknown scene " + MessageText::quoted(scenario_.scene);
+    if (!index) return "unknown scene " + scenes::MessageText::quoted(scenario_.scene);
 
     world_.random().seed(scenario_.seed);
     world_.screen().setSize(scenario_.screen.x, scenario_.screen.y);
@@ -127,7 +127,7 @@ std::optional<std::string> ScenarioSession::prepare() {
             std::string reasons;
             for (const auto& line : early->lines())
                 reasons += (reasons.empty() ? ": " : "; ") + line.text;
-            return "cannot open the store in " + MessageText::quoted(dataFolder_.string()) + reasons;
+            return "cannot open the store in " + scenes::MessageText::quoted(dataFolder_.string()) + reasons;
         }
         world_.service<engine::StoreService>().use(std::move(opened));
     }
@@ -143,11 +143,11 @@ std::optional<std::string> ScenarioSession::prepare() {
         earlyLog_ = early->lines();
         early.reset();
         error = checkAgainstScene();
-        if (!error) error = world_.service<Tunables>().setAll(scenario_.set);
+        if (!error) error = world_.service<scenes::Tunables>().setAll(scenario_.set);
         // Tracing starts here, so the scene's set-up and start belong to the trace of frame 0.
         if (!error) trace_ = std::make_unique<GameTrace>(world_, writer_);
         if (trace_ && scenario_.until && !trace_->reports(*scenario_.until)) {
-            error = "unknown event " + MessageText::quoted(*scenario_.until) + " in \"until\"";
+            error = "unknown event " + scenes::MessageText::quoted(*scenario_.until) + " in \"until\"";
             trace_.reset();
         }
         if (trace_ && recordCommands_) writer_.write("scenario", Line{{"scenario", scenarioSettingsJson(scenario_)}});
@@ -172,7 +172,7 @@ Overloaded(F...) -> Overloaded<F...>;
 
 std::optional<std::string> ScenarioSession::checkAgainstScene() {
     const ScenarioOperations ops(world_);
-    const Tunables& tunables = world_.service<Tunables>();
+    const scenes::Tunables& tunables = world_.service<scenes::Tunables>();
     const ReachableScenes scenes(world_);
     const auto& sceneManager = world_.service<engine::SceneManager>();
     if (auto e = tunables.check(scenario_.set, "set")) return e;
@@ -190,8 +190,8 @@ std::optional<std::string> ScenarioSession::checkAgainstScene() {
         const auto widget = [&](const char* kind, const std::string& name, bool rightKind,
                                 const char* kindName) -> std::optional<std::string> {
             if (auto e = tooEarly(kind)) return e;
-            if (!scenes.has(name)) return path + "." + kind + ": unknown object " + MessageText::quoted(name);
-            if (!rightKind) return path + "." + kind + ": " + MessageText::quoted(name) + " is " + kindName;
+            if (!scenes.has(name)) return path + "." + kind + ": unknown object " + scenes::MessageText::quoted(name);
+            if (!rightKind) return path + "." + kind + ": " + scenes::MessageText::quoted(name) + " is " + kindName;
             return std::nullopt;
         };
         const auto error =
@@ -203,7 +203,7 @@ std::optional<std::string> ScenarioSession::checkAgainstScene() {
                            [&](const command::Set& c) { return tunables.check(c.tunables, path + ".set"); },
                            [&](const command::Scene& c) -> std::optional<std::string> {
                                if (sceneManager.indexOf(c.name)) return std::nullopt;
-                               return path + ".scene: unknown scene " + MessageText::quoted(c.name);
+                               return path + ".scene: unknown scene " + scenes::MessageText::quoted(c.name);
                            },
                            [&](const command::Click& c) {
                                return widget("click", c.object, scenes.has<engine::Button, engine::Toggle>(c.object),
@@ -283,4 +283,4 @@ void ScenarioSession::writeEnd() {
     writer_.write("end", end);
 }
 
-} // namespace scenes
+} // namespace headless

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace scenes {
+namespace headless {
 
 // Runs a scenario headless: builds its scene, applies its seed, screen, store and tunables,
 // plays its script frame by frame and traces what happens. Tests drive it frame by frame; the
@@ -72,4 +72,4 @@ private:
     bool recordCommands_ = false;
 };
 
-} // namespace scenes
+} // namespace headless

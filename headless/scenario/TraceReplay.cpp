@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace scenes {
+namespace headless {
 
 namespace {
 
@@ -29,8 +29,8 @@ public:
         if (error_) return false;
         if (text.size() > TraceReplay::kMaxLineBytes)
             return fail("longer than " + std::to_string(TraceReplay::kMaxLineBytes >> 20) + " MB");
-        auto parsed = JsonFile::parse(text, where());
-        if (auto* e = std::get_if<JsonFileError>(&parsed)) {
+        auto parsed = scenes::JsonFile::parse(text, where());
+        if (auto* e = std::get_if<scenes::JsonFileError>(&parsed)) {
             error_ = e->message;
             return false;
         }
@@ -42,7 +42,7 @@ public:
             frame.get<std::int64_t>() > std::numeric_limits<int>::max())
             return fail("\"frame\": expected a whole number from " + std::to_string(lastFrame_) +
                         " (the frame before) to " + std::to_string(std::numeric_limits<int>::max()) + ", not " +
-                        (frame.is_null() ? std::string("nothing") : MessageText::oneLine(frame.dump(), 40)));
+                        (frame.is_null() ? std::string("nothing") : scenes::MessageText::oneLine(frame.dump(), 40)));
         lastFrame_ = static_cast<int>(frame.get<std::int64_t>());
         const std::string& event = line["event"].get_ref<const std::string&>();
         if (ended_) return fail("a line after the \"end\" line");
@@ -77,7 +77,7 @@ private:
 
     bool settings(const Json& line, const std::string& event) {
         if (event != "scenario")
-            return fail("the first line is " + MessageText::quoted(event) +
+            return fail("the first line is " + scenes::MessageText::quoted(event) +
                         ", not \"scenario\": only a trace recorded with its commands (setpiece run --record-commands) "
                         "can be replayed");
         const Json& settings = line.contains("scenario") ? line["scenario"] : Json();
@@ -172,4 +172,4 @@ std::variant<Scenario, ScenarioError> TraceReplay::load(const std::filesystem::p
     return reader.finish();
 }
 
-} // namespace scenes
+} // namespace headless

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <variant>
 
-namespace scenes {
+namespace headless {
 
 // Reads back the scenario that made a trace recorded with its commands (ScenarioSession::
 // recordCommands): the settings of its first line, "scenario", read as a scenario file's; its
@@ -27,4 +27,4 @@ public:
     static std::variant<Scenario, ScenarioError> parse(std::string_view text, const std::string& name);
 };
 
-} // namespace scenes
+} // namespace headless

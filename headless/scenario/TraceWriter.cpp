@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace scenes {
+namespace headless {
 
 // The serializer's output: appends to the writer's line text.
 class TraceWriter::Buffer final : public nlohmann::detail::output_adapter_protocol<char> {
@@ -37,18 +37,18 @@ bool isPlain(std::string_view name) {
 }
 } // namespace
 
-void TraceWriter::write(std::string_view event, const TraceFields& fields) {
+void TraceWriter::write(std::string_view event, const scenes::TraceFields& fields) {
     // A field named as a leading key would take that key's place, and names with escapes are
     // rare: both are left to the generic path.
     bool plain = isPlain(event);
-    for (const TraceFields::Field& field : fields)
+    for (const scenes::TraceFields::Field& field : fields)
         plain = plain && !isLeadingKey(field.key) && isPlain(field.key);
     if (!plain) {
         if (event == counted_) ++count_;
         return writeGeneric(event, fields.toJson());
     }
     beginLine(event);
-    for (const TraceFields::Field& field : fields) {
+    for (const scenes::TraceFields::Field& field : fields) {
         text_ += ',';
         appendString(field.key);
         text_ += ':';
@@ -127,11 +127,11 @@ void TraceWriter::appendValue(const Line& value) {
 // Each value as the serializer would write the JSON value it stands for: numbers and flags
 // through the serializer itself (a scalar JSON value is built without allocating), plain text
 // between quotes, and only text that needs escapes as a JSON string.
-void TraceWriter::appendValue(const TraceFields::Value& value) {
+void TraceWriter::appendValue(const scenes::TraceFields::Value& value) {
     std::visit(
         [this](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, TraceFields::Numbers>) {
+            if constexpr (std::is_same_v<V, scenes::TraceFields::Numbers>) {
                 text_ += '[';
                 for (std::size_t i = 0; i < v.count; ++i) {
                     if (i > 0) text_ += ',';
@@ -158,4 +158,4 @@ std::vector<TraceWriter::Line> TraceWriter::linesOf(const std::string& event) co
     return out;
 }
 
-} // namespace scenes
+} // namespace headless

@@ -13,7 +13,7 @@ namespace engine {
 class World;
 }
 
-namespace scenes {
+namespace headless {
 
 // Writes trace lines: one JSON object a line with "frame", "time", "real" and "event" first,
 // then the event's own fields. Each line is serialised straight from its fields into one reused
@@ -29,7 +29,7 @@ public:
     void setFrame(int frame) { frame_ = frame; }
     int frame() const { return frame_; }
 
-    void write(std::string_view event, const TraceFields& fields = {});
+    void write(std::string_view event, const scenes::TraceFields& fields = {});
     // A line whose fields are already a JSON object (the run's last line).
     void write(std::string_view event, const Line& fields);
     // Hands what was written to the output's destination (a pipe, a file) now.
@@ -54,7 +54,7 @@ private:
     void endLine();
     void appendString(std::string_view plain);
     void appendValue(const Line& value);
-    void appendValue(const TraceFields::Value& value);
+    void appendValue(const scenes::TraceFields::Value& value);
 
     engine::World& world_;
     std::ostream* out_;
@@ -68,4 +68,4 @@ private:
     std::unique_ptr<nlohmann::detail::serializer<Line>> serializer_;
 };
 
-} // namespace scenes
+} // namespace headless

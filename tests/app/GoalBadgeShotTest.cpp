@@ -48,8 +48,8 @@ TEST(GoalBadge, ShowsWholeOverTheKeeperStandingBeforeIt) {
     ASSERT_TRUE(picture.loaded());
 
     // The same run headless: where the badge stands and how large it is on screen.
-    auto scenario = std::get<scenes::Scenario>(scenes::parseScenario(kGoalPastTheArm, "script.json"));
-    scenes::ScenarioSession session(scenario);
+    auto scenario = std::get<headless::Scenario>(headless::parseScenario(kGoalPastTheArm, "script.json"));
+    headless::ScenarioSession session(scenario);
     ASSERT_FALSE(session.prepare().has_value());
     for (int i = 0; i < kFrames; ++i)
         ASSERT_TRUE(session.step());

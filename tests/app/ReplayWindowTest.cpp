@@ -46,7 +46,7 @@ protected:
     // Where the keeper stands on the screen after `frames` frames: around every one of his bones,
     // as the main camera sees them, with the ball's own place left out.
     Box keeperBox(int frames, glm::vec2& ball) {
-        scenes::ScenarioSession session(std::get<scenes::Scenario>(scenes::parseScenario(kScript, "s.json")));
+        headless::ScenarioSession session(std::get<headless::Scenario>(headless::parseScenario(kScript, "s.json")));
         EXPECT_FALSE(session.prepare().has_value());
         for (int i = 0; i < frames; ++i)
             session.step();

@@ -48,15 +48,15 @@ struct ShotCase {
 class SceneModel {
 public:
     explicit SceneModel(const ShotCase& shot) {
-        scenes::Scenario scenario;
+        headless::Scenario scenario;
         if (shot.script) {
-            scenario = std::get<scenes::Scenario>(scenes::parseScenario(shot.script, "script.json"));
+            scenario = std::get<headless::Scenario>(headless::parseScenario(shot.script, "script.json"));
         } else {
             scenario.scene = "swipe";
             scenario.screen = shot.size;
             scenario.frames = shot.frames;
         }
-        session_ = std::make_unique<scenes::ScenarioSession>(scenario);
+        session_ = std::make_unique<headless::ScenarioSession>(scenario);
         EXPECT_FALSE(session_->prepare().has_value());
         for (int i = 0; i < shot.frames && session_->step();)
             ++i;
@@ -75,7 +75,7 @@ public:
     }
 
 private:
-    std::unique_ptr<scenes::ScenarioSession> session_;
+    std::unique_ptr<headless::ScenarioSession> session_;
 };
 
 class Screenshot : public ::testing::TestWithParam<ShotCase> {

@@ -54,7 +54,7 @@ TEST(SlowMotionShots, TheShadowMovesOnEveryFrameWhereTheDrawnPlacementsPutIt) {
     const auto script = folder / "slow.json";
     std::ofstream(script) << kSlowKick;
 
-    scenes::ScenarioSession model(std::get<scenes::Scenario>(scenes::parseScenario(kSlowKick, "slow.json")));
+    headless::ScenarioSession model(std::get<headless::Scenario>(headless::parseScenario(kSlowKick, "slow.json")));
     ASSERT_FALSE(model.prepare().has_value());
     const auto& drawn = model.world().service<engine::InterpolatedPlacements>();
     constexpr int kFirst = 60;

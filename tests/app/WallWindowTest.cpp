@@ -39,7 +39,7 @@ protected:
         const Picture picture(png);
         EXPECT_TRUE(picture.loaded());
 
-        scenes::ScenarioSession session(std::get<scenes::Scenario>(scenes::parseScenario(scenario, "s.json")));
+        headless::ScenarioSession session(std::get<headless::Scenario>(headless::parseScenario(scenario, "s.json")));
         EXPECT_FALSE(session.prepare().has_value());
         for (int i = 0; i < kFrames; ++i)
             session.step();

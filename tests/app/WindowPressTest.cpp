@@ -41,8 +41,8 @@ struct Layout {
 };
 
 Layout layoutOfTheRun() {
-    auto session = std::make_unique<scenes::ScenarioSession>(
-        std::get<scenes::Scenario>(scenes::parseScenario(kUntilTheKick, "k")));
+    auto session = std::make_unique<headless::ScenarioSession>(
+        std::get<headless::Scenario>(headless::parseScenario(kUntilTheKick, "k")));
     EXPECT_FALSE(session->prepare().has_value());
     for (int i = 0; i < 3; ++i)
         session->step();

@@ -24,10 +24,10 @@ void requireOneLine(const std::string& message) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const auto scenario = scenes::parseScenario(text, "fuzz.json");
-    if (const auto* error = std::get_if<scenes::ScenarioError>(&scenario)) requireOneLine(error->message);
-    const auto replay = scenes::TraceReplay::parse(text, "fuzz.jsonl");
-    if (const auto* error = std::get_if<scenes::ScenarioError>(&replay)) requireOneLine(error->message);
+    const auto scenario = headless::parseScenario(text, "fuzz.json");
+    if (const auto* error = std::get_if<headless::ScenarioError>(&scenario)) requireOneLine(error->message);
+    const auto replay = headless::TraceReplay::parse(text, "fuzz.jsonl");
+    if (const auto* error = std::get_if<headless::ScenarioError>(&replay)) requireOneLine(error->message);
     const auto document = scenes::JsonFile::parse(text, "fuzz.json");
     if (const auto* error = std::get_if<scenes::JsonFileError>(&document)) requireOneLine(error->message);
     return 0;

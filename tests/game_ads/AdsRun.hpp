@@ -11,21 +11,21 @@
 
 namespace ads_test {
 
-using Lines = std::vector<scenes::TraceWriter::Line>;
+using Lines = std::vector<headless::TraceWriter::Line>;
 
 // A scenario on the real scenes with its store in a temporary folder, prepared (a refusal fails
 // the test) and ready to step; `assets`, when given, stands in for the shipped asset folder.
 struct AdsRun {
     testsupport::TempDir folder;
-    std::unique_ptr<scenes::ScenarioSession> session;
+    std::unique_ptr<headless::ScenarioSession> session;
 
     explicit AdsRun(const std::string& text, const std::filesystem::path& assets = {}) {
-        auto parsed = scenes::parseScenario(text, "s.json");
-        if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) {
+        auto parsed = headless::parseScenario(text, "s.json");
+        if (auto* error = std::get_if<headless::ScenarioError>(&parsed)) {
             ADD_FAILURE() << error->message;
             return;
         }
-        session = std::make_unique<scenes::ScenarioSession>(std::get<scenes::Scenario>(std::move(parsed)));
+        session = std::make_unique<headless::ScenarioSession>(std::get<headless::Scenario>(std::move(parsed)));
         if (!assets.empty()) session->world().resources().setRoot(assets);
         session->useDataFolder(folder.path());
         if (auto error = session->prepare()) {
@@ -34,7 +34,7 @@ struct AdsRun {
         }
     }
     explicit operator bool() const { return session != nullptr; }
-    scenes::ScenarioSession* operator->() const { return session.get(); }
+    headless::ScenarioSession* operator->() const { return session.get(); }
 };
 
 // The main menu with these script entries (JSON objects, comma-separated) over `frames` frames.
@@ -48,18 +48,18 @@ inline std::string call(int frame, const std::string& name, const std::string& a
 }
 
 // The log lines of the run with this text.
-inline Lines logged(scenes::ScenarioSession& session, const std::string& text) {
+inline Lines logged(headless::ScenarioSession& session, const std::string& text) {
     Lines found;
     for (const auto& line : session.trace().linesOf("log"))
         if (line["text"] == text) found.push_back(line);
     return found;
 }
 
-inline double realOf(const scenes::TraceWriter::Line& line) {
+inline double realOf(const headless::TraceWriter::Line& line) {
     return line["real"].get<double>();
 }
 
-inline bool shown(scenes::ScenarioSession& session, const char* name) {
+inline bool shown(headless::ScenarioSession& session, const char* name) {
     for (const auto& o : session.world().objects())
         if (o->name() == name && !o->isDestroyed()) return o->activeInHierarchy();
     return false;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using scenes::CampaignBalance;
+using headless::CampaignBalance;
 
 // A wall level on which the 32nd seeded play sends a ball off the wall 10 m up: it then rolls on
 // toward the goal for longer than seven seconds before its verdict. Every kick must still be

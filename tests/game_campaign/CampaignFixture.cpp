@@ -12,10 +12,10 @@
 
 void CampaignFixture::open(const std::vector<std::pair<std::string, std::int64_t>>& stored, int goals, int kicks) {
     session.reset(); // one world, one store connection at a time
-    scenes::Scenario scenario;
+    headless::Scenario scenario;
     scenario.scene = "campaign";
     scenario.frames = 1 << 30;
-    session = std::make_unique<scenes::ScenarioSession>(scenario);
+    session = std::make_unique<headless::ScenarioSession>(scenario);
     world().service<engine::StoreService>().use(engine::KeyValueStore::open(dir / "store.sqlite"));
     for (const auto& [key, value] : stored)
         store().setInt(key, value);

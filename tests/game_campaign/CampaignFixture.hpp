@@ -36,5 +36,5 @@ protected:
     int logged(const std::string& line);
 
     testsupport::TempDir dir;
-    std::unique_ptr<scenes::ScenarioSession> session;
+    std::unique_ptr<headless::ScenarioSession> session;
 };

@@ -7,16 +7,16 @@
 
 namespace {
 
-using Lines = std::vector<scenes::TraceWriter::Line>;
+using Lines = std::vector<headless::TraceWriter::Line>;
 
 // What a scenario of the campaign traced, of one kind of line.
 Lines traced(const std::string& text, const std::string& event) {
-    auto parsed = scenes::parseScenario(text, "s.json");
-    if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) {
+    auto parsed = headless::parseScenario(text, "s.json");
+    if (auto* error = std::get_if<headless::ScenarioError>(&parsed)) {
         ADD_FAILURE() << error->message;
         return {};
     }
-    scenes::ScenarioSession session(std::get<scenes::Scenario>(parsed));
+    headless::ScenarioSession session(std::get<headless::Scenario>(parsed));
     if (auto error = session.prepare()) {
         ADD_FAILURE() << *error;
         return {};
@@ -49,10 +49,10 @@ TEST(CampaignScenario, ThePanelButtonsAreOperationsOfTheScreenController) {
 }
 
 TEST(CampaignScenario, AnUnknownButtonIsRefusedBeforeTheRun) {
-    auto parsed = scenes::parseScenario(
+    auto parsed = headless::parseScenario(
         R"({"scene": "campaign", "frames": 3, "script": [{"frame": 1, "call": "SoccerGameplay.next_btn_click"}]})",
         "s.json");
-    scenes::ScenarioSession session(std::get<scenes::Scenario>(parsed));
+    headless::ScenarioSession session(std::get<headless::Scenario>(parsed));
     const auto error = session.prepare();
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("SoccerGameplay.next_btn_click"), std::string::npos) << *error;

@@ -112,9 +112,9 @@ TEST(LevelTable, TheShippedTableHasThirtyLevelsOrMore) {
 namespace {
 
 // A scene on these assets, prepared: its builder has read what it reads.
-std::unique_ptr<scenes::ScenarioSession> sceneOn(const std::string& scene, const testsupport::AssetCopy& assets) {
-    auto parsed = scenes::parseScenario(R"({"scene": ")" + scene + R"(", "frames": 1})", "s.json");
-    auto session = std::make_unique<scenes::ScenarioSession>(std::get<scenes::Scenario>(std::move(parsed)));
+std::unique_ptr<headless::ScenarioSession> sceneOn(const std::string& scene, const testsupport::AssetCopy& assets) {
+    auto parsed = headless::parseScenario(R"({"scene": ")" + scene + R"(", "frames": 1})", "s.json");
+    auto session = std::make_unique<headless::ScenarioSession>(std::get<headless::Scenario>(std::move(parsed)));
     session->world().resources().setRoot(assets.root());
     const auto error = session->prepare();
     EXPECT_FALSE(error) << *error;

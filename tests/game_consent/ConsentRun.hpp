@@ -12,15 +12,15 @@
 
 namespace consent_test {
 
-using Lines = std::vector<scenes::TraceWriter::Line>;
+using Lines = std::vector<headless::TraceWriter::Line>;
 
 // A run of the real consent scene: `frames` frames at 1/60 s, with the scenario's other keys
 // ("set", "store", "script") from `more`. The answers come 0.2 s after each request unless
 // `more` sets another latency. `assets` and `dataFolder`, when given, stand in for the shipped
 // assets and the in-memory store.
-inline std::unique_ptr<scenes::ScenarioSession> consentRun(int frames, nlohmann::json more = nlohmann::json::object(),
-                                                           const std::filesystem::path& assets = {},
-                                                           const std::filesystem::path& dataFolder = {}) {
+inline std::unique_ptr<headless::ScenarioSession> consentRun(int frames, nlohmann::json more = nlohmann::json::object(),
+                                                             const std::filesystem::path& assets = {},
+                                                             const std::filesystem::path& dataFolder = {}) {
     nlohmann::json scenario{{"scene", "consent"}, {"frames", frames}, {"set", {{"Consent.latency", 0.2}}}};
     for (const auto& [key, value] : more.items()) {
         if (key == "set") {
@@ -29,12 +29,12 @@ inline std::unique_ptr<scenes::ScenarioSession> consentRun(int frames, nlohmann:
             scenario[key] = value;
         }
     }
-    auto parsed = scenes::parseScenario(scenario.dump(), "consent.json");
-    if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) {
+    auto parsed = headless::parseScenario(scenario.dump(), "consent.json");
+    if (auto* error = std::get_if<headless::ScenarioError>(&parsed)) {
         ADD_FAILURE() << error->message;
         return nullptr;
     }
-    auto session = std::make_unique<scenes::ScenarioSession>(std::get<scenes::Scenario>(std::move(parsed)));
+    auto session = std::make_unique<headless::ScenarioSession>(std::get<headless::Scenario>(std::move(parsed)));
     if (!assets.empty()) session->world().resources().setRoot(assets);
     if (!dataFolder.empty()) session->useDataFolder(dataFolder);
     if (auto error = session->prepare()) {
@@ -45,12 +45,12 @@ inline std::unique_ptr<scenes::ScenarioSession> consentRun(int frames, nlohmann:
     return session;
 }
 
-inline engine::ConsentSimulator& simulator(scenes::ScenarioSession& session) {
+inline engine::ConsentSimulator& simulator(headless::ScenarioSession& session) {
     return session.world().service<engine::ConsentSimulator>();
 }
 
 // The trace's lines of this event, those whose `key` is `value` when a key is given.
-inline Lines linesOf(scenes::ScenarioSession& session, const std::string& event, const std::string& key = "",
+inline Lines linesOf(headless::ScenarioSession& session, const std::string& event, const std::string& key = "",
                      const std::string& value = "") {
     Lines found;
     for (const auto& line : session.trace().linesOf(event))

@@ -76,7 +76,7 @@ protected:
         ASSERT_TRUE(untilVerdict());
     }
 
-    std::unique_ptr<scenes::ScenarioSession> session;
+    std::unique_ptr<headless::ScenarioSession> session;
 };
 
 struct Kick {

@@ -35,7 +35,7 @@ protected:
     }
     void seconds(float s) { frames(static_cast<int>(std::lround(s / kFrame))); }
 
-    std::vector<scenes::TraceWriter::Line> lines(const std::string& event) { return session->trace().linesOf(event); }
+    std::vector<headless::TraceWriter::Line> lines(const std::string& event) { return session->trace().linesOf(event); }
     std::size_t count(const std::string& event) { return lines(event).size(); }
     // Game times of an event's lines (the time of the frame each was raised in).
     std::vector<float> timesOf(const std::string& event) {
@@ -63,5 +63,5 @@ protected:
         return *found;
     }
 
-    std::unique_ptr<scenes::ScenarioSession> session;
+    std::unique_ptr<headless::ScenarioSession> session;
 };

@@ -95,11 +95,11 @@ TEST(PlaySceneLayout, NoWidgetCoversTheBallOrWhereASwipeFromItBegins) {
     for (const char* scene : {"swipe", "computer-kicks", "duel", "duel-2p", "campaign"}) {
         for (const glm::ivec2 screen : screens) {
             SCOPED_TRACE(std::string(scene) + " at " + std::to_string(screen.x) + "x" + std::to_string(screen.y));
-            scenes::Scenario scenario;
+            headless::Scenario scenario;
             scenario.scene = scene;
             scenario.screen = screen;
             scenario.frames = 1 << 30;
-            scenes::ScenarioSession session(scenario);
+            headless::ScenarioSession session(scenario);
             ASSERT_FALSE(session.prepare().has_value());
             for (int spot = 0; spot < 4; ++spot) {
                 // A new random spot; the duels' turn comes from their match, with the ball in play.

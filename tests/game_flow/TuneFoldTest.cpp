@@ -82,10 +82,10 @@ TEST_F(TuneFold, TheNextSceneOpensItsPanelsAsThePlayerLeftThem) {
 }
 
 TEST(TuneFoldAtStart, AWorldThatAsksForThemFoldedBuildsItsSceneFolded) {
-    scenes::Scenario scenario;
+    headless::Scenario scenario;
     scenario.scene = "player-keeps";
     scenario.frames = 10;
-    scenes::ScenarioSession session(scenario);
+    headless::ScenarioSession session(scenario);
     session.world().service<engine::UiSystem>().panelsOpen = false;
     ASSERT_FALSE(session.prepare().has_value());
     session.step();

@@ -58,7 +58,7 @@ protected:
         for (int i = 0; i < n; ++i)
             session->step();
     }
-    std::vector<scenes::TraceWriter::Line> lines(const std::string& event) { return session->trace().linesOf(event); }
+    std::vector<headless::TraceWriter::Line> lines(const std::string& event) { return session->trace().linesOf(event); }
     std::size_t count(const std::string& event) { return lines(event).size(); }
 
     // A new turn with the ball on a spot.
@@ -90,5 +90,5 @@ protected:
         return verdicts.back()["isGoal"].get<bool>();
     }
 
-    std::unique_ptr<scenes::ScenarioSession> session;
+    std::unique_ptr<headless::ScenarioSession> session;
 };

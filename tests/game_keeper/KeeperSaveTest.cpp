@@ -14,7 +14,7 @@
 
 namespace {
 
-using scenes::KeeperBalance;
+using headless::KeeperBalance;
 
 class Saves : public KeeperFixture {
 protected:

@@ -5,14 +5,14 @@
 
 namespace {
 
-scenes::Scenario parse(const std::string& text) {
-    auto parsed = scenes::parseScenario(text, "keeper.json");
-    EXPECT_TRUE(std::holds_alternative<scenes::Scenario>(parsed));
-    return std::get<scenes::Scenario>(parsed);
+headless::Scenario parse(const std::string& text) {
+    auto parsed = headless::parseScenario(text, "keeper.json");
+    EXPECT_TRUE(std::holds_alternative<headless::Scenario>(parsed));
+    return std::get<headless::Scenario>(parsed);
 }
 
-std::vector<scenes::TraceWriter::Line> run(const std::string& text, std::ostringstream& out) {
-    scenes::ScenarioSession session(parse(text), &out);
+std::vector<headless::TraceWriter::Line> run(const std::string& text, std::ostringstream& out) {
+    headless::ScenarioSession session(parse(text), &out);
     const auto error = session.prepare();
     EXPECT_FALSE(error.has_value()) << *error;
     session.run();
@@ -58,7 +58,7 @@ TEST(KeeperScenario, TheKeepersOperationsAndCallbacksShowInTheTraceAndItsStateAt
 }
 
 TEST(KeeperScenario, KeeperCallsAreCheckedBeforeTheRun) {
-    scenes::ScenarioSession session(parse(R"({"scene": "swipe", "frames": 5, "script": [
+    headless::ScenarioSession session(parse(R"({"scene": "swipe", "frames": 5, "script": [
         {"frame": 1, "call": "GoalKeeperHorizontalFly.MoveGKToLeft", "args": [1]}]})"));
     const auto error = session.prepare();
     ASSERT_TRUE(error.has_value());

@@ -257,18 +257,19 @@ TEST_F(Tracker, QuitEmptiesTheSinglePointerCallbacksKeepsMultiTouchAndDestroysTh
 
 namespace {
 
-std::vector<scenes::TraceWriter::Line> touchLines(const nlohmann::json& script, int frames) {
+std::vector<headless::TraceWriter::Line> touchLines(const nlohmann::json& script, int frames) {
     const nlohmann::json text = {{"scene", "swipe"}, {"frames", frames}, {"script", script}};
-    auto parsed = scenes::parseScenario(text.dump(), "touch.json");
-    EXPECT_TRUE(std::holds_alternative<scenes::Scenario>(parsed)) << std::get<scenes::ScenarioError>(parsed).message;
-    scenes::ScenarioSession session(std::get<scenes::Scenario>(std::move(parsed)));
+    auto parsed = headless::parseScenario(text.dump(), "touch.json");
+    EXPECT_TRUE(std::holds_alternative<headless::Scenario>(parsed))
+        << std::get<headless::ScenarioError>(parsed).message;
+    headless::ScenarioSession session(std::get<headless::Scenario>(std::move(parsed)));
     EXPECT_FALSE(session.prepare().has_value());
     session.run();
     return session.trace().linesOf("touch");
 }
 
 // "frame callback phase" for each line.
-std::vector<std::string> summary(const std::vector<scenes::TraceWriter::Line>& lines) {
+std::vector<std::string> summary(const std::vector<headless::TraceWriter::Line>& lines) {
     std::vector<std::string> out;
     for (const auto& line : lines)
         out.push_back(std::to_string(line["frame"].get<int>()) + " " + line["callback"].get<std::string>() + " " +

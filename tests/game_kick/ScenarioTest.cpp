@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-using scenes::parseScenario;
-using scenes::Scenario;
-using scenes::ScenarioError;
+using headless::parseScenario;
+using headless::Scenario;
+using headless::ScenarioError;
 
 namespace {
 
@@ -23,7 +23,7 @@ std::string refusalOf(const std::string& text) {
     auto parsed = parseScenario(text, "s.json");
     if (auto* error = std::get_if<ScenarioError>(&parsed)) return "parse: " + error->message;
     std::ostringstream out;
-    scenes::ScenarioSession session(std::get<Scenario>(parsed), &out);
+    headless::ScenarioSession session(std::get<Scenario>(parsed), &out);
     const auto error = session.prepare();
     if (error) {
         EXPECT_EQ(out.str(), "") << "nothing is traced for a refused scenario";
@@ -148,7 +148,7 @@ TEST(Scenario, EdgeValuesAreAcceptedAndRunWithoutAWarning) {
     for (const std::string& entry : accepted) {
         auto parsed = parseScenario(withScript(entry), "s.json");
         ASSERT_TRUE(std::holds_alternative<Scenario>(parsed)) << entry;
-        scenes::ScenarioSession session(std::get<Scenario>(parsed));
+        headless::ScenarioSession session(std::get<Scenario>(parsed));
         const auto error = session.prepare();
         ASSERT_FALSE(error) << entry << " -> " << *error;
         session.run();
@@ -161,10 +161,10 @@ TEST(Scenario, EdgeValuesAreAcceptedAndRunWithoutAWarning) {
 
 TEST(Scenario, ANewTurnResetsTheBallOnTheSpotThenTheRestInOrder) {
     auto parsed = parseScenario(withScript(R"({"frame":1,"call":"TurnReset.newTurn","args":[2,-20]})"), "s.json");
-    scenes::ScenarioSession session(std::get<Scenario>(parsed));
+    headless::ScenarioSession session(std::get<Scenario>(parsed));
     ASSERT_FALSE(session.prepare());
     session.run();
-    std::vector<scenes::TraceWriter::Line> turn;
+    std::vector<headless::TraceWriter::Line> turn;
     for (const auto& line : session.trace().lines())
         if (line["frame"] == 1 && line["event"] != "log") turn.push_back(line);
     ASSERT_GE(turn.size(), 5u);
@@ -190,7 +190,7 @@ TEST(Scenario, AKickAtTheGoalMouthTracesResetsShotAndOneVerdictThenTheEnd) {
                                 "kick.json");
     ASSERT_TRUE(std::holds_alternative<Scenario>(parsed));
     std::ostringstream out;
-    scenes::ScenarioSession session(std::get<Scenario>(parsed), &out);
+    headless::ScenarioSession session(std::get<Scenario>(parsed), &out);
     ASSERT_FALSE(session.prepare());
     session.run();
 
@@ -218,7 +218,7 @@ TEST(Scenario, AKickAtTheGoalMouthTracesResetsShotAndOneVerdictThenTheEnd) {
 
 TEST(Scenario, TheTraceWatchesClassesDescribedLaterAndEachCallbackOnce) {
     engine::World world;
-    scenes::TraceWriter writer(world, nullptr);
+    headless::TraceWriter writer(world, nullptr);
     auto& descriptions = world.service<scenes::Descriptions>();
     const auto describe = [&](Probe& probe) {
         descriptions.add(scenes::Describe<Probe>(probe, "Probe")
@@ -229,7 +229,7 @@ TEST(Scenario, TheTraceWatchesClassesDescribedLaterAndEachCallbackOnce) {
     };
     describe(world.createObject("first").addComponent<Probe>());
     {
-        scenes::GameTrace trace(world, writer);
+        headless::GameTrace trace(world, writer);
         describe(world.createObject("second").addComponent<Probe>());
         EXPECT_TRUE(trace.reports("Probe.EventPair"));
         EXPECT_FALSE(trace.reports("Probe.EventNone"));

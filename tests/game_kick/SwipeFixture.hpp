@@ -35,12 +35,12 @@ protected:
             session->step();
     }
     // Frames until the verdict or the limit; the verdict lines seen so far.
-    std::vector<scenes::TraceWriter::Line> untilVerdict(int limit = 600) {
+    std::vector<headless::TraceWriter::Line> untilVerdict(int limit = 600) {
         for (int i = 0; i < limit && verdicts().empty(); ++i)
             session->step();
         return verdicts();
     }
-    std::vector<scenes::TraceWriter::Line> verdicts() {
+    std::vector<headless::TraceWriter::Line> verdicts() {
         return session->trace().linesOf("GoalDetermine.EventFinishShoot");
     }
     std::size_t count(const std::string& event) { return session->trace().linesOf(event).size(); }
@@ -74,5 +74,5 @@ protected:
         release();
     }
 
-    std::unique_ptr<scenes::ScenarioSession> session;
+    std::unique_ptr<headless::ScenarioSession> session;
 };

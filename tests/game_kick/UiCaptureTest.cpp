@@ -18,11 +18,12 @@ Json ballInFront() {
         {{{"frame", 1}, {"call", "Shoot.reset"}, {"args", {0, -18}}}, {{"frame", 1}, {"call", "CameraManager.reset"}}});
 }
 
-std::unique_ptr<scenes::ScenarioSession> sessionOf(const Json& script, int frames) {
+std::unique_ptr<headless::ScenarioSession> sessionOf(const Json& script, int frames) {
     const Json text = {{"scene", "swipe"}, {"frames", frames}, {"script", script}};
-    auto parsed = scenes::parseScenario(text.dump(), "capture.json");
-    EXPECT_TRUE(std::holds_alternative<scenes::Scenario>(parsed)) << std::get<scenes::ScenarioError>(parsed).message;
-    auto session = std::make_unique<scenes::ScenarioSession>(std::get<scenes::Scenario>(std::move(parsed)));
+    auto parsed = headless::parseScenario(text.dump(), "capture.json");
+    EXPECT_TRUE(std::holds_alternative<headless::Scenario>(parsed))
+        << std::get<headless::ScenarioError>(parsed).message;
+    auto session = std::make_unique<headless::ScenarioSession>(std::get<headless::Scenario>(std::move(parsed)));
     EXPECT_FALSE(session->prepare().has_value());
     return session;
 }

@@ -7,15 +7,15 @@
 
 namespace {
 
-using Line = scenes::TraceWriter::Line;
+using Line = headless::TraceWriter::Line;
 
-std::unique_ptr<scenes::ScenarioSession> sessionOf(const std::string& text, std::string& error) {
-    auto parsed = scenes::parseScenario(text, "s.json");
-    if (auto* refused = std::get_if<scenes::ScenarioError>(&parsed)) {
+std::unique_ptr<headless::ScenarioSession> sessionOf(const std::string& text, std::string& error) {
+    auto parsed = headless::parseScenario(text, "s.json");
+    if (auto* refused = std::get_if<headless::ScenarioError>(&parsed)) {
         error = refused->message;
         return nullptr;
     }
-    auto session = std::make_unique<scenes::ScenarioSession>(std::get<scenes::Scenario>(parsed));
+    auto session = std::make_unique<headless::ScenarioSession>(std::get<headless::Scenario>(parsed));
     error = session->prepare().value_or("");
     return session;
 }

@@ -11,10 +11,10 @@
 // time scale of 0.1 a step comes every sixth frame or so; the ball and its shadow must still move
 // on every drawn frame, and the keeper with them.
 TEST(SmoothSlowMotion, BallShadowAndKeeperMoveOnEveryDrawnFrameWhileTheSimulationMovesInSteps) {
-    scenes::Scenario scenario;
+    headless::Scenario scenario;
     scenario.scene = "swipe";
     scenario.frames = 100000;
-    scenes::ScenarioSession session(scenario);
+    headless::ScenarioSession session(scenario);
     ASSERT_FALSE(session.prepare().has_value());
     engine::World& world = session.world();
     // What the window does from its first frame on.

@@ -93,5 +93,5 @@ protected:
         ASSERT_NEAR(waited * kFrame, game::RecordDebug::kReplayDelay, 1.5f * kFrame) << "it waits a second";
     }
 
-    std::unique_ptr<scenes::ScenarioSession> session;
+    std::unique_ptr<headless::ScenarioSession> session;
 };

@@ -21,9 +21,10 @@ struct Contact {
 // call: once the replayed ball is the physics' again, it meets the ground and the net as the kick
 // did, frame for frame, one fixed lag later.
 TEST(ReplayScenario, ThePhysicsEndsTheReplayedKickAsItEndedTheKick) {
-    auto parsed = scenes::loadScenario(std::string(SETPIECE_SOURCE_DIR) + "/examples/replay.json");
-    ASSERT_TRUE(std::holds_alternative<scenes::Scenario>(parsed)) << std::get<scenes::ScenarioError>(parsed).message;
-    scenes::ScenarioSession session(std::get<scenes::Scenario>(std::move(parsed)));
+    auto parsed = headless::loadScenario(std::string(SETPIECE_SOURCE_DIR) + "/examples/replay.json");
+    ASSERT_TRUE(std::holds_alternative<headless::Scenario>(parsed))
+        << std::get<headless::ScenarioError>(parsed).message;
+    headless::ScenarioSession session(std::get<headless::Scenario>(std::move(parsed)));
     ASSERT_FALSE(session.prepare().has_value());
     session.run();
 

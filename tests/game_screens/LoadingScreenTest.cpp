@@ -39,12 +39,12 @@ TEST(LoadingScreen, SeedsTheCoinsOnlyWhenTheKeyIsAbsent) {
 TEST(LoadingScreen, AScenarioStoreTakesOnlyWholeNumbersOrTheirDecimalText) {
     for (const char* refused :
          {R"("5x")", R"("")", R"("-")", R"(" 5")", R"("1.5")", R"("2147483648")", R"("99999999999")"}) {
-        auto parsed = scenes::parseScenario(
+        auto parsed = headless::parseScenario(
             std::string(R"({"scene": "loading", "frames": 1, "store": {"coins": )") + refused + "}}", "s.json");
-        ASSERT_TRUE(std::holds_alternative<scenes::ScenarioError>(parsed)) << refused;
-        EXPECT_NE(std::get<scenes::ScenarioError>(parsed).message.find("store.coins: expected a whole number"),
+        ASSERT_TRUE(std::holds_alternative<headless::ScenarioError>(parsed)) << refused;
+        EXPECT_NE(std::get<headless::ScenarioError>(parsed).message.find("store.coins: expected a whole number"),
                   std::string::npos)
-            << std::get<scenes::ScenarioError>(parsed).message;
+            << std::get<headless::ScenarioError>(parsed).message;
     }
     auto session = prepared(R"({"scene": "loading", "frames": 1, "store": {"mode": "-2147483648"}})");
     ASSERT_TRUE(session);

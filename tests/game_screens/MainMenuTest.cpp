@@ -20,7 +20,7 @@ using screens_test::prepared;
 namespace {
 
 // The menu, played from the main panel through the given clicks (one a frame from frame 1).
-std::unique_ptr<scenes::ScenarioSession> menuAfter(const std::vector<std::string>& clicks, int frames) {
+std::unique_ptr<headless::ScenarioSession> menuAfter(const std::vector<std::string>& clicks, int frames) {
     std::string script;
     for (std::size_t i = 0; i < clicks.size(); ++i)
         script += std::string(i ? "," : "") + R"({"frame": )" + std::to_string(i + 1) + R"(, "click": ")" + clicks[i] +
@@ -38,7 +38,7 @@ bool within(const engine::SceneObject& object, std::string_view panel) {
     return false;
 }
 
-bool shownAtEnd(scenes::ScenarioSession& session, const char* panel) {
+bool shownAtEnd(headless::ScenarioSession& session, const char* panel) {
     for (const auto& o : session.world().objects())
         if (o->name() == panel) return o->activeInHierarchy();
     return false;

@@ -16,9 +16,9 @@ std::string example(const char* name) {
 }
 
 std::optional<std::string> refusal(const std::string& text) {
-    auto parsed = scenes::parseScenario(text, "s.json");
-    if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) return error->message;
-    scenes::ScenarioSession session(std::get<scenes::Scenario>(std::move(parsed)));
+    auto parsed = headless::parseScenario(text, "s.json");
+    if (auto* error = std::get_if<headless::ScenarioError>(&parsed)) return error->message;
+    headless::ScenarioSession session(std::get<headless::Scenario>(std::move(parsed)));
     return session.prepare();
 }
 

@@ -9,16 +9,16 @@
 
 namespace screens_test {
 
-using Lines = std::vector<scenes::TraceWriter::Line>;
+using Lines = std::vector<headless::TraceWriter::Line>;
 
 // A scenario on the real scenes, prepared (a refusal fails the test) and ready to step.
-inline std::unique_ptr<scenes::ScenarioSession> prepared(const std::string& text) {
-    auto parsed = scenes::parseScenario(text, "s.json");
-    if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) {
+inline std::unique_ptr<headless::ScenarioSession> prepared(const std::string& text) {
+    auto parsed = headless::parseScenario(text, "s.json");
+    if (auto* error = std::get_if<headless::ScenarioError>(&parsed)) {
         ADD_FAILURE() << error->message;
         return nullptr;
     }
-    auto session = std::make_unique<scenes::ScenarioSession>(std::get<scenes::Scenario>(std::move(parsed)));
+    auto session = std::make_unique<headless::ScenarioSession>(std::get<headless::Scenario>(std::move(parsed)));
     if (auto error = session->prepare()) {
         ADD_FAILURE() << *error;
         return nullptr;
@@ -27,7 +27,7 @@ inline std::unique_ptr<scenes::ScenarioSession> prepared(const std::string& text
 }
 
 // The scenes loaded during the run: its "scene" lines after the first, the scene it starts in.
-inline Lines loads(scenes::ScenarioSession& session) {
+inline Lines loads(headless::ScenarioSession& session) {
     Lines scenes = session.trace().linesOf("scene");
     if (!scenes.empty()) scenes.erase(scenes.begin());
     return scenes;

@@ -7,8 +7,8 @@
 
 namespace {
 
-using scenes::BodyPassWatch;
-using scenes::StrikerBalance;
+using headless::BodyPassWatch;
+using headless::StrikerBalance;
 
 class BodyWatch : public StrikerFixture {
 protected:

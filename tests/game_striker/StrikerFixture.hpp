@@ -57,5 +57,5 @@ protected:
         return verdicts.back()["isGoal"].get<bool>();
     }
 
-    std::unique_ptr<scenes::ScenarioSession> session;
+    std::unique_ptr<headless::ScenarioSession> session;
 };

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 #include <string>
 
-using scenes::parseScenario;
-using scenes::Scenario;
-using scenes::ScenarioError;
+using headless::parseScenario;
+using headless::Scenario;
+using headless::ScenarioError;
 
 namespace {
 
-using Line = scenes::TraceWriter::Line;
+using Line = headless::TraceWriter::Line;
 
 std::string withScript(const std::string& entries, int frames = 4) {
     return R"({"scene": "swipe", "frames": )" + std::to_string(frames) + R"(, "script": [)" + entries + "]}";
@@ -22,7 +22,7 @@ std::string withScript(const std::string& entries, int frames = 4) {
 std::string refusalOf(const std::string& entries) {
     auto parsed = parseScenario(withScript(entries), "s.json");
     if (auto* error = std::get_if<ScenarioError>(&parsed)) return "parse: " + error->message;
-    scenes::ScenarioSession session(std::get<Scenario>(parsed));
+    headless::ScenarioSession session(std::get<Scenario>(parsed));
     return session.prepare().value_or("");
 }
 
@@ -43,7 +43,7 @@ TEST(WallScenario, EveryPlacedWallIsTracedAndTheEndLineShowsTheOneStanding) {
         {"frame": 3, "call": "Wall.setWallUniform", "args": ["Germany"]},
         {"frame": 3, "call": "Wall.setWallAlpha", "args": [false]})"),
                                 "s.json");
-    scenes::ScenarioSession session(std::get<Scenario>(parsed));
+    headless::ScenarioSession session(std::get<Scenario>(parsed));
     ASSERT_FALSE(session.prepare());
     session.run();
     const game::Wall& wall = *game::Wall::share;
@@ -71,7 +71,7 @@ TEST(WallScenario, NoWallNoWallLinesAndAWallTakenDownLeavesTheEndLine) {
         {"frame": 2, "call": "Wall.setWall"},
         {"frame": 3, "call": "Wall.IsWall", "args": [false]})"),
                                 "s.json");
-    scenes::ScenarioSession session(std::get<Scenario>(parsed));
+    headless::ScenarioSession session(std::get<Scenario>(parsed));
     ASSERT_FALSE(session.prepare());
     session.run();
     EXPECT_EQ(session.trace().linesOf("wall").size(), 1u) << "only the explicit setWall placed one";

@@ -48,19 +48,19 @@ TEST(BalanceJobs, TheKeeperReportOnFourJobsIsTheOneOnOne) {
 // Fewer settings than the report's, over levels that differ, with the wall up and down so that
 // the body check is put together from several worlds.
 TEST(BalanceJobs, TheStrikerReportOnFourJobsIsTheOneOnOne) {
-    scenes::StrikerBalance::Settings settings = scenes::StrikerBalance::standardSettings();
+    headless::StrikerBalance::Settings settings = headless::StrikerBalance::standardSettings();
     settings.spots = {{0.0f, -20.0f}, {-8.0f, -22.0f}};
     settings.shotsPerSpot = 2;
     settings.curveLevels = {0.5f};
     settings.difficulties = {0.0f, 1.0f};
     const std::vector<int> levels{12, 0, 6, 3, 9};
-    const auto one = scenes::StrikerBalance::run(settings, levels, 1);
-    const auto four = scenes::StrikerBalance::run(settings, levels, 4);
+    const auto one = headless::StrikerBalance::run(settings, levels, 1);
+    const auto four = headless::StrikerBalance::run(settings, levels, 4);
     ASSERT_EQ(one.rows.size(), 2 * levels.size() * 2);
     EXPECT_EQ(one.bodies.shots, 2 * 2 * 2 * 2 * static_cast<int>(levels.size()));
     EXPECT_TRUE(one == four);
     // The rows are those of each level played alone, in the table's order (wall, then level).
-    const auto alone = scenes::StrikerBalance::run(settings, {6}, 1);
+    const auto alone = headless::StrikerBalance::run(settings, {6}, 1);
     ASSERT_EQ(one.rows[4].level, 6);
     EXPECT_FALSE(one.rows[4].wall);
     EXPECT_TRUE(alone.rows[0] == one.rows[4]);
@@ -68,11 +68,11 @@ TEST(BalanceJobs, TheStrikerReportOnFourJobsIsTheOneOnOne) {
 
 // Every level of the shipped table, a few plays each.
 TEST(BalanceJobs, TheCampaignReportOnFourJobsIsTheOneOnOne) {
-    scenes::CampaignBalance::Settings settings = scenes::CampaignBalance::standardSettings();
+    headless::CampaignBalance::Settings settings = headless::CampaignBalance::standardSettings();
     settings.attempts = 3;
-    using Rows = std::vector<scenes::CampaignBalance::Row>;
-    const auto one = scenes::CampaignBalance::run(settings, 1);
-    const auto four = scenes::CampaignBalance::run(settings, 4);
+    using Rows = std::vector<headless::CampaignBalance::Row>;
+    const auto one = headless::CampaignBalance::run(settings, 1);
+    const auto four = headless::CampaignBalance::run(settings, 4);
     ASSERT_TRUE(std::holds_alternative<Rows>(one));
     ASSERT_TRUE(std::holds_alternative<Rows>(four));
     const Rows& a = std::get<Rows>(one);

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-using scenes::BalancePlot;
-using scenes::CampaignBalance;
-using scenes::KeeperBalance;
+using headless::BalancePlot;
+using headless::CampaignBalance;
+using headless::KeeperBalance;
 using ::testing::ElementsAre;
 
 namespace {
@@ -226,12 +226,12 @@ TEST(BalancePlot, TheCampaignChartShadesTheWallLevelsAndListsEachLevelsSetting) 
 }
 
 TEST(BalancePlot, TextFromAChartIsEscaped) {
-    scenes::LineChart chart;
+    headless::LineChart chart;
     chart.title = "Goals & saves <by level>";
     chart.xs = {1};
     chart.series.push_back(
         {.name = "\"all\"", .colour = "#000", .values = {50.0}, .emphasised = false, .dashed = false});
-    const SvgFile svg(scenes::svgDocument({chart}));
+    const SvgFile svg(headless::svgDocument({chart}));
     ASSERT_EQ(svg.wellFormed().status, 0) << svg.wellFormed().text;
     EXPECT_THAT(svg.texts("//" + element("text") + "[@class='title']"), ElementsAre("Goals & saves <by level>"));
 }

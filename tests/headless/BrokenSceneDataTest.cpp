@@ -17,7 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Lines = std::vector<scenes::TraceWriter::Line>;
+using Lines = std::vector<headless::TraceWriter::Line>;
 using testsupport::AssetCopy;
 
 // Every way a data file can fail to give the scene anything.
@@ -59,8 +59,8 @@ Played play(const std::string& scene, const AssetCopy& assets, const std::string
                              R"(, "script": )" + script + "}";
     Played played;
     engine::LogCapture log;
-    auto parsed = scenes::parseScenario(text, "s.json");
-    scenes::ScenarioSession session(std::get<scenes::Scenario>(std::move(parsed)));
+    auto parsed = headless::parseScenario(text, "s.json");
+    headless::ScenarioSession session(std::get<headless::Scenario>(std::move(parsed)));
     session.world().resources().setRoot(assets.root());
     if (auto error = session.prepare()) {
         ADD_FAILURE() << scene << ": " << *error;

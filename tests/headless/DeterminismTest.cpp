@@ -42,7 +42,8 @@ std::string hex(uint64_t value) {
 
 std::string traceInThisProcess() {
     std::ostringstream out;
-    scenes::ScenarioSession session(std::get<scenes::Scenario>(scenes::parseScenario(kSixtyTurns, "turns.json")), &out);
+    headless::ScenarioSession session(std::get<headless::Scenario>(headless::parseScenario(kSixtyTurns, "turns.json")),
+                                      &out);
     if (auto error = session.prepare()) return "refused: " + *error;
     session.run();
     return out.str();

@@ -83,14 +83,14 @@ TEST(InputFaults, OnlyRegularFilesWithinTheSizeLimitAreRead) {
         {at("too-large.json"), false, at("too-large.json") + ": larger than 16 MB"},
     };
     for (const Case& c : cases) {
-        const auto read = scenes::loadScenario(c.path);
-        const auto* error = std::get_if<scenes::ScenarioError>(&read);
+        const auto read = headless::loadScenario(c.path);
+        const auto* error = std::get_if<headless::ScenarioError>(&read);
         ASSERT_TRUE(error) << c.path;
         EXPECT_EQ(error->unreadable, c.unreadable) << c.path;
         EXPECT_THAT(error->message, StartsWith(c.message));
     }
-    EXPECT_TRUE(std::holds_alternative<scenes::Scenario>(scenes::loadScenario(at("ok.json"))));
-    EXPECT_TRUE(std::holds_alternative<scenes::Scenario>(scenes::loadScenario(at("largest.json"))));
+    EXPECT_TRUE(std::holds_alternative<headless::Scenario>(headless::loadScenario(at("ok.json"))));
+    EXPECT_TRUE(std::holds_alternative<headless::Scenario>(headless::loadScenario(at("largest.json"))));
 }
 
 TEST(InputFaults, NumbersBeyondADoubleOrAFloatAndDeepNestingAreRefusedAnywhereWithTheirPath) {

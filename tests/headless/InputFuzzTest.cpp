@@ -46,7 +46,7 @@
 #define SETPIECE_FUZZ_COMMIT_FRAMES_DEFAULT 300000
 #endif
 
-using scenes::InputFuzz;
+using headless::InputFuzz;
 
 namespace {
 
@@ -124,8 +124,8 @@ struct Totals {
 // SETPIECE_FUZZ_JOBS, or the cores available; or why the setting is refused.
 std::variant<int, std::string> fuzzJobs() {
     const char* value = std::getenv("SETPIECE_FUZZ_JOBS");
-    if (!value || !*value) return scenes::JobPool::coresAvailable();
-    return scenes::JobPool::parse("SETPIECE_FUZZ_JOBS", value);
+    if (!value || !*value) return headless::JobPool::coresAvailable();
+    return headless::JobPool::parse("SETPIECE_FUZZ_JOBS", value);
 }
 
 // The scene's runs from a seed base, `frames` frames in all.
@@ -152,7 +152,7 @@ struct Storm {
 Storm playStorm(const std::vector<InputFuzz::Settings>& runs, int jobs) {
     std::atomic<std::size_t> firstFailure{runs.size()};
     const std::vector<std::optional<InputFuzz::Report>> reports =
-        scenes::JobPool(jobs).map(runs.size(), [&](std::size_t i) -> std::optional<InputFuzz::Report> {
+        headless::JobPool(jobs).map(runs.size(), [&](std::size_t i) -> std::optional<InputFuzz::Report> {
             if (i > firstFailure.load()) return std::nullopt;
             InputFuzz::Report report = InputFuzz::run(runs[i]);
             if (report.failure) {
@@ -430,7 +430,7 @@ TEST(InputFuzz, RunsSideBySideKeepStandardErrorQuietUntilTheLastEnds) {
     const std::vector<InputFuzz::Settings> runs{{"swipe", 3, 20, {}, nullptr},
                                                 {"computer-kicks", 4, 4000, {}, nullptr}};
     ::testing::internal::CaptureStderr();
-    const auto reports = scenes::JobPool(2).map(runs.size(), [&](std::size_t i) { return InputFuzz::run(runs[i]); });
+    const auto reports = headless::JobPool(2).map(runs.size(), [&](std::size_t i) { return InputFuzz::run(runs[i]); });
     const std::string printed = ::testing::internal::GetCapturedStderr();
     for (const auto& report : reports)
         EXPECT_FALSE(report.failure) << *report.failure;
@@ -467,7 +467,7 @@ TEST(InputFuzzDeathTest, ACrashNamesTheRunOfItsOwnThread) {
             world.createObject("CrashLater").addComponent<CrashLater>(otherBegun);
         };
         runs[1].tamper = [&](engine::World&) { otherBegun = true; };
-        scenes::JobPool(2).forEach(runs.size(), [&](std::size_t i) { InputFuzz::run(runs[i]); });
+        headless::JobPool(2).forEach(runs.size(), [&](std::size_t i) { InputFuzz::run(runs[i]); });
     };
     EXPECT_DEATH(crashSideBySide(), "input fuzz \"swipe\" seed 21 frame [0-9]+ crashed");
 }

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
-using scenes::JobPool;
+using headless::JobPool;
 
 TEST(JobPool, AJobCountIsAWholeNumberFromOneTo256) {
     const struct {

@@ -24,7 +24,7 @@
 namespace {
 
 using testsupport::AssetCopy;
-using Lines = std::vector<scenes::TraceWriter::Line>;
+using Lines = std::vector<headless::TraceWriter::Line>;
 
 // The shipped assets with a level 13 stronger than 12 before the player's, who moves to 14.
 struct OneMoreLevel {
@@ -61,12 +61,12 @@ Played play(const std::string& scene, const AssetCopy& assets, const std::string
                              R"(, "set": )" + set + R"(, "script": )" + script + "}";
     Played played;
     engine::LogCapture log;
-    auto parsed = scenes::parseScenario(text, "s.json");
-    if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) {
+    auto parsed = headless::parseScenario(text, "s.json");
+    if (auto* error = std::get_if<headless::ScenarioError>(&parsed)) {
         played.error = error->message;
         return played;
     }
-    scenes::ScenarioSession session(std::get<scenes::Scenario>(std::move(parsed)));
+    headless::ScenarioSession session(std::get<headless::Scenario>(std::move(parsed)));
     session.world().resources().setRoot(assets.root());
     if (auto error = session.prepare()) {
         played.error = *error;

@@ -113,8 +113,8 @@ TEST(Pause, AScenariosVerdictComesLaterByExactlyThePausedFrames) {
     const auto straight = testsupport::runScenarioText(kick);
     auto paused = testsupport::runScenarioText(pausedKick);
     // The sound manager tells of the pause and the resume, and mutes and restores the sound.
-    const auto frameOf = [](const scenes::TraceWriter::Line& line) { return line["frame"].get<int>(); };
-    const std::size_t ownLines = std::erase_if(paused.trace, [&](const scenes::TraceWriter::Line& line) {
+    const auto frameOf = [](const headless::TraceWriter::Line& line) { return line["frame"].get<int>(); };
+    const std::size_t ownLines = std::erase_if(paused.trace, [&](const headless::TraceWriter::Line& line) {
         const bool atPause = frameOf(line) == kPauseAt || frameOf(line) == kPauseAt + kPaused;
         return atPause && ((line["event"] == "log" && line["text"].get<std::string>().starts_with("Pause : ")) ||
                            line["event"] == "SoundManager.EventRecheckAllSound");
@@ -125,7 +125,7 @@ TEST(Pause, AScenariosVerdictComesLaterByExactlyThePausedFrames) {
     const auto verdict = [](const testsupport::ScenarioOutcome& run) {
         for (const auto& line : run.trace)
             if (line["event"] == "GoalDetermine.EventFinishShoot") return line;
-        return scenes::TraceWriter::Line();
+        return headless::TraceWriter::Line();
     };
     ASSERT_FALSE(verdict(straight).is_null());
     ASSERT_GT(verdict(straight)["frame"].get<int>(), kPauseAt) << "the pause must fall before the verdict";

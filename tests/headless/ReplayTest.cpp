@@ -16,9 +16,9 @@ namespace {
 
 // Plays a scenario to its end (or for `stopAfter` frames, as a driver that stops it) and returns
 // its trace as written.
-std::string traceOf(scenes::Scenario scenario, bool record, std::optional<int> stopAfter = std::nullopt) {
+std::string traceOf(headless::Scenario scenario, bool record, std::optional<int> stopAfter = std::nullopt) {
     std::ostringstream out;
-    scenes::ScenarioSession session(std::move(scenario), &out);
+    headless::ScenarioSession session(std::move(scenario), &out);
     session.trace().setKeepLines(false);
     session.recordCommands(record);
     if (auto error = session.prepare()) {
@@ -34,10 +34,10 @@ std::string traceOf(scenes::Scenario scenario, bool record, std::optional<int> s
     return out.str();
 }
 
-scenes::Scenario scenarioOf(const std::string& text, const std::string& name) {
-    auto parsed = scenes::parseScenario(text, name);
-    if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) ADD_FAILURE() << error->message;
-    return std::get<scenes::Scenario>(std::move(parsed));
+headless::Scenario scenarioOf(const std::string& text, const std::string& name) {
+    auto parsed = headless::parseScenario(text, name);
+    if (auto* error = std::get_if<headless::ScenarioError>(&parsed)) ADD_FAILURE() << error->message;
+    return std::get<headless::Scenario>(std::move(parsed));
 }
 
 // The trace that replaying a recorded trace writes.
@@ -46,12 +46,12 @@ std::string replayOf(const std::string& recorded) {
     struct Restore {
         ~Restore() { engine::Log::setStandardErrorEnabled(true); }
     } restore;
-    auto parsed = scenes::TraceReplay::parse(recorded, "trace.jsonl");
-    if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) {
+    auto parsed = headless::TraceReplay::parse(recorded, "trace.jsonl");
+    if (auto* error = std::get_if<headless::ScenarioError>(&parsed)) {
         ADD_FAILURE() << error->message;
         return {};
     }
-    return traceOf(std::get<scenes::Scenario>(std::move(parsed)), true);
+    return traceOf(std::get<headless::Scenario>(std::move(parsed)), true);
 }
 
 std::string withoutRecordedLines(const std::string& trace) {
@@ -106,12 +106,12 @@ TEST(Replay, AFuzzedRunReplaysToTheSameTraceByteForByte) {
     for (const char* scene : {"swipe", "duel", "campaign"}) {
         SCOPED_TRACE(scene);
         std::ostringstream trace;
-        scenes::InputFuzz::Settings run;
+        headless::InputFuzz::Settings run;
         run.scene = scene;
         run.seed = 5;
         run.frames = 2500;
         run.trace = &trace;
-        const scenes::InputFuzz::Report report = scenes::InputFuzz::run(run);
+        const headless::InputFuzz::Report report = headless::InputFuzz::run(run);
         ASSERT_FALSE(report.failure) << *report.failure;
         EXPECT_GT(report.presses, 0);
         EXPECT_GT(report.widgetActions, 0);
@@ -132,7 +132,7 @@ TEST(Replay, ATamperedOrGarbledTraceIsRefusedInOneLine) {
     const std::string end = R"({"frame":29,"time":0.5,"real":0.5,"event":"end","store":{}})"
                             "\n";
     const std::string good = head + command(2, R"({"pointer":"down","at":[320.0,200.0]})") + end;
-    ASSERT_TRUE(std::holds_alternative<scenes::Scenario>(scenes::TraceReplay::parse(good, "t.jsonl")));
+    ASSERT_TRUE(std::holds_alternative<headless::Scenario>(headless::TraceReplay::parse(good, "t.jsonl")));
 
     struct Case {
         std::string text;
@@ -178,8 +178,8 @@ TEST(Replay, ATamperedOrGarbledTraceIsRefusedInOneLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto parsed = scenes::TraceReplay::parse(c.text, "t.jsonl");
-        const auto* error = std::get_if<scenes::ScenarioError>(&parsed);
+        const auto parsed = headless::TraceReplay::parse(c.text, "t.jsonl");
+        const auto* error = std::get_if<headless::ScenarioError>(&parsed);
         ASSERT_NE(error, nullptr);
         EXPECT_THAT(error->message, HasSubstr(c.message));
         EXPECT_TRUE(testsupport::isOneLine(error->message)) << error->message;

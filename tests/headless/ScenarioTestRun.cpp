@@ -7,7 +7,7 @@ namespace testsupport {
 
 namespace {
 
-std::optional<std::string> nonFinite(const scenes::TraceWriter::Line& value, const std::string& path) {
+std::optional<std::string> nonFinite(const headless::TraceWriter::Line& value, const std::string& path) {
     if (value.is_number_float() && !std::isfinite(value.get<double>())) return path;
     if (value.is_structured())
         for (const auto& [key, child] : value.items())
@@ -18,11 +18,11 @@ std::optional<std::string> nonFinite(const scenes::TraceWriter::Line& value, con
 } // namespace
 
 ScenarioOutcome runScenarioText(const std::string& text, int frameCap) {
-    auto parsed = scenes::parseScenario(text, "s.json");
-    if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) return {error->message, {}};
-    scenes::Scenario scenario = std::get<scenes::Scenario>(std::move(parsed));
+    auto parsed = headless::parseScenario(text, "s.json");
+    if (auto* error = std::get_if<headless::ScenarioError>(&parsed)) return {error->message, {}};
+    headless::Scenario scenario = std::get<headless::Scenario>(std::move(parsed));
     scenario.frames = std::min(scenario.frames, frameCap);
-    scenes::ScenarioSession session(std::move(scenario));
+    headless::ScenarioSession session(std::move(scenario));
     if (auto error = session.prepare()) return {*error, {}};
     session.run();
     return {std::nullopt, session.trace().lines()};
@@ -35,7 +35,7 @@ bool isOneLine(const std::string& message) {
     });
 }
 
-std::optional<std::string> firstNonFinite(const std::vector<scenes::TraceWriter::Line>& trace) {
+std::optional<std::string> firstNonFinite(const std::vector<headless::TraceWriter::Line>& trace) {
     for (std::size_t i = 0; i < trace.size(); ++i)
         if (auto path = nonFinite(trace[i], "")) return "line " + std::to_string(i) + ": " + *path;
     return std::nullopt;

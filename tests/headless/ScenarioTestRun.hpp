@@ -11,7 +11,7 @@ namespace testsupport {
 // or played to its end.
 struct ScenarioOutcome {
     std::optional<std::string> refusal;
-    std::vector<scenes::TraceWriter::Line> trace;
+    std::vector<headless::TraceWriter::Line> trace;
 };
 
 // Parses the text as "s.json", prepares it against its scene and, when accepted, plays at most
@@ -22,6 +22,6 @@ ScenarioOutcome runScenarioText(const std::string& text, int frameCap = 1 << 30)
 bool isOneLine(const std::string& message);
 
 // The first number in the trace that is not finite (NaN or infinite), as "line N: path".
-std::optional<std::string> firstNonFinite(const std::vector<scenes::TraceWriter::Line>& trace);
+std::optional<std::string> firstNonFinite(const std::vector<headless::TraceWriter::Line>& trace);
 
 } // namespace testsupport

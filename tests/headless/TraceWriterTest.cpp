@@ -86,8 +86,8 @@ TEST(TraceWriter, FieldsReadExactlyAsTheSameFieldsBuiltAsJson) {
     for (const Case& c : cases) {
         std::ostringstream fromFields;
         std::ostringstream fromJson;
-        scenes::TraceWriter fieldsWriter(world, &fromFields);
-        scenes::TraceWriter jsonWriter(world, &fromJson);
+        headless::TraceWriter fieldsWriter(world, &fromFields);
+        headless::TraceWriter jsonWriter(world, &fromJson);
         fieldsWriter.setFrame(4);
         jsonWriter.setFrame(4);
         fieldsWriter.write(c.event, c.fields);
@@ -104,7 +104,7 @@ TEST(TraceWriter, AStreamedLineOfFieldsAllocatesNothing) {
     engine::World world;
     Discard discard;
     std::ostream out(&discard);
-    scenes::TraceWriter writer(world, &out);
+    headless::TraceWriter writer(world, &out);
     writer.setKeepLines(false);
     writer.countEvent("GoalDetermine.EventFinishShoot");
     const std::string name = "a goal keeper's left hand, by name";
@@ -128,10 +128,10 @@ TEST(TraceWriter, AStreamedRunOfTheComputersKicksAllocatesNothingInFlightOrAtAVe
     if (kUnderAddressSanitizer) GTEST_SKIP() << "tween storage is not pooled under AddressSanitizer";
     Discard discard;
     std::ostream out(&discard);
-    scenes::Scenario scenario;
+    headless::Scenario scenario;
     scenario.scene = "computer-kicks";
     scenario.frames = 1 << 30;
-    scenes::ScenarioSession session(scenario, &out);
+    headless::ScenarioSession session(scenario, &out);
     session.trace().setKeepLines(false);
     ASSERT_FALSE(session.prepare());
     int shots = 0;

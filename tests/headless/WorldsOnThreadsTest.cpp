@@ -39,10 +39,10 @@ std::vector<Played> scenarios() {
 }
 
 std::string traceOf(const Played& played) {
-    auto parsed = scenes::parseScenario(played.text, played.name);
-    if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) return "unreadable: " + error->message;
+    auto parsed = headless::parseScenario(played.text, played.name);
+    if (auto* error = std::get_if<headless::ScenarioError>(&parsed)) return "unreadable: " + error->message;
     std::ostringstream out;
-    scenes::ScenarioSession session(std::get<scenes::Scenario>(std::move(parsed)), &out);
+    headless::ScenarioSession session(std::get<headless::Scenario>(std::move(parsed)), &out);
     if (auto error = session.prepare()) return "refused: " + *error;
     session.run();
     return out.str();

@@ -6,21 +6,21 @@
 
 namespace testsupport {
 
-std::unique_ptr<scenes::ScenarioSession> openScene(const std::string& scene, glm::ivec2 screen) {
-    scenes::Scenario scenario;
+std::unique_ptr<headless::ScenarioSession> openScene(const std::string& scene, glm::ivec2 screen) {
+    headless::Scenario scenario;
     scenario.scene = scene;
     scenario.screen = screen;
     scenario.frames = 1 << 30; // the fixture decides when it is over
-    auto session = std::make_unique<scenes::ScenarioSession>(scenario);
+    auto session = std::make_unique<headless::ScenarioSession>(scenario);
     const auto error = session->prepare();
     EXPECT_FALSE(error.has_value()) << *error;
     return session;
 }
 
 std::variant<TraceLines, std::string> runScenario(const std::string& text) {
-    auto parsed = scenes::parseScenario(text, "s.json");
-    if (auto* error = std::get_if<scenes::ScenarioError>(&parsed)) return "parse: " + error->message;
-    scenes::ScenarioSession session(std::get<scenes::Scenario>(parsed));
+    auto parsed = headless::parseScenario(text, "s.json");
+    if (auto* error = std::get_if<headless::ScenarioError>(&parsed)) return "parse: " + error->message;
+    headless::ScenarioSession session(std::get<headless::Scenario>(parsed));
     if (auto error = session.prepare()) return *error;
     session.run();
     return session.trace().lines();

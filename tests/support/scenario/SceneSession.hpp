@@ -12,9 +12,9 @@ namespace testsupport {
 
 // A real scene by name under the scenario machinery, prepared and ready for its first frame, for
 // fixtures that drive it frame by frame; a preparation error fails the test that asked.
-std::unique_ptr<scenes::ScenarioSession> openScene(const std::string& scene, glm::ivec2 screen = {640, 960});
+std::unique_ptr<headless::ScenarioSession> openScene(const std::string& scene, glm::ivec2 screen = {640, 960});
 
-using TraceLines = std::vector<scenes::TraceWriter::Line>;
+using TraceLines = std::vector<headless::TraceWriter::Line>;
 
 // A scenario's text run to its end: the trace lines it wrote, or the parse or preparation error.
 std::variant<TraceLines, std::string> runScenario(const std::string& text);
