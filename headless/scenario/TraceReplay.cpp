@@ -2,14 +2,13 @@
 
 #include "scenes/data/JsonFile.hpp"
 #include "scenes/data/MessageText.hpp"
+#include "scenes/data/RegularFile.hpp"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <limits>
 #include <optional>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace headless {
@@ -112,13 +111,6 @@ private:
     std::optional<std::string> error_;
 };
 
-struct OpenFile {
-    int fd;
-    ~OpenFile() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 } // namespace
 
 std::variant<Scenario, ScenarioError> TraceReplay::parse(std::string_view text, const std::string& name) {
@@ -136,22 +128,17 @@ std::variant<Scenario, ScenarioError> TraceReplay::load(const std::filesystem::p
     const auto unreadable = [&](const std::string& why) {
         return ScenarioError{"cannot read " + name + ": " + why, true};
     };
-    // Not blocking, so that a FIFO with no writer cannot hold the open; then only a regular file is read.
-    const OpenFile in{::open(trace.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    if (in.fd < 0) return unreadable(std::strerror(errno));
-    struct stat status {};
-    if (::fstat(in.fd, &status) != 0) return unreadable(std::strerror(errno));
-    if (S_ISDIR(status.st_mode)) return unreadable("it is a folder");
-    if (!S_ISREG(status.st_mode)) return unreadable("not a regular file");
-    if (static_cast<std::uintmax_t>(status.st_size) > kMaxBytes)
-        return ScenarioError{name + ": larger than " + std::to_string(kMaxBytes >> 20) + " MB"};
+    auto opened = scenes::RegularFile::open(trace);
+    if (auto* why = std::get_if<std::string>(&opened)) return unreadable(*why);
+    const scenes::RegularFile& in = std::get<scenes::RegularFile>(opened);
+    if (in.size() > kMaxBytes) return ScenarioError{name + ": larger than " + std::to_string(kMaxBytes >> 20) + " MB"};
 
     Reader reader(name);
     std::string line;
     std::size_t total = 0;
     char buffer[65536];
     for (;;) {
-        const ssize_t got = ::read(in.fd, buffer, sizeof buffer);
+        const ssize_t got = ::read(in.descriptor(), buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return unreadable(std::strerror(errno));
         if (got == 0) break;

@@ -1,15 +1,14 @@
 #include "scenes/data/JsonFile.hpp"
 
 #include "scenes/data/MessageText.hpp"
+#include "scenes/data/RegularFile.hpp"
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
 #include <limits>
 #include <optional>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -139,14 +138,6 @@ bool isPlainKey(std::string_view key) {
     });
 }
 
-// A descriptor closed on every way out.
-struct OpenFile {
-    int fd;
-    ~OpenFile() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 } // namespace
 
 std::string JsonFile::path(const std::string& parent, std::string_view key) {
@@ -190,19 +181,14 @@ std::variant<nlohmann::json, JsonFileError> JsonFile::read(const std::filesystem
     const auto unreadable = [&](const std::string& why) {
         return JsonFileError{"cannot read " + file.string() + ": " + why, true};
     };
-    // Not blocking, so that a FIFO with no writer cannot hold the open; then only a regular file
-    // is read at all.
-    const OpenFile in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    if (in.fd < 0) return unreadable(std::strerror(errno));
-    struct stat status {};
-    if (::fstat(in.fd, &status) != 0) return unreadable(std::strerror(errno));
-    if (S_ISDIR(status.st_mode)) return unreadable("it is a folder");
-    if (!S_ISREG(status.st_mode)) return unreadable("not a regular file");
+    auto opened = RegularFile::open(file);
+    if (auto* why = std::get_if<std::string>(&opened)) return unreadable(*why);
+    const RegularFile& in = std::get<RegularFile>(opened);
 
     std::string text;
     char buffer[65536];
     for (;;) {
-        const ssize_t got = ::read(in.fd, buffer, sizeof buffer);
+        const ssize_t got = ::read(in.descriptor(), buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return unreadable(std::strerror(errno));
         if (got == 0) break;
