@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/store/StoreService.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 #include <array>
 #include <string>
@@ -68,6 +69,11 @@ void SoundManager::onSetUp() {
 void SoundManager::onStart() {
     _backUpStateSFX = isSFXOn;
     _backUpStateBG = isBGMusicOn;
+    world().service<engine::UiSystem>().buttonClicked.add<&SoundManager::buttonClicked>(this);
+}
+
+void SoundManager::onDestroyed() {
+    world().service<engine::UiSystem>().buttonClicked.remove<&SoundManager::buttonClicked>(this);
 }
 
 void SoundManager::onPause(bool paused) {
