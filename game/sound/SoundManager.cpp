@@ -55,6 +55,7 @@ void SoundManager::onSetUp() {
     currentThemeSound = SOUND_NAME::None;
     _backUpStateSFX = true;
     _backUpStateBG = true;
+    mutedForNow_ = false;
     const engine::KeyValueStore& store = world().service<engine::StoreService>().store();
     isBGMusicOn = store.getInt(kMusicKey, 1) != 0;
     isSFXOn = store.getInt(kEffectsKey, 1) != 0;
@@ -165,6 +166,7 @@ void SoundManager::IsBGMusicOn(bool on) {
 }
 
 void SoundManager::turnOffSoundTemporary() {
+    mutedForNow_ = true;
     _backUpStateSFX = isSFXOn;
     _backUpStateBG = isBGMusicOn;
     isSFXOn = false;
@@ -174,6 +176,7 @@ void SoundManager::turnOffSoundTemporary() {
 }
 
 void SoundManager::recoverSoundState() {
+    mutedForNow_ = false;
     isSFXOn = _backUpStateSFX;
     recheckAllSound();
     isBGMusicOn = _backUpStateBG;

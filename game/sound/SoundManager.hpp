@@ -51,6 +51,9 @@ public:
     void IsBGMusicOn(bool on);
     void turnOffSoundTemporary();
     void recoverSoundState();
+    // The player's switches, which a temporary mute (a pause) leaves as they were.
+    bool musicChoice() const { return mutedForNow_ ? _backUpStateBG : isBGMusicOn; }
+    bool effectsChoice() const { return mutedForNow_ ? _backUpStateSFX : isSFXOn; }
     // The click every button press makes, whichever button and scene.
     void onClick_Button();
 
@@ -79,6 +82,7 @@ private:
     bool isBGMusicOn = true;
     bool _backUpStateSFX = true;
     bool _backUpStateBG = true;
+    bool mutedForNow_ = false;
 };
 
 } // namespace game

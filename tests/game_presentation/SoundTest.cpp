@@ -301,10 +301,14 @@ TEST(SoundSettings, TheSwitchesPersistInTheStoreAndThePanelShowsThem) {
         EXPECT_TRUE(effects->isOn());
         effects->click();
         EXPECT_FALSE(SoundManager::share->IsSFXOn());
-        SoundManager::share->turnOffSoundTemporary();
-        EXPECT_FALSE(music->isOn()) << "the panel shows a temporary mute";
-        SoundManager::share->recoverSoundState();
+        // A pause (the window hidden) mutes everything for its length; its frozen frame shows the
+        // player's switches, not the mute.
+        world.setPaused(true);
         EXPECT_TRUE(music->isOn());
+        EXPECT_FALSE(effects->isOn());
+        world.setPaused(false);
+        EXPECT_TRUE(music->isOn());
+        EXPECT_FALSE(effects->isOn());
         EXPECT_EQ(world.service<engine::StoreService>().store().all(),
                   (std::map<std::string, std::int64_t, std::less<>>{{"sfx", 0}}))
             << "only the player's choice is stored";
