@@ -1,5 +1,8 @@
 #include "engine/ui/Button.hpp"
 
+#include "engine/core/World.hpp"
+#include "engine/ui/UiSystem.hpp"
+
 namespace engine {
 
 void Button::setInteractable(bool interactable) {
@@ -14,12 +17,17 @@ void Button::press() {
 void Button::release() {
     if (!held_) return;
     held_ = false;
-    if (reacts()) onClick.raise();
+    if (reacts()) raiseClick();
 }
 
 void Button::click() {
     if (!reacts()) return;
     held_ = false;
+    raiseClick();
+}
+
+void Button::raiseClick() {
+    world().service<UiSystem>().buttonClicked.raise(*this);
     onClick.raise();
 }
 

@@ -43,6 +43,7 @@ public:
 
 private:
     bool reacts() const { return interactable_ && isActiveAndEnabled(); }
+    void raiseClick();
 
     bool interactable_ = true;
     bool held_ = false;

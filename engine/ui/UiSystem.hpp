@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Button;
 class TextLabel;
 class World;
 
@@ -31,6 +32,9 @@ public:
 
     // Raised whenever a label's text actually changes.
     Event<TextLabel&> textChanged;
+    // Raised for every click of any button, before its own handlers, so that what every press
+    // shares (its click sound) lives in one place.
+    Event<Button&> buttonClicked;
 
     // Active, enabled widgets in scene order (objects as created, components as added), so that
     // later widgets draw over earlier ones. Valid until the end of the frame.

@@ -43,6 +43,12 @@ void GoalDetermine::eventShoot() {
     _poleArea = Area::None;
 }
 
+void GoalDetermine::reset() {
+    _goalCheck = false;
+    world().service<engine::TweenService>().kill(_flashTween);
+    completeFlashing();
+}
+
 void GoalDetermine::hitPole(Area poleArea, glm::vec3 contactPoint) {
     if (!_goalCheck) return;
     _contactPointWithPole = contactPoint;
@@ -148,9 +154,9 @@ void GoalDetermine::flashingHighScoreAreas() {
     setEffectsEnabled(true);
     setTintAlpha(*_effectTop, kFlashAlpha);
     setTintAlpha(*_effectCornerLeft, kFlashAlpha);
-    world().service<engine::TweenService>().value(&sceneObject(), kFlashAlpha, 0.0f, 1.5f,
-                                                  [this](float v) { onUpdateFlashing(v); },
-                                                  {.delay = 0.5f, .onComplete = [this] { completeFlashing(); }});
+    _flashTween = world().service<engine::TweenService>().value(
+        &sceneObject(), kFlashAlpha, 0.0f, 1.5f, [this](float v) { onUpdateFlashing(v); },
+        {.delay = 0.5f, .onComplete = [this] { completeFlashing(); }});
 }
 
 void GoalDetermine::onUpdateFlashing(float value) {
@@ -164,7 +170,7 @@ void GoalDetermine::completeFlashing() {
 
 void GoalDetermine::setEffectsEnabled(bool enabled) {
     for (auto* effect : {&_effectTop, &_effectLeft, &_effectRight, &_effectCornerLeft, &_effectCornerRight})
-        (*effect)->setEnabled(enabled);
+        if (*effect) (*effect)->setEnabled(enabled);
 }
 
 void GoalDetermine::setTintAlpha(engine::MeshRenderer& renderer, float alpha) {

@@ -56,7 +56,9 @@ public:
     void onFrame() override;
 
     void eventShoot();
-    void reset() { _goalCheck = false; }
+    // A new turn: judging disarmed and what is left of the last goal's flash put out, so no
+    // highlight carries into the next kick.
+    void reset();
     void hitPole(Area poleArea, glm::vec3 contactPoint);
 
     void setGoalSuccesIcon(Area area, glm::vec3 position);
@@ -86,6 +88,7 @@ private:
     float _count3 = 0.0f;
     float _distance = 10.0f;
     engine::TweenHandle _iconTween;
+    engine::TweenHandle _flashTween;
 };
 
 } // namespace game

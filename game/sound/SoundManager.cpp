@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/store/StoreService.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 #include <array>
 #include <string>
@@ -54,6 +55,7 @@ void SoundManager::onSetUp() {
     currentThemeSound = SOUND_NAME::None;
     _backUpStateSFX = true;
     _backUpStateBG = true;
+    mutedForNow_ = false;
     const engine::KeyValueStore& store = world().service<engine::StoreService>().store();
     isBGMusicOn = store.getInt(kMusicKey, 1) != 0;
     isSFXOn = store.getInt(kEffectsKey, 1) != 0;
@@ -68,6 +70,11 @@ void SoundManager::onSetUp() {
 void SoundManager::onStart() {
     _backUpStateSFX = isSFXOn;
     _backUpStateBG = isBGMusicOn;
+    world().service<engine::UiSystem>().buttonClicked.add<&SoundManager::buttonClicked>(this);
+}
+
+void SoundManager::onDestroyed() {
+    world().service<engine::UiSystem>().buttonClicked.remove<&SoundManager::buttonClicked>(this);
 }
 
 void SoundManager::onPause(bool paused) {
@@ -159,6 +166,7 @@ void SoundManager::IsBGMusicOn(bool on) {
 }
 
 void SoundManager::turnOffSoundTemporary() {
+    mutedForNow_ = true;
     _backUpStateSFX = isSFXOn;
     _backUpStateBG = isBGMusicOn;
     isSFXOn = false;
@@ -168,6 +176,7 @@ void SoundManager::turnOffSoundTemporary() {
 }
 
 void SoundManager::recoverSoundState() {
+    mutedForNow_ = false;
     isSFXOn = _backUpStateSFX;
     recheckAllSound();
     isBGMusicOn = _backUpStateBG;

@@ -12,6 +12,7 @@
 
 namespace engine {
 class AudioClip;
+class Button;
 class AudioSource;
 class SceneObject;
 class World;
@@ -31,6 +32,7 @@ public:
 
     void onSetUp() override;
     void onStart() override;
+    void onDestroyed() override;
     void onPause(bool paused) override;
 
     // Plays an effect from its start; a player still sounding restarts, so effects of one
@@ -49,6 +51,10 @@ public:
     void IsBGMusicOn(bool on);
     void turnOffSoundTemporary();
     void recoverSoundState();
+    // The player's switches, which a temporary mute (a pause) leaves as they were.
+    bool musicChoice() const { return mutedForNow_ ? _backUpStateBG : isBGMusicOn; }
+    bool effectsChoice() const { return mutedForNow_ ? _backUpStateSFX : isSFXOn; }
+    // The click every button press makes, whichever button and scene.
     void onClick_Button();
 
     SOUND_NAME currentTheme() const { return currentThemeSound; }
@@ -65,6 +71,7 @@ private:
     engine::SceneObject& createPlayer(Registry& registry, SOUND_NAME type);
     static engine::AudioSource* sourceOf(engine::SceneObject* player);
     void recheckAllSound();
+    void buttonClicked(engine::Button&) { onClick_Button(); }
     void muteAll(const Registry& registry, bool mute);
     void persist(std::string_view key, bool on);
 
@@ -75,6 +82,7 @@ private:
     bool isBGMusicOn = true;
     bool _backUpStateSFX = true;
     bool _backUpStateBG = true;
+    bool mutedForNow_ = false;
 };
 
 } // namespace game

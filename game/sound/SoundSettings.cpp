@@ -30,6 +30,11 @@ void SoundSettings::OnToggle_SFX(bool on) {
 }
 
 void SoundSettings::OnRecheckAllSound(bool musicOn, bool effectsOn) {
+    // A temporary mute (a pause's frozen frame) keeps showing the player's choice.
+    if (const SoundManager* manager = SoundManager::share.get()) {
+        musicOn = manager->musicChoice();
+        effectsOn = manager->effectsChoice();
+    }
     if (engine::Toggle* music = _toggleMusic.get()) music->setIsOnWithoutNotify(musicOn);
     if (engine::Toggle* effects = _toggleSFX.get()) effects->setIsOnWithoutNotify(effectsOn);
 }

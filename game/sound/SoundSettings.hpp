@@ -10,7 +10,8 @@ class Toggle;
 namespace game {
 
 // The settings panel's music and effects switches: a tap switches the sound manager's switch
-// (with a click), and every re-check shows the switches as they are now, a temporary mute too.
+// (with a click), and every re-check shows the player's switches as they are now; a temporary
+// mute (a pause) leaves them showing the player's choice.
 class SoundSettings : public engine::Component {
 public:
     engine::Handle<engine::Toggle> _toggleMusic;

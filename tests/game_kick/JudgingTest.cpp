@@ -57,6 +57,27 @@ TEST_F(Judging, AGoalShowsTheIconAndFlashesTheHighScoreAreas) {
     EXPECT_FALSE(judge()._effectCornerLeft->enabled());
 }
 
+TEST_F(Judging, ANewTurnBeforeTheFlashEndsClearsEveryHighlight) {
+    kickAt({-3.1f, 2.1f});
+    untilVerdict();
+    ASSERT_EQ(verdicts().back()["area"], "CornerLeft");
+    frames(40); // the corners hold their glow until the flash ends, two seconds on
+    ASSERT_TRUE(judge()._effectCornerLeft->enabled());
+    placeBall(0.0f, -11.0f);        // the next turn
+    for (int i = 0; i < 120; ++i) { // and past where the old flash would have ended
+        frames(1);
+        for (const auto* effect : {&judge()._effectTop, &judge()._effectLeft, &judge()._effectRight,
+                                   &judge()._effectCornerLeft, &judge()._effectCornerRight})
+            ASSERT_FALSE((*effect)->enabled()) << (*effect)->sceneObject().name() << " lit at frame " << i;
+    }
+    // A later goal flashes afresh.
+    kickAt({3.1f, 2.1f});
+    for (int i = 0; i < 300 && verdicts().size() == 1; ++i)
+        frames(1);
+    ASSERT_EQ(verdicts().size(), 2u);
+    EXPECT_TRUE(judge()._effectCornerRight->enabled());
+}
+
 TEST_F(Judging, AQuickSecondGoalKeepsItsIconForItsOwnSecond) {
     engine::SceneObject& icon = *judge()._prefabGoalSuccess;
     judge().setGoalSuccesIcon(game::Area::Top, {0.0f, 2.0f, 0.0f});

@@ -13,12 +13,15 @@
 #include "scenes/catalog/SceneCatalog.hpp"
 #include "scenes/data/SceneOrder.hpp"
 #include "tests/support/TempDir.hpp"
+#include "tests/support/scenario/SceneSession.hpp"
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <variant>
 #include <vector>
 
 using game::SOUND_NAME;
@@ -298,10 +301,14 @@ TEST(SoundSettings, TheSwitchesPersistInTheStoreAndThePanelShowsThem) {
         EXPECT_TRUE(effects->isOn());
         effects->click();
         EXPECT_FALSE(SoundManager::share->IsSFXOn());
-        SoundManager::share->turnOffSoundTemporary();
-        EXPECT_FALSE(music->isOn()) << "the panel shows a temporary mute";
-        SoundManager::share->recoverSoundState();
+        // A pause (the window hidden) mutes everything for its length; its frozen frame shows the
+        // player's switches, not the mute.
+        world.setPaused(true);
         EXPECT_TRUE(music->isOn());
+        EXPECT_FALSE(effects->isOn());
+        world.setPaused(false);
+        EXPECT_TRUE(music->isOn());
+        EXPECT_FALSE(effects->isOn());
         EXPECT_EQ(world.service<engine::StoreService>().store().all(),
                   (std::map<std::string, std::int64_t, std::less<>>{{"sfx", 0}}))
             << "only the player's choice is stored";
@@ -318,6 +325,38 @@ TEST(SoundSettings, TheSwitchesPersistInTheStoreAndThePanelShowsThem) {
         EXPECT_TRUE(SoundManager::share->IsSFXOn());
         EXPECT_FALSE(SoundManager::share->IsBGMusicOn());
     });
+}
+
+// Every button press clicks once, in the frame of the press, whichever scene or panel holds the
+// button and whether a tap or a scenario's click pressed it; a toggle still clicks once too.
+TEST(ButtonClick, EveryPressPlaysTheClickOnce) {
+    struct Case {
+        const char* scene;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"menu", R"({"frame": 5, "click": "SettingsButton"})"},
+        {"menu", R"({"frame": 5, "click": "ExitButton"}, {"frame": 10, "click": "ExitNoButton"})"},
+        {"menu",
+         R"({"frame": 5, "pointer": "down", "at": [320, 480]}, {"frame": 6, "pointer": "up", "at": [320, 480]})"},
+        {"swipe", R"({"frame": 5, "click": "NewTurnRandomButton"})"},
+        {"campaign", R"({"frame": 5, "click": "PauseButton"}, {"frame": 10, "click": "ResumeButton"})"},
+        {"swipe", R"({"frame": 5, "toggle": "MusicToggle", "value": false})"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string(R"({"scene": ")") + c.scene +
+                                 R"(", "screen": [640, 960], "frames": 20, "script": [)" + c.script + "]}";
+        const auto run = testsupport::runScenario(text);
+        ASSERT_TRUE(std::holds_alternative<testsupport::TraceLines>(run)) << std::get<std::string>(run);
+        const auto& lines = std::get<testsupport::TraceLines>(run);
+        std::vector<int> clicks;
+        for (const auto& line : testsupport::linesOf(lines, "sound"))
+            if (line["name"] == "Sound/button") clicks.push_back(line["frame"].get<int>());
+        std::vector<int> presses;
+        for (const auto& entry : nlohmann::json::parse(std::string("[") + c.script + "]"))
+            if (!entry.contains("pointer") || entry["pointer"] == "up") presses.push_back(entry["frame"].get<int>());
+        EXPECT_EQ(clicks, presses) << c.scene << ": " << c.script;
+    }
 }
 
 } // namespace
