@@ -64,8 +64,26 @@ public:
     // Tracked objects alive now in this world.
     std::size_t trackedCount() const;
 
-    // A key for one static slot or moment, the same in every world; from 1.
-    static uint32_t newKey();
+    // The key of one static slot or moment, the same in every world: handed out on its first use,
+    // from 1, so that a static needs no registration.
+    class StaticKey {
+    public:
+        constexpr StaticKey() = default;
+        StaticKey(const StaticKey&) = delete;
+        StaticKey& operator=(const StaticKey&) = delete;
+
+        uint32_t get() const {
+            uint32_t k = value_.load(std::memory_order_relaxed);
+            if (k == 0) {
+                const uint32_t fresh = newKey();
+                k = value_.compare_exchange_strong(k, fresh, std::memory_order_relaxed) ? fresh : k;
+            }
+            return k;
+        }
+
+    private:
+        mutable std::atomic<uint32_t> value_{0};
+    };
 
     // Named slots: the object a class keeps under a static name, here.
     TrackedId slot(uint32_t key) const { return key < slots_.size() ? slots_[key] : TrackedId{}; }
@@ -85,6 +103,7 @@ private:
     };
 
     static void setCurrent(WorldContext* context);
+    static uint32_t newKey();
 
     // Constant-initialised: a read needs no first-use check.
     static constinit inline thread_local std::atomic<WorldContext*> current_{nullptr};

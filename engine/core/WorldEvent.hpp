@@ -3,7 +3,6 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/WorldContext.hpp"
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,7 +31,7 @@ public:
     }
     // A given world's event, current or not.
     Event<Args...>& in(WorldContext& context) const {
-        const uint32_t k = key();
+        const uint32_t k = key_.get();
         if (auto* held = static_cast<Held*>(context.moment(k))) return held->event;
         auto made = holdingEmptyHandler_ ? std::make_unique<Held>(HoldingEmptyHandler{}) : std::make_unique<Held>();
         return static_cast<Held&>(context.setMoment(k, std::move(made))).event;
@@ -85,17 +84,8 @@ private:
         Event<Args...> event;
     };
 
-    uint32_t key() const {
-        uint32_t k = key_.load(std::memory_order_relaxed);
-        if (k == 0) {
-            const uint32_t fresh = WorldContext::newKey();
-            k = key_.compare_exchange_strong(k, fresh, std::memory_order_relaxed) ? fresh : k;
-        }
-        return k;
-    }
-
     bool holdingEmptyHandler_ = false;
-    mutable std::atomic<uint32_t> key_{0};
+    WorldContext::StaticKey key_;
 };
 
 } // namespace engine

@@ -3,7 +3,6 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/WorldContext.hpp"
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -31,9 +30,9 @@ public:
         return context ? get(*context) : nullptr;
     }
     // The slot of a given world, current or not.
-    T* get(const WorldContext& context) const { return static_cast<T*>(context.resolve(context.slot(key()))); }
+    T* get(const WorldContext& context) const { return static_cast<T*>(context.resolve(context.slot(key_.get()))); }
     void set(WorldContext& context, T* object) {
-        context.setSlot(key(), object ? static_cast<const Tracked*>(object)->trackedId() : TrackedId{});
+        context.setSlot(key_.get(), object ? static_cast<const Tracked*>(object)->trackedId() : TrackedId{});
     }
 
     T* operator->() const { return get(); }
@@ -45,17 +44,7 @@ public:
     friend bool operator==(const WorldSlot& slot, std::nullptr_t) { return slot.get() == nullptr; }
 
 private:
-    // Handed out on first use, the same for every world.
-    uint32_t key() const {
-        uint32_t k = key_.load(std::memory_order_relaxed);
-        if (k == 0) {
-            const uint32_t fresh = WorldContext::newKey();
-            k = key_.compare_exchange_strong(k, fresh, std::memory_order_relaxed) ? fresh : k;
-        }
-        return k;
-    }
-
-    mutable std::atomic<uint32_t> key_{0};
+    WorldContext::StaticKey key_;
 };
 
 } // namespace engine

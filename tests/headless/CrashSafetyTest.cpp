@@ -4,6 +4,7 @@
 // scene reload or a frame), and each next run goes on with the grants left. Every grant a trace
 // reported must be in the store, none twice; the file must pass SQLite's integrity check; the next
 // run must start on it and read the same balance; the last run finishes and the total is checked.
+#include "ScenarioTestRun.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -36,19 +37,6 @@ constexpr int kGrants = 1000; // over all the runs together
 constexpr int kWinCoins = 50;
 constexpr int kKills = 5;
 constexpr unsigned kSeed = 20261230;
-
-// Each win is the goal counter reaching its target, then the win panel's "Play again", which
-// reloads the scene for the next one. The store starts with no coins: a run goes on from the
-// balance the last one left.
-std::string winsScenario(int grants) {
-    nlohmann::json script = nlohmann::json::array();
-    // The reloaded scene's components start in the frame after the reload, so each win takes three.
-    for (int i = 0; i < grants; ++i) {
-        script.push_back({{"frame", 1 + 3 * i}, {"call", "GoalCounter.CompleteGame"}});
-        script.push_back({{"frame", 2 + 3 * i}, {"click", "WinRestartButton"}});
-    }
-    return nlohmann::json{{"scene", "campaign"}, {"seed", 1}, {"frames", 3 * grants + 1}, {"script", script}}.dump();
-}
 
 // What one run of the program said before it ended or was killed.
 struct ProgramRun {
@@ -195,7 +183,7 @@ TEST(CrashSafety, EveryReportedCoinGrantSurvivesAKillAndTheStoreStaysSound) {
         const std::string which = "run " + std::to_string(run) + ", killed " + std::to_string(delay.count()) +
                                   " us after grant " + std::to_string(granted + killAfter);
         SCOPED_TRACE(which);
-        std::ofstream(scenario) << winsScenario(kGrants - granted);
+        std::ofstream(scenario) << testsupport::campaignWinsScenario(kGrants - granted);
         const ProgramRun killed = runProgram(scenario, data, killAfter, delay);
         ASSERT_TRUE(killed.killed) << "exit code " << killed.exitCode;
         ASSERT_GE(static_cast<int>(killed.coins.size()), killAfter);
@@ -216,7 +204,7 @@ TEST(CrashSafety, EveryReportedCoinGrantSurvivesAKillAndTheStoreStaysSound) {
 
     SCOPED_TRACE("the run left to finish the grants");
     const int left = kGrants - balance / kWinCoins;
-    std::ofstream(scenario) << winsScenario(left);
+    std::ofstream(scenario) << testsupport::campaignWinsScenario(left);
     const ProgramRun last = runProgram(scenario, data, std::nullopt, {});
     ASSERT_EQ(last.exitCode, 0);
     EXPECT_EQ(last.firstShown, balance);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace testsupport {
 
@@ -26,6 +27,15 @@ ScenarioOutcome runScenarioText(const std::string& text, int frameCap) {
     if (auto error = session.prepare()) return {*error, {}};
     session.run();
     return {std::nullopt, session.trace().lines()};
+}
+
+std::string campaignWinsScenario(int wins) {
+    nlohmann::json script = nlohmann::json::array();
+    for (int i = 0; i < wins; ++i) {
+        script.push_back({{"frame", 1 + 3 * i}, {"call", "GoalCounter.CompleteGame"}});
+        script.push_back({{"frame", 2 + 3 * i}, {"click", "WinRestartButton"}});
+    }
+    return nlohmann::json{{"scene", "campaign"}, {"seed", 1}, {"frames", 3 * wins + 1}, {"script", script}}.dump();
 }
 
 bool isOneLine(const std::string& message) {

@@ -18,6 +18,11 @@ struct ScenarioOutcome {
 // `frameCap` frames of it.
 ScenarioOutcome runScenarioText(const std::string& text, int frameCap = 1 << 30);
 
+// A campaign scenario of `wins` wins in a row: each the goal counter reaching its target, then the
+// win panel's "Play again", which reloads the scene (its components start in the frame after, so
+// each win takes three frames). Every win grants its coins through the store.
+std::string campaignWinsScenario(int wins);
+
 // Whether a message is fit to print: one line of printable text, of bounded length.
 bool isOneLine(const std::string& message);
 

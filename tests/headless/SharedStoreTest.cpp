@@ -1,6 +1,7 @@
 // Two copies of the game on one data folder, each playing campaign wins through `setpiece run`: every
 // grant of either must count, and a third process holding the store's lock for 3 s must make their
 // writes wait, not fail.
+#include "ScenarioTestRun.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -33,16 +34,6 @@ constexpr std::int64_t kStart = 1234;
 constexpr auto kLockHeld = std::chrono::seconds(3);
 // Far beyond what the runs take; only a hung program gets this far.
 constexpr auto kDeadline = std::chrono::seconds(90);
-
-// Each win is the goal counter reaching its target, then the win panel's "Play again".
-std::string winsScenario(int wins) {
-    nlohmann::json script = nlohmann::json::array();
-    for (int i = 0; i < wins; ++i) {
-        script.push_back({{"frame", 1 + 3 * i}, {"call", "GoalCounter.CompleteGame"}});
-        script.push_back({{"frame", 2 + 3 * i}, {"click", "WinRestartButton"}});
-    }
-    return nlohmann::json{{"scene", "campaign"}, {"seed", 1}, {"frames", 3 * wins + 1}, {"script", script}}.dump();
-}
 
 pid_t startProgram(const fs::path& scenario, const fs::path& dataDir, const fs::path& trace) {
     const pid_t child = fork();
@@ -125,7 +116,7 @@ TEST(SharedStore, TwoProgramsWinningAtOnceKeepEveryGrantAndWaitOutAThirdHoldingT
         ASSERT_NE(store, nullptr);
         ASSERT_TRUE(store->setInt("coins", kStart));
     }
-    std::ofstream(scenario) << winsScenario(kWinsEach);
+    std::ofstream(scenario) << testsupport::campaignWinsScenario(kWinsEach);
 
     const auto deadline = Clock::now() + kDeadline;
     const pid_t first = startProgram(scenario, data, dir / "first.jsonl");
