@@ -243,7 +243,8 @@ void readUntil(const Json& v, Scenario& s) {
 
 Scenario read(const Json& root) {
     if (!root.is_object()) throw Invalid{"a scenario is a JSON object, not " + describe(root)};
-    requireKeys(root, {"scene", "seed", "screen", "frame", "frames", "until", "store", "set", "script"}, "");
+    requireKeys(root, {"scene", "seed", "screen", "frame", "frames", "until", "store", "classic", "set", "script"},
+                "");
     Scenario s;
     s.scene = text(member(root, "scene", "", "a scene name"), "scene", "a scene name");
     s.frames = static_cast<int>(wholeNumber(member(root, "frames", "", "a whole number of frames"), "frames", 0,
@@ -268,6 +269,10 @@ Scenario read(const Json& root) {
                                              : wholeNumber(value, scenes::JsonFile::path("store", key),
                                                            std::numeric_limits<int>::min(), kMaxInt, "a whole number");
         s.store = numbers;
+    }
+    if (root.contains("classic")) {
+        if (!root["classic"].is_boolean()) expected("classic", "true or false", root["classic"]);
+        s.classic = root["classic"].get<bool>();
     }
     if (root.contains("set")) {
         checkTunables(root["set"], "set");
@@ -325,6 +330,7 @@ nlohmann::ordered_json scenarioSettingsJson(const Scenario& s) {
                          ? *s.until
                          : std::to_string(s.untilCount) + ":" + *s.until;
     if (s.store) j["store"] = nlohmann::ordered_json::parse(s.store->dump());
+    if (s.classic) j["classic"] = *s.classic;
     if (!s.set.empty()) j["set"] = nlohmann::ordered_json::parse(s.set.dump());
     return j;
 }

@@ -29,6 +29,8 @@ struct Scenario {
     std::optional<std::string> until;
     int untilCount = 1;
     std::optional<nlohmann::json> store; // initial key-value content
+    // The pacing to play at, over the scene data's: true keeps every moment's original timing.
+    std::optional<bool> classic;
     nlohmann::json set = nlohmann::json::object();
     std::vector<ScriptEntry> script; // in frame order, entries of one frame as written
     // For a script recorded from a run (a trace's commands): the last frame that run played, as

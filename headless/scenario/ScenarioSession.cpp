@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Pacing.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "engine/store/DataFolder.hpp"
@@ -110,15 +111,16 @@ ScenarioSession::~ScenarioSession() = default;
 std::optional<std::string> ScenarioSession::prepare() {
     // What the session does, it does in its own world, whichever this thread drove last.
     world_.makeCurrent();
+    // Nothing may be lost before the trace begins: what is logged until then is kept for it.
+    auto early = std::make_unique<engine::LogCapture>();
     auto& scenes = world_.service<engine::SceneManager>();
     scenes::SceneCatalog::registerAll(scenes);
     const auto index = scenes.indexOf(scenario_.scene);
     if (!index) return "unknown scene " + scenes::MessageText::quoted(scenario_.scene);
+    if (scenario_.classic) world_.service<engine::Pacing>().classic = *scenario_.classic;
 
     world_.random().seed(scenario_.seed);
     world_.screen().setSize(scenario_.screen.x, scenario_.screen.y);
-    // Nothing may be lost before the trace begins: what is logged until then is kept for it.
-    auto early = std::make_unique<engine::LogCapture>();
     if (!dataFolder_.empty()) {
         auto file = engine::DataFolder::prepareStoreFile(dataFolder_);
         auto opened = file ? engine::KeyValueStore::open(*file) : nullptr;

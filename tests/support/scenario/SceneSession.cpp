@@ -6,10 +6,11 @@
 
 namespace testsupport {
 
-std::unique_ptr<headless::ScenarioSession> openScene(const std::string& scene, glm::ivec2 screen) {
+std::unique_ptr<headless::ScenarioSession> openScene(const std::string& scene, glm::ivec2 screen, bool classic) {
     headless::Scenario scenario;
     scenario.scene = scene;
     scenario.screen = screen;
+    scenario.classic = classic;
     scenario.frames = 1 << 30; // the fixture decides when it is over
     auto session = std::make_unique<headless::ScenarioSession>(scenario);
     const auto error = session->prepare();

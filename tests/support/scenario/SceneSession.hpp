@@ -11,8 +11,10 @@
 namespace testsupport {
 
 // A real scene by name under the scenario machinery, prepared and ready for its first frame, for
-// fixtures that drive it frame by frame; a preparation error fails the test that asked.
-std::unique_ptr<headless::ScenarioSession> openScene(const std::string& scene, glm::ivec2 screen = {640, 960});
+// fixtures that drive it frame by frame; a preparation error fails the test that asked. `classic`
+// plays it at the original pacing, for the tests that pin those timings.
+std::unique_ptr<headless::ScenarioSession> openScene(const std::string& scene, glm::ivec2 screen = {640, 960},
+                                                     bool classic = false);
 
 using TraceLines = std::vector<headless::TraceWriter::Line>;
 
