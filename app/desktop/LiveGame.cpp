@@ -6,6 +6,7 @@
 #include "engine/store/StoreService.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
+#include "scenes/data/PacingConfig.hpp"
 
 #include <SDL.h>
 
@@ -25,6 +26,7 @@ std::optional<std::string> LiveGame::start(glm::ivec2 screen) {
     world_.random().seed(static_cast<uint32_t>(SDL_GetPerformanceCounter()));
     world_.screen().setSize(screen.x, screen.y);
     world_.service<engine::UiSystem>().panelsOpen = panelsOpen_;
+    scenes::readPacingConfig(world_);
     scenes.activateNow(*index);
     return std::nullopt;
 }

@@ -243,8 +243,7 @@ void readUntil(const Json& v, Scenario& s) {
 
 Scenario read(const Json& root) {
     if (!root.is_object()) throw Invalid{"a scenario is a JSON object, not " + describe(root)};
-    requireKeys(root, {"scene", "seed", "screen", "frame", "frames", "until", "store", "classic", "set", "script"},
-                "");
+    requireKeys(root, {"scene", "seed", "screen", "frame", "frames", "until", "store", "classic", "set", "script"}, "");
     Scenario s;
     s.scene = text(member(root, "scene", "", "a scene name"), "scene", "a scene name");
     s.frames = static_cast<int>(wholeNumber(member(root, "frames", "", "a whole number of frames"), "frames", 0,

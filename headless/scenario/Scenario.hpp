@@ -29,7 +29,7 @@ struct Scenario {
     std::optional<std::string> until;
     int untilCount = 1;
     std::optional<nlohmann::json> store; // initial key-value content
-    // The pacing to play at, over the scene data's: true keeps every moment's original timing.
+    // The pacing to play at: true keeps every moment's original timing; absent, the player's.
     std::optional<bool> classic;
     nlohmann::json set = nlohmann::json::object();
     std::vector<ScriptEntry> script; // in frame order, entries of one frame as written

@@ -3,7 +3,6 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
 #include "scenes/catalog/ScenePreparation.hpp"
-#include "scenes/data/PacingConfig.hpp"
 #include "scenes/data/SceneList.hpp"
 
 #include <string>
@@ -27,7 +26,6 @@ ScenePreparation::Steps preparation(SceneRow::Preparation kind) {
 } // namespace
 
 void SceneCatalog::registerAll(engine::SceneManager& scenes) {
-    readPacingConfig(scenes.world());
     for (const SceneRow& row : scenes.world().service<SceneList>().rows())
         scenes.registerScene(row.index, std::string(row.name), row.build, preparation(row.preparation));
 }
