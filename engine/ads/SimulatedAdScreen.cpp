@@ -1,6 +1,7 @@
 #include "engine/ads/SimulatedAdScreen.hpp"
 
 #include "engine/ads/AdNetworks.hpp"
+#include "engine/core/Pacing.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/RectLayout.hpp"
 
@@ -70,7 +71,13 @@ void SimulatedAdScreen::onFrame() {
                            " x " + std::to_string(banner.size.height));
         }
     }
-    // The game's widgets move down below a banner along the top rather than lie under it.
+    // The game's widgets move down below a banner along the top rather than lie under it; at the
+    // player's pacing they keep clear of it from the moment it is asked for, so that nothing moves
+    // when it fills (a tap aimed at a button would land on the next one).
+    if (!world().service<Pacing>().classic)
+        for (const auto& banner : kestro.requestedBanners())
+            if (anchorOf(banner.position).y == 1.0f)
+                topStrip = std::max(topStrip, scale * static_cast<float>(banner.size.height) * pixelsPerUnit);
     screen.setTopInset(static_cast<int>(std::ceil(topStrip)));
     ShownAd* ad = networks.onScreen();
     show(fullScreen, ad != nullptr);

@@ -39,6 +39,7 @@ public:
 
     void loadAd() override {
         if (destroyed_) return;
+        requested_ = true;
         context_.later([self = weak_from_this()] {
             auto banner = self.lock();
             if (!banner || banner->destroyed_) return;
@@ -62,6 +63,7 @@ public:
     AdPosition position() const override { return position_; }
 
     bool shown() const { return loaded_ && !destroyed_; }
+    bool requested() const { return requested_ && !destroyed_; }
     ShownBanner shownAs() const { return {adUnit_, size_, position_, test_}; }
 
 private:
@@ -71,6 +73,7 @@ private:
     AdPosition position_;
     bool test_;
     bool loaded_ = false;
+    bool requested_ = false;
     bool destroyed_ = false;
     ResponseInfo response_;
 };
@@ -184,6 +187,13 @@ std::vector<SimulatedKestroSdk::ShownBanner> SimulatedKestroSdk::shownBanners() 
     for (const auto& weak : banners_)
         if (auto banner = weak.lock(); banner && banner->shown()) shown.push_back(banner->shownAs());
     return shown;
+}
+
+std::vector<SimulatedKestroSdk::ShownBanner> SimulatedKestroSdk::requestedBanners() const {
+    std::vector<ShownBanner> requested;
+    for (const auto& weak : banners_)
+        if (auto banner = weak.lock(); banner && banner->requested()) requested.push_back(banner->shownAs());
+    return requested;
 }
 
 } // namespace engine

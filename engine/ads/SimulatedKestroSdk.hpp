@@ -40,6 +40,8 @@ public:
         bool test;
     };
     std::vector<ShownBanner> shownBanners() const;
+    // Every banner asked to load and not destroyed, filled or not yet: where one will show.
+    std::vector<ShownBanner> requestedBanners() const;
 
     class Banner;
     class Ad;

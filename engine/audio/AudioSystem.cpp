@@ -32,8 +32,8 @@ void AudioSystem::animate(float) {
 void AudioSystem::mix(float* stereoOut, int frames, int sampleRate) {
     if (frames <= 0) return;
     std::fill(stereoOut, stereoOut + 2 * static_cast<std::ptrdiff_t>(frames), 0.0f);
-    // A paused game is silent; its sources go on from where they were when it resumes.
-    if (sampleRate <= 0 || world_.application().paused()) return;
+    // A paused or silenced game is silent; its sources go on from where they were when it resumes.
+    if (sampleRate <= 0 || world_.application().paused() || silenced_) return;
     for (AudioSource* source : playingSources())
         mixSource(*source, stereoOut, frames, sampleRate);
     std::for_each(stereoOut, stereoOut + 2 * static_cast<std::ptrdiff_t>(frames),

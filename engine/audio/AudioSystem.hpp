@@ -28,8 +28,12 @@ public:
     // Fills stereoOut with frames interleaved left/right samples at sampleRate: every playing
     // source at its volume from where the mixer last left it, resampled by linear
     // interpolation; mono clips go to both sides. The sum is clamped to -1..1; silence while the
-    // game is paused. Main thread only.
+    // game is paused or the sound silenced. Main thread only.
     void mix(float* stereoOut, int frames, int sampleRate);
+
+    // Everything silent while set (a full-screen ad is up); sources go on as when paused.
+    void setSilenced(bool silenced) { silenced_ = silenced; }
+    bool silenced() const { return silenced_; }
 
     void animate(float step) override;
 
@@ -41,6 +45,7 @@ private:
 
     World& world_;
     std::vector<Handle<AudioSource>> sources_; // started, not yet seen to stop
+    bool silenced_ = false;
 };
 
 } // namespace engine

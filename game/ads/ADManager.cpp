@@ -1,8 +1,11 @@
 #include "game/ads/ADManager.hpp"
 
 #include "engine/ads/AdNetworks.hpp"
+#include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Pacing.hpp"
 #include "engine/core/World.hpp"
+#include "engine/store/StoreService.hpp"
 #include "game/ads/RewardManager.hpp"
 
 #include <algorithm>
@@ -102,6 +105,21 @@ const FormatText& textOf(Format format) {
     return kAppOpenText;
 }
 
+// A medium rectangle in a corner stands in the middle of that edge instead: at 300 points wide it
+// runs past a narrow screen's side from a corner, and centred it leaves both sides alike.
+engine::AdPosition centredAlong(engine::AdPosition position) {
+    switch (position) {
+    case engine::AdPosition::TopLeft:
+    case engine::AdPosition::TopRight:
+        return engine::AdPosition::Top;
+    case engine::AdPosition::BottomLeft:
+    case engine::AdPosition::BottomRight:
+        return engine::AdPosition::Bottom;
+    default:
+        return position;
+    }
+}
+
 void grantReward() {
     if (RewardManager* rewards = RewardManager::instance.get()) rewards->onUserRewarded();
 }
@@ -125,6 +143,31 @@ bool ADManager::reachable() const {
     return world().application().reachability() != engine::Reachability::NotReachable;
 }
 
+bool ADManager::classic() const {
+    return world().service<engine::Pacing>().classic;
+}
+
+bool ADManager::paced(const AdPlacement& p) const {
+    return (p.format == Format::Interstitial || p.format == Format::AppOpen) && !classic();
+}
+
+// Why the policy keeps a full-screen ad asked for at this moment back, if it does.
+std::optional<std::string> ADManager::heldBack(AdMoment moment) const {
+    const double now = world().time().realTime();
+    if (moment == AdMoment::Pause && !policy.onPause) return "no ad on a pause";
+    if (firstSession_ && policy.firstSessionAfterWin && !levelWon_) return "the first session has won no level yet";
+    if (firstSession_ && now < policy.firstSessionSeconds)
+        return "the first session is not " + amountText(policy.firstSessionSeconds) + " s old yet";
+    if (lastFullScreen_ && now - *lastFullScreen_ < policy.spacingSeconds)
+        return "less than " + amountText(policy.spacingSeconds) + " s since the last full-screen ad";
+    return std::nullopt;
+}
+
+// The spacing counts from the latest start of a break and close of an ad the policy paces.
+void ADManager::fullScreenMoment(std::size_t index) {
+    if (index < placements.size() && paced(placements[index])) lastFullScreen_ = world().time().realTime();
+}
+
 bool ADManager::mayInterrupt() const {
     return !kickInFlight || !kickInFlight();
 }
@@ -137,6 +180,13 @@ void ADManager::onSetUp() {
     }
     instance = this;
     sceneObject().setKeepAcrossLoads(true);
+    if (!classic()) {
+        // The first orchestrator of a run is the launch; the count never goes below what it read.
+        constexpr engine::KeyValueStore::Range kCount{0, engine::KeyValueStore::kIntRange.high};
+        engine::KeyValueStore& store = world().service<engine::StoreService>().store();
+        firstSession_ = store.getInt(kLaunchesKey, 0, kCount) == 0;
+        store.add(kLaunchesKey, 1, 0, kCount);
+    }
     const bool ios = world().application().platform() == engine::Platform::IPhonePlayer;
     Orrin_AD_ID = ios ? _iOsAdUnitId : _androidAdUnitId;
 }
@@ -203,8 +253,9 @@ std::shared_ptr<FullScreenAd> ADManager::adOf(std::string_view name) const {
     return index < slots_.size() ? slots_[index].ad : nullptr;
 }
 
-void ADManager::showPlacement(std::string_view name) {
-    if (const std::size_t index = found(name); index != kNone) showAt(index);
+void ADManager::showPlacement(std::string_view name, AdMoment moment) {
+    if (moment == AdMoment::LevelWon) levelWon_ = true;
+    if (const std::size_t index = found(name); index != kNone) showAt(index, moment);
 }
 
 void ADManager::loadPlacement(std::string_view name) {
@@ -225,11 +276,17 @@ void ADManager::createBanner(std::string_view name) {
 
 // A banner loads at its place whenever it is asked for, while the network can be reached; a
 // full-screen ad that is kept loaded waits for its load, one loaded afresh starts its break at once.
-void ADManager::showAt(std::size_t index) {
+void ADManager::showAt(std::size_t index, AdMoment moment) {
     const AdPlacement& p = placements[index];
     if (p.banner()) {
         if (reachable()) loadAt(index);
         return;
+    }
+    if (paced(p)) {
+        if (const auto reason = heldBack(moment)) {
+            Log::info("The " + p.name + " ad is held back: " + *reason + ".");
+            return;
+        }
     }
     if (p.reload == AdPlacement::Reload::BeforeShow) {
         loadAt(index);
@@ -237,6 +294,7 @@ void ADManager::showAt(std::size_t index) {
         const auto& ad = slotAt(index).ad;
         if (!ad || !ad->canShowAd()) return;
     }
+    fullScreenMoment(index);
     startRoutine(adsBreak(index));
 }
 
@@ -311,6 +369,11 @@ void ADManager::holdTime() {
     engine::Time& time = world().time();
     if (timeHolds_++ == 0) heldScale_ = time.timeScale();
     time.setTimeScale(0.0f);
+    // Music and crowd do not play on under an ad; the player's own switches stay as they are.
+    if (timeHolds_ == 1 && !classic()) {
+        world().service<engine::AudioSystem>().setSilenced(true);
+        silenced_ = true;
+    }
 }
 
 // A scale set by the game while an ad holds the clock (a level left, slow motion ending) is the
@@ -323,7 +386,10 @@ void ADManager::timeScaleChanged(float scale) {
 
 void ADManager::releaseTime() {
     if (timeHolds_ == 0) return;
-    if (--timeHolds_ == 0) world().time().setTimeScale(heldScale_);
+    if (--timeHolds_ > 0) return;
+    world().time().setTimeScale(heldScale_);
+    if (silenced_) world().service<engine::AudioSystem>().setSilenced(false);
+    silenced_ = false;
 }
 
 void ADManager::adOpened(const void* ad) {
@@ -347,10 +413,12 @@ void ADManager::createBannerAt(std::size_t index) {
     Log::info("Creating banner view");
     if (view) destroyBanner(view);
     engine::KestroSdk& sdk = kestro();
+    const engine::AdPosition position =
+        p.format == Format::MediumRectangle && !classic() ? centredAlong(p.position) : p.position;
     const engine::AdSize size = p.format == Format::AdaptiveBanner    ? sdk.anchoredAdaptiveSize(sdk.fullWidth())
                                 : p.format == Format::MediumRectangle ? engine::AdSize::mediumRectangle()
                                                                       : engine::AdSize::standard();
-    view = sdk.createBanner(p.unit, size, p.position);
+    view = sdk.createBanner(p.unit, size, position);
 }
 
 void ADManager::destroyBanner(std::shared_ptr<engine::BannerView>& view) {
@@ -426,6 +494,7 @@ void ADManager::attachFullScreenHandlers(std::size_t index, const std::shared_pt
         Log::info(text.closed);
         if (!self) return;
         self->adEnded(raw);
+        self->fullScreenMoment(index);
         if (reload) self->loadAt(index);
     });
     ad->onFullScreenFailed.subscribe([&text, self, raw](const engine::AdError& error) {
@@ -436,7 +505,7 @@ void ADManager::attachFullScreenHandlers(std::size_t index, const std::shared_pt
 
 void ADManager::OnAppStateChanged(engine::AppState state) {
     Log::info(std::string("App State changed to : ") + engine::appStateName(state));
-    if (state == engine::AppState::Foreground && IsAdAvailable()) Show_AppOpen_Ad();
+    if (state == engine::AppState::Foreground && IsAdAvailable()) Show_AppOpen_Ad(AdMoment::Foreground);
 }
 
 // The second network.
@@ -470,6 +539,7 @@ void ADManager::OnOrrinAdsShowComplete(const std::string& unit, engine::OrrinSho
         const AdPlacement& p = placements[i];
         if (p.network != AdPlacement::Network::Orrin || p.unit != unit) continue;
         adEnded(&p);
+        fullScreenMoment(i);
         if (p.format == Format::Rewarded && state == engine::OrrinShowCompletionState::Completed) grantReward();
         if (p.reload == AdPlacement::Reload::AfterClose) loadAt(i);
     }

@@ -7,11 +7,13 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/WorldSlot.hpp"
 #include "game/ads/AdPlacement.hpp"
+#include "game/ads/AdPolicy.hpp"
 #include "game/ads/OrrinInterstitialListener.hpp"
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +29,9 @@ namespace game {
 // placement table from ads.json). It drives both networks, keeps the full-screen ads that reload
 // after close loaded, puts the ads break on screen before each full-screen ad and holds the game's
 // time still while a full-screen ad is up. Banners and full-screen ads take the same path. The
-// first one set up survives every scene load; later copies remove themselves.
+// first one set up survives every scene load; later copies remove themselves. At the player's
+// pacing (not classic) the policy decides whether an interstitial or app-open ad asked for starts
+// its break at all, and the game's sound is silent while a full-screen ad or its break is up.
 class ADManager : public engine::Component, public OrrinInterstitialListener {
 public:
     static inline engine::WorldSlot<ADManager> instance;
@@ -41,6 +45,9 @@ public:
     static constexpr const char* kAppOpen = "appOpen";
     static constexpr std::array<const char*, 6> kAskedFor{kTopBanner,    kSmallBanner, kBigBanner,
                                                           kInterstitial, kRewarded,    kAppOpen};
+    // How many times the game has been launched, counted by the first orchestrator of each run at
+    // the player's pacing; none before means this is the player's first session.
+    static constexpr const char* kLaunchesKey = "launches";
 
     // Configuration.
     engine::Handle<engine::SceneObject> Ads_Break;
@@ -49,6 +56,7 @@ public:
     bool Run_Ads_In_Test_Mode = true;
     // Set before set-up; in test mode an enabled network's units become its test ones then.
     std::vector<AdPlacement> placements;
+    AdPolicy policy;
     std::string _androidGameId;
     std::string _androidAdUnitId;
     std::string _iOsAdUnitId;
@@ -68,7 +76,7 @@ public:
     // The one path. Show: a banner loads at its place; a full-screen ad (loaded first when it
     // reloads before each show) comes after its break. Load: the ad alone. Hide: a banner goes.
     // An unknown name logs an error and does nothing else.
-    void showPlacement(std::string_view name);
+    void showPlacement(std::string_view name, AdMoment moment = AdMoment::Unnamed);
     void loadPlacement(std::string_view name);
     void hidePlacement(std::string_view name);
     const AdPlacement* placement(std::string_view name) const;
@@ -76,9 +84,9 @@ public:
     std::shared_ptr<engine::FullScreenAd> adOf(std::string_view name) const;
 
     // The names the screens and scenarios have always used.
-    void Show_Interstitial_Ads() { showPlacement(kInterstitial); }
+    void Show_Interstitial_Ads(AdMoment moment = AdMoment::Unnamed) { showPlacement(kInterstitial, moment); }
     void Show_Orrin_Kestro_Reward_Ads() { showPlacement(kRewarded); }
-    void Show_AppOpen_Ad() { showPlacement(kAppOpen); }
+    void Show_AppOpen_Ad(AdMoment moment = AdMoment::Unnamed) { showPlacement(kAppOpen, moment); }
     void ShowAdaptiveBanner() { showPlacement(kTopBanner); }
     void Show_Big_Banner() { showPlacement(kBigBanner); }
     void Destroy_BigSmall_Banner_Ad() { hidePlacement(kBigBanner); }
@@ -107,6 +115,8 @@ public:
 
     // Whether the game's time is being held still for an ads break or a full-screen ad.
     bool holdingTime() const { return timeHolds_ > 0; }
+    // Whether this run is the player's first session, as the launch count said at set-up.
+    bool firstSession() const { return firstSession_; }
 
     void OnOrrinAdsShowStart(const std::string& placement) override;
     void OnOrrinAdsShowFailure(const std::string& placement, engine::OrrinShowError error,
@@ -129,7 +139,11 @@ private:
     std::size_t found(std::string_view name) const;
     Slot& slotAt(std::size_t index);
     void OnAppStateChanged(engine::AppState state);
-    void showAt(std::size_t index);
+    bool classic() const;
+    bool paced(const AdPlacement& p) const;
+    std::optional<std::string> heldBack(AdMoment moment) const;
+    void fullScreenMoment(std::size_t index);
+    void showAt(std::size_t index, AdMoment moment);
     void loadAt(std::size_t index);
     void present(std::string_view name);
     void presentAt(std::size_t index);
@@ -149,7 +163,11 @@ private:
     void adEnded(const void* ad);
 
     bool duplicate_ = false;
+    bool firstSession_ = false;
+    bool levelWon_ = false;
+    std::optional<double> lastFullScreen_; // real time
     int timeHolds_ = 0;
+    bool silenced_ = false;
     float heldScale_ = 1.0f;
     std::vector<Slot> slots_;
     std::vector<const void*> adsUp_;

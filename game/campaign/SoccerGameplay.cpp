@@ -20,8 +20,8 @@ void show(const engine::Handle<engine::SceneObject>& panel, bool shown) {
     if (panel) panel->setActive(shown);
 }
 
-void requestInterstitial() {
-    if (ADManager* ads = ADManager::instance.get()) ads->Show_Interstitial_Ads();
+void requestInterstitial(AdMoment moment) {
+    if (ADManager* ads = ADManager::instance.get()) ads->Show_Interstitial_Ads(moment);
 }
 
 } // namespace
@@ -90,7 +90,7 @@ int SoccerGameplay::entry(const std::vector<int>& table) const {
 void SoccerGameplay::pause_btn_click() {
     if (levelOver_) return;
     show(pausepanel, true);
-    requestInterstitial();
+    requestInterstitial(AdMoment::Pause);
 }
 
 void SoccerGameplay::resume_btn_click() {
@@ -126,7 +126,7 @@ void SoccerGameplay::Gamewin() {
     // One transaction: a second copy of the game granting at the same time loses no grant of either.
     store.add(kCoinsKey, kWinCoins, 0, kCoinsRange);
     onFrame();
-    requestInterstitial();
+    requestInterstitial(AdMoment::LevelWon);
 }
 
 void SoccerGameplay::Gamefail() {
@@ -134,7 +134,7 @@ void SoccerGameplay::Gamefail() {
     clockHeld_ = true;
     show(failpanel, true);
     endPlay();
-    requestInterstitial();
+    requestInterstitial(AdMoment::LevelFailed);
 }
 
 void SoccerGameplay::endPlay() {

@@ -10,7 +10,7 @@ namespace game {
 void SoccerLevelSelection::Level_btn_click(int no) {
     world().service<engine::StoreService>().store().setInt(ScreenKeys::kLevel, no);
     if (engine::SceneObject* loading = loadingpanel.get()) loading->setActive(true);
-    if (ADManager* ads = ADManager::instance.get()) ads->Show_AppOpen_Ad();
+    if (ADManager* ads = ADManager::instance.get()) ads->Show_AppOpen_Ad(AdMoment::LevelChosen);
 }
 
 } // namespace game

@@ -20,7 +20,7 @@ void SoccerMainMenu::onStart() {
 void SoccerMainMenu::playbtn_Click() {
     show(modeselection, true);
     show(mainmenupanel, false);
-    if (ADManager* ads = ADManager::instance.get()) ads->Show_Interstitial_Ads();
+    if (ADManager* ads = ADManager::instance.get()) ads->Show_Interstitial_Ads(AdMoment::MenuPlay);
 }
 
 void SoccerMainMenu::setting_btn_click() {

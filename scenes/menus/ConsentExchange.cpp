@@ -53,7 +53,7 @@ engine::SceneObject& buildForm(engine::World& world) {
 
 } // namespace
 
-void addConsentExchange(engine::World& world) {
+game::ConsentScript& addConsentExchange(engine::World& world) {
     // Each launch of the scene starts from its file, not from what a run before changed.
     auto& simulator = world.service<engine::ConsentSimulator>();
     simulator.settings = {};
@@ -61,6 +61,7 @@ void addConsentExchange(engine::World& world) {
     auto& script = world.createObject("ConsentScript").addComponent<game::ConsentScript>(simulator);
     applyConsentConfig(world, "config/consent", script);
     simulator.useFormView(buildForm(world));
+    return script;
 }
 
 } // namespace scenes

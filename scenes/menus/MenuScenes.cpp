@@ -1,3 +1,4 @@
+#include "engine/core/Pacing.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Button.hpp"
@@ -72,21 +73,30 @@ void addCaption(engine::World& world, engine::SceneObject& panel, const char* na
 
 void buildSettingsPanel(engine::World& world, game::SoccerMainMenu& menu) {
     auto& panel = addScreenPanel(world, "SettingsPanel");
-    // Clear of the big banner, which takes the bottom left of the screen while the panel shows:
-    // above it upright, to its right lying down, where it reaches most of the way up; the captions
-    // end short of their switches.
-    const auto place = [](engine::UiWidget& widget, glm::vec2 at) {
+    // Clear of the big banner, which takes the bottom of the screen while the panel shows: above
+    // it upright; lying down, where it reaches most of the way up, to its right (at the classic
+    // pacing it stands at the bottom left, otherwise centred, leaving a narrower column at the
+    // right edge, which the narrower captions and "Save" fit). The captions end short of their
+    // switches.
+    const bool centredBanner = !world.service<engine::Pacing>().classic;
+    // Lying down beside a centred banner, a widget's right edge is placed from the screen's.
+    const auto place = [centredBanner](engine::UiWidget& widget, glm::vec2 at, glm::vec2 fromRightEdge) {
         widget.layout.position = at;
-        inLandscape(widget, kCentre, at + kBesideBigBanner);
+        if (centredBanner) {
+            inLandscape(widget, {1.0f, 0.5f}, fromRightEdge);
+        } else {
+            inLandscape(widget, kCentre, at + kBesideBigBanner);
+        }
     };
-    place(addTitle(world, panel, "SettingsTitle", {}, "Settings"), {0, 300});
+    const glm::vec2 captionSize = centredBanner ? glm::vec2{120, 40} : glm::vec2{160, 40};
+    place(addTitle(world, panel, "SettingsTitle", {}, "Settings"), {0, 300}, {190, 200});
     const auto right = engine::TextAlignment::MiddleRight;
-    place(addLabel(world, panel, "MusicCaption", kCentre, {}, {160, 40}, "Music", right), {-52, 200});
+    place(addLabel(world, panel, "MusicCaption", kCentre, {}, captionSize, "Music", right), {-52, 200}, {-64, 110});
     auto& music = addWidget<engine::Toggle>(world, panel, "MusicToggle", kCentre, {}, {48, 40}, true);
-    place(music, {60, 200});
-    place(addLabel(world, panel, "SFXCaption", kCentre, {}, {160, 40}, "Effects", right), {-52, 140});
+    place(music, {60, 200}, {-8, 110});
+    place(addLabel(world, panel, "SFXCaption", kCentre, {}, captionSize, "Effects", right), {-52, 140}, {-64, 40});
     auto& effects = addWidget<engine::Toggle>(world, panel, "SFXToggle", kCentre, {}, {48, 40}, true);
-    place(effects, {60, 140});
+    place(effects, {60, 140}, {-8, 40});
     // The switches are the sound manager's, kept in the store as "music" and "sfx".
     auto& settings = panel.addComponent<game::SoundSettings>();
     settings._toggleMusic = &music;
@@ -94,7 +104,8 @@ void buildSettingsPanel(engine::World& world, game::SoccerMainMenu& menu) {
     music.onValueChanged.add<&game::SoundSettings::OnToggle_Music>(&settings);
     effects.onValueChanged.add<&game::SoundSettings::OnToggle_SFX>(&settings);
     auto& save = addScreenButton(world, panel, "SaveButton", {}, "Save");
-    place(save, {0, 70});
+    if (centredBanner) save.layout.size = {180, 64};
+    place(save, {0, 70}, {-20, -50});
     save.onClick.subscribe([m = Handle<game::SoccerMainMenu>(menu)] {
         if (m) m->save_btn_click();
     });
@@ -257,8 +268,7 @@ void buildConsentScene(engine::World& world) {
     auto& panel = addScreenPanel(world, "ConsentPanel");
     addTitle(world, panel, "ConsentTitle", {0, 80}, "Setpiece");
     addCaption(world, panel, "ConsentCaption", {0, -20}, "Free kicks and penalties");
-    panel.addComponent<game::ConsentLoad>();
-    addConsentExchange(world);
+    panel.addComponent<game::ConsentLoad>().exchange = &addConsentExchange(world);
 }
 
 void buildLoadingScene(engine::World& world) {

@@ -87,6 +87,14 @@ auto seconds(double& into) {
 
 using Reader = std::function<std::optional<std::string>(const nlohmann::json&, const std::string&)>;
 
+Reader waitSeconds(double& into) {
+    return [&into](const nlohmann::json& v, const std::string& path) -> std::optional<std::string> {
+        if (auto misfit = ValueSpec::between(0.0, game::AdPolicy::kLongestWait).check(v)) return path + ": " + *misfit;
+        into = v.get<double>();
+        return std::nullopt;
+    };
+}
+
 // One of a few names, each standing for a value.
 template <class T>
 Reader choice(T& into, std::initializer_list<std::pair<const char*, T>> names) {
@@ -232,13 +240,23 @@ std::optional<std::string> AdsConfig::parse(const nlohmann::json& document, cons
             if (auto error = s.check(key, read)) return error;
         return std::nullopt;
     });
+    const auto policy = section([&c](Section& s) -> std::optional<std::string> {
+        for (auto [key, read] : std::initializer_list<std::pair<const char*, Reader>>{
+                 {"firstSessionAfterWin", flag(c.policy.firstSessionAfterWin)},
+                 {"firstSessionSeconds", waitSeconds(c.policy.firstSessionSeconds)},
+                 {"spacingSeconds", waitSeconds(c.policy.spacingSeconds)},
+                 {"onPause", flag(c.policy.onPause)}})
+            if (auto error = s.check(key, read)) return error;
+        return std::nullopt;
+    });
     const auto root = section([&](Section& s) -> std::optional<std::string> {
         for (auto [key, read] :
              std::initializer_list<std::pair<const char*, Reader>>{{"testMode", flag(c.testMode)},
                                                                    {"kestro", kestro},
                                                                    {"orrin", orrin},
                                                                    {"placements", placementTable(c.placements)},
-                                                                   {"simulation", simulation}})
+                                                                   {"simulation", simulation},
+                                                                   {"policy", policy}})
             if (auto error = s.check(key, read)) return error;
         return std::nullopt;
     });
@@ -271,6 +289,7 @@ void AdsConfig::applyTo(game::ADManager& manager) const {
     manager.Enable_Orrin = enableOrrin;
     manager.Run_Ads_In_Test_Mode = testMode;
     manager.placements = placements;
+    manager.policy = policy;
     manager._androidGameId = gameId;
     if (!androidInterstitial.empty()) manager._androidAdUnitId = androidInterstitial;
     if (!iosInterstitial.empty()) manager._iOsAdUnitId = iosInterstitial;

@@ -2,6 +2,7 @@
 
 #include "engine/ads/AdSimulation.hpp"
 #include "game/ads/AdPlacement.hpp"
+#include "game/ads/AdPolicy.hpp"
 
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -36,6 +37,8 @@ struct AdsConfig {
     bool enableOrrin = false;
     std::string gameId, androidInterstitial, iosInterstitial, androidRewarded, testPlacement;
     engine::AdSimulation simulation;
+    // When the game's own interstitials and app-open ads may show at the player's pacing.
+    game::AdPolicy policy;
 
     static AdsConfig read(engine::World& world);
     // The error of a document, one line below `file`; nothing when it fits. A setting the

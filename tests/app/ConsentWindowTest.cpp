@@ -28,8 +28,8 @@ Picture shot(const testsupport::TempDir& data, const std::filesystem::path& file
 } // namespace
 
 // The window as a player meets it: on a first launch the form comes up over the consent screen
-// (its two answers are made 0.4 s apart, shown by 0.8 s) and the menu follows after 5 s; once the
-// player consented, the next launch shows the consent screen without it.
+// (its two answers are made 0.4 s apart, shown by 0.8 s) and stays while the player reads it;
+// once the player consented, the next launch shows the consent screen without it.
 TEST(ConsentWindow, AFirstLaunchShowsTheFormAndOneAfterConsentDoesNot) {
     testsupport::TempDir data;
     testsupport::TempDir files;
@@ -38,9 +38,9 @@ TEST(ConsentWindow, AFirstLaunchShowsTheFormAndOneAfterConsentDoesNot) {
     EXPECT_TRUE(isCard(form.at(kOnCardX, kMiddleY)));
     EXPECT_TRUE(Picture::isGrass(form.at(kBesideCardX, kMiddleY)));
 
-    const Picture menu = shot(data, files / "menu.png", 340);
-    ASSERT_TRUE(menu.loaded());
-    EXPECT_TRUE(Picture::isGrass(menu.at(kOnCardX, kMiddleY))) << "no form over the menu";
+    const Picture reading = shot(data, files / "reading.png", 340);
+    ASSERT_TRUE(reading.loaded());
+    EXPECT_TRUE(isCard(reading.at(kOnCardX, kMiddleY))) << "the form waits for the player";
 
     const auto consent = files / "consent.json";
     std::ofstream(consent)

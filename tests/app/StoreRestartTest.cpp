@@ -42,13 +42,13 @@ TEST(SavedProgress, SurvivesARestartOfTheProgram) {
         {"run", first.string(), "--trace", (files / "one.trace").string(), "--data-dir", data.path().string()});
     ASSERT_EQ(one.exitCode, 0) << one.output;
     const auto oneTrace = traceOf(files / "one.trace");
-    EXPECT_EQ(storeWrites(oneTrace), (std::vector<std::string>{"coins", "mode", "level"}));
+    EXPECT_EQ(storeWrites(oneTrace), (std::vector<std::string>{"launches", "coins", "mode", "level"}));
 
     const ProgramRun two = ProgramRun::of(
         {"run", second.string(), "--trace", (files / "two.trace").string(), "--data-dir", data.path().string()});
     ASSERT_EQ(two.exitCode, 0) << two.output;
     const auto twoTrace = traceOf(files / "two.trace");
     ASSERT_FALSE(twoTrace.empty());
-    EXPECT_TRUE(storeWrites(twoTrace).empty()) << "coins are there already";
-    EXPECT_EQ(twoTrace.back()["store"], (nlohmann::json{{"coins", 50}, {"level", 3}, {"mode", 1}}));
+    EXPECT_EQ(storeWrites(twoTrace), std::vector<std::string>{"launches"}) << "coins are there already";
+    EXPECT_EQ(twoTrace.back()["store"], (nlohmann::json{{"coins", 50}, {"launches", 2}, {"level", 3}, {"mode", 1}}));
 }

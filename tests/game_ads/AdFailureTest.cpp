@@ -7,6 +7,7 @@
 #include "scenes/parts/AdsConfig.hpp"
 
 using ads_test::AdsRun;
+using ads_test::classic;
 using ads_test::logged;
 using ads_test::shown;
 
@@ -45,7 +46,7 @@ TEST(AdFailures, EveryFailureOfTheNetworksLeavesTheGamePlayable) {
         {"latency past the waits", [](engine::AdSimulation& s) { s.latency = 5.0; }, false, 1},
     };
     for (const Case& c : cases) {
-        AdsRun run(kKick);
+        AdsRun run(classic(kKick));
         ASSERT_TRUE(run);
         engine::World& world = run->world();
         auto& networks = world.service<engine::AdNetworks>();

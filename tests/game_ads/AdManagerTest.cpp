@@ -8,6 +8,7 @@
 
 using ads_test::AdsRun;
 using ads_test::call;
+using ads_test::classic;
 using ads_test::logged;
 using ads_test::menu;
 using ads_test::realOf;
@@ -111,10 +112,10 @@ TEST(ADManager, ForegroundShowsAFreshAppOpenAdWhenItLoadsInTime) {
         std::size_t notReady;
     };
     for (const Case& c : {Case{"0.5", 2, 0}, Case{"4.5", 1, 1}}) {
-        AdsRun run(menu(call(60, "ADManager.Show_AppOpen_Ad") + "," + call(340, "Ads.closeAd") + "," +
-                            call(345, "Ads.latency", c.latency) + "," + call(350, "App.background") + "," +
-                            call(380, "App.foreground") + "," + call(700, "Ads.closeAd"),
-                        720));
+        AdsRun run(classic(menu(call(60, "ADManager.Show_AppOpen_Ad") + "," + call(340, "Ads.closeAd") + "," +
+                                    call(345, "Ads.latency", c.latency) + "," + call(350, "App.background") + "," +
+                                    call(380, "App.foreground") + "," + call(700, "Ads.closeAd"),
+                                720)));
         ASSERT_TRUE(run);
         run->run();
         const auto foreground = logged(*run.session, "App State changed to : Foreground");
@@ -130,7 +131,7 @@ TEST(ADManager, ForegroundShowsAFreshAppOpenAdWhenItLoadsInTime) {
 }
 
 TEST(ADManager, ForegroundWithoutAnAppOpenAdOnlyLogsTheState) {
-    AdsRun run(menu(call(60, "App.background") + "," + call(61, "App.foreground"), 400));
+    AdsRun run(classic(menu(call(60, "App.background") + "," + call(61, "App.foreground"), 400)));
     ASSERT_TRUE(run);
     run->run();
     EXPECT_EQ(logged(*run.session, "App State changed to : Foreground").size(), 1u);

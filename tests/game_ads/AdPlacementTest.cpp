@@ -12,6 +12,7 @@
 
 using ads_test::AdsRun;
 using ads_test::call;
+using ads_test::classic;
 using ads_test::logged;
 using ads_test::menu;
 using ads_test::shown;
@@ -70,10 +71,10 @@ TEST(AdPlacement, ANewRowIsShownThroughTheOnePath) {
                                      {"break", 0.5}});
     });
     const std::string show = R"(ADManager.showPlacement)";
-    AdsRun run(menu(call(60, show, R"("pauseBanner")") + "," + call(70, show, R"("bonusVideo")") + "," +
-                        call(200, "Ads.watchRewarded", "true") + "," + call(220, show, R"("orrinVideo")") + "," +
-                        call(300, "Ads.watchRewarded", "true"),
-                    400),
+    AdsRun run(classic(menu(call(60, show, R"("pauseBanner")") + "," + call(70, show, R"("bonusVideo")") + "," +
+                                call(200, "Ads.watchRewarded", "true") + "," + call(220, show, R"("orrinVideo")") +
+                                "," + call(300, "Ads.watchRewarded", "true"),
+                            400)),
                assets.folder.path());
     ASSERT_TRUE(run);
     const std::int64_t before = coins(run);
@@ -113,10 +114,11 @@ TEST(AdPlacement, BannersAndFullScreenAdsFollowTheirRows) {
         row(ads, "topBanner")["position"] = "bottom";
         row(ads, "interstitial")["break"] = 0.5;
     });
-    AdsRun run(menu(call(40, "ADManager.Show_Top_Small_Banner") + "," + call(41, "ADManager.Show_Big_Banner") + "," +
-                        call(42, "ADManager.ShowAdaptiveBanner") + "," + call(60, "ADManager.Show_Interstitial_Ads"),
-                    200),
-               assets.folder.path());
+    AdsRun run(
+        classic(menu(call(40, "ADManager.Show_Top_Small_Banner") + "," + call(41, "ADManager.Show_Big_Banner") + "," +
+                         call(42, "ADManager.ShowAdaptiveBanner") + "," + call(60, "ADManager.Show_Interstitial_Ads"),
+                     200)),
+        assets.folder.path());
     ASSERT_TRUE(run);
     stepTo(run, 80);
     auto shownBanners = banners(run);

@@ -7,6 +7,7 @@
 #include "engine/ui/UiWidget.hpp"
 
 using ads_test::AdsRun;
+using ads_test::classic;
 using ads_test::logged;
 using ads_test::shown;
 
@@ -65,10 +66,10 @@ TEST(AdScreen, TheTopBannerShowsAtItsPlaceAndSize) {
 // The player's way through the ads with the buttons the simulator shows: the interstitial after
 // "Play" closes with its button; the rewarded ad offers watching to the end.
 TEST(AdScreen, TheFullScreenAdsAreClosedAndWatchedWithTheirButtons) {
-    AdsRun run(ads_test::menu(click(60, "PlayButton") + "," + click(300, "AdCloseButton") + "," +
-                                  click(320, "ModeBackButton") + "," + click(330, "RewardButton") + "," +
-                                  click(600, "AdWatchButton"),
-                              660, R"(, "store": {"coins": 50})"));
+    AdsRun run(classic(ads_test::menu(click(60, "PlayButton") + "," + click(300, "AdCloseButton") + "," +
+                                          click(320, "ModeBackButton") + "," + click(330, "RewardButton") + "," +
+                                          click(600, "AdWatchButton"),
+                                      660, R"(, "store": {"coins": 50})")));
     ASSERT_TRUE(run);
     stepTo(run, 250);
     EXPECT_TRUE(shown(*run.session, "AdFullScreen"));
@@ -87,4 +88,28 @@ TEST(AdScreen, TheFullScreenAdsAreClosedAndWatchedWithTheirButtons) {
     EXPECT_TRUE(run->trace().linesOf("log").size() > 0);
     for (const auto& line : run->trace().linesOf("log"))
         EXPECT_NE(line["level"], "warning") << line.dump();
+}
+
+// The menu comes up before the loading screen's top banner has filled: at the player's pacing its
+// strip is kept from the first frame, so "Play" stays where it was when the banner arrives. At the
+// classic pacing the widgets move down then.
+TEST(AdScreen, TheMenuDoesNotMoveWhenTheTopBannerArrives) {
+    for (const bool original : {false, true}) {
+        SCOPED_TRACE(original ? "classic" : "the player's pacing");
+        const std::string text = R"({"scene": "loading", "screen": [540, 960], "frames": 120})";
+        AdsRun run(original ? ads_test::classic(text) : text);
+        ASSERT_TRUE(run);
+        while (run->trace().linesOf("scene").size() < 2 && run->step()) {}
+        ASSERT_FALSE(shown(*run.session, "AdBanner1")) << "the menu is up before the banner";
+        auto* play = widget<engine::UiWidget>(run->world(), "PlayButton");
+        ASSERT_NE(play, nullptr);
+        const engine::ScreenRect before = play->screenRect();
+        while (!shown(*run.session, "AdBanner1") && run->step()) {}
+        ASSERT_TRUE(shown(*run.session, "AdBanner1"));
+        run->step();
+        const engine::ScreenRect after = play->screenRect();
+        EXPECT_EQ(after.min.y == before.min.y, !original) << before.min.y << " then " << after.min.y;
+        const engine::ScreenRect strip = widget<engine::FillImage>(run->world(), "AdBanner1")->screenRect();
+        EXPECT_LE(after.max().y, strip.min.y);
+    }
 }

@@ -6,6 +6,7 @@
 
 using ads_test::AdsRun;
 using ads_test::call;
+using ads_test::classic;
 using ads_test::logged;
 using ads_test::menu;
 using ads_test::realOf;
@@ -24,7 +25,7 @@ void stepTo(AdsRun& run, int frame) {
 // overlay gone 0.5 s after that while the ad keeps the clock still, then on close the clock runs
 // again and a new interstitial loads.
 TEST(AdsBreak, WaitsInRealTimeWithTheClockStillAndReloadsAfterClose) {
-    AdsRun run(menu(call(60, "ADManager.Show_Interstitial_Ads") + "," + call(400, "Ads.closeAd"), 460));
+    AdsRun run(classic(menu(call(60, "ADManager.Show_Interstitial_Ads") + "," + call(400, "Ads.closeAd"), 460)));
     ASSERT_TRUE(run);
     engine::World& world = run->world();
     stepTo(run, 60);
@@ -60,11 +61,11 @@ TEST(AdsBreak, WaitsInRealTimeWithTheClockStillAndReloadsAfterClose) {
 // A second request while the first ad is up or its break runs shows nothing more: a shown
 // interstitial cannot be shown again, and the next one loads only after the close.
 TEST(AdsBreak, NoSecondInterstitialBeforeTheFirstHasClosedAndReloaded) {
-    AdsRun run(menu(call(60, "ADManager.Show_Interstitial_Ads") + "," + call(100, "ADManager.Show_Interstitial_Ads") +
-                        "," + call(250, "ADManager.Show_Interstitial_Ads") + "," + call(300, "Ads.closeAd") + "," +
-                        call(302, "ADManager.Show_Interstitial_Ads") + "," +
-                        call(400, "ADManager.Show_Interstitial_Ads"),
-                    600));
+    AdsRun run(classic(
+        menu(call(60, "ADManager.Show_Interstitial_Ads") + "," + call(100, "ADManager.Show_Interstitial_Ads") + "," +
+                 call(250, "ADManager.Show_Interstitial_Ads") + "," + call(300, "Ads.closeAd") + "," +
+                 call(302, "ADManager.Show_Interstitial_Ads") + "," + call(400, "ADManager.Show_Interstitial_Ads"),
+             600)));
     ASSERT_TRUE(run);
     run->run();
     // 60: shown; 100 (break running, ad still loaded) starts a second break that finds it shown;
@@ -74,7 +75,7 @@ TEST(AdsBreak, NoSecondInterstitialBeforeTheFirstHasClosedAndReloaded) {
 }
 
 TEST(AdsBreak, NoInterstitialLoadedMeansNoOverlayAndNoMessage) {
-    AdsRun run(menu(call(1, "Ads.fill", "false") + "," + call(60, "ADManager.Show_Interstitial_Ads"), 240));
+    AdsRun run(classic(menu(call(1, "Ads.fill", "false") + "," + call(60, "ADManager.Show_Interstitial_Ads"), 240)));
     ASSERT_TRUE(run);
     run->run();
     EXPECT_EQ(logged(*run.session, "Showing interstitial ad.").size(), 0u);

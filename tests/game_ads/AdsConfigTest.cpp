@@ -39,6 +39,11 @@ TEST(AdsConfig, AFileThatDoesNotFitIsRefusedWholeInOneLine) {
          "ads.json: orrin.testPlacement: expected a 7-digit number in a string, got \"123456\""},
         {R"({"orrin": {"gameid": "1"}})", "ads.json: orrin.gameid: unknown setting"},
         {R"({"kestro": []})", "ads.json: kestro: expected an object, got []"},
+        {R"({"policy": {"spacingSeconds": -1}})", "ads.json: policy.spacingSeconds: expected a number 0–3600, got -1"},
+        {R"({"policy": {"firstSessionSeconds": "3 minutes"}})",
+         "ads.json: policy.firstSessionSeconds: expected a number"},
+        {R"({"policy": {"onPause": 0}})", "ads.json: policy.onPause: expected true or false, got 0"},
+        {R"({"policy": {"spacing": 90}})", "ads.json: policy.spacing: unknown setting"},
         {R"([])", "ads.json: expected an object, got []"},
         {R"({"testMode": true})", "ads.json: missing \"placements\""},
     };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,13 @@ struct AdsRun {
     explicit operator bool() const { return session != nullptr; }
     headless::ScenarioSession* operator->() const { return session.get(); }
 };
+
+// The same scenario at the classic pacing, for the timings and moments of the original ads.
+inline std::string classic(const std::string& text) {
+    auto scenario = nlohmann::json::parse(text);
+    scenario["classic"] = true;
+    return scenario.dump();
+}
 
 // The main menu with these script entries (JSON objects, comma-separated) over `frames` frames.
 inline std::string menu(const std::string& script, int frames, const std::string& extra = "") {

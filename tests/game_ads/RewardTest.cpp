@@ -2,6 +2,7 @@
 
 #include "engine/ads/AdNetworks.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Pacing.hpp"
 #include "engine/core/World.hpp"
 #include "engine/store/StoreService.hpp"
 #include "engine/ui/TextLabel.hpp"
@@ -178,6 +179,7 @@ TEST(OrrinADsManager, UsesTheInitialisedNetworkAndReloadsOnTheGameClock) {
 // The big banner exists exactly while the component's object is active.
 TEST(BigBannerAd, ActivatedAndDeactivatedTwiceCreatesAndDestroysTheBannerTwice) {
     engine::World world;
+    world.service<engine::Pacing>().classic = true;
     world.beginSetUpBatch();
     auto& ads = world.createObject("ADManager").addComponent<game::ADManager>();
     scenes::AdsConfig::read(world).applyTo(ads);

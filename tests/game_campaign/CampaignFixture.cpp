@@ -15,6 +15,7 @@ void CampaignFixture::open(const std::vector<std::pair<std::string, std::int64_t
     headless::Scenario scenario;
     scenario.scene = "campaign";
     scenario.frames = 1 << 30;
+    scenario.classic = classic;
     session = std::make_unique<headless::ScenarioSession>(scenario);
     world().service<engine::StoreService>().use(engine::KeyValueStore::open(dir / "store.sqlite"));
     for (const auto& [key, value] : stored)

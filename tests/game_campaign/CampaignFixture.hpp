@@ -23,6 +23,8 @@ protected:
     // Opens the scene with these store values and, when given, one level of these targets in
     // place of the shipped tables.
     void open(const std::vector<std::pair<std::string, std::int64_t>>& stored, int goals = 0, int kicks = 0);
+    // Set before open: the scene plays at the classic pacing (the original ad moments).
+    bool classic = false;
 
     engine::World& world() { return session->world(); }
     engine::KeyValueStore& store();

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-using consent_test::consentRun;
+using consent_test::classicRun;
 using consent_test::simulator;
 
 namespace {
@@ -20,6 +20,7 @@ constexpr const char* kId = "00FF00FF00FF00FF00FF00FF00FF00FF";
 TEST(ConsentConfig, AFaultyFileIsOneErrorLineNamingItAndSetsNothing) {
     testsupport::TempDir assets;
     std::filesystem::create_directories(assets / "config");
+    testsupport::writeBytes(assets / "config/pacing.json", R"({"classic": true})");
     const std::string file = (assets / "config/consent.json").string();
     const std::string off = R"("Consent": {"formAvailable": false})";
     struct Case {
@@ -48,7 +49,7 @@ TEST(ConsentConfig, AFaultyFileIsOneErrorLineNamingItAndSetsNothing) {
         testsupport::writeBytes(assets / "config/consent.json", c.text);
         // The scene is built, and its file read, before the trace starts.
         engine::LogCapture log;
-        auto session = consentRun(60, {}, assets.path());
+        auto session = classicRun(60, {}, assets.path());
         ASSERT_TRUE(session);
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Error);
@@ -66,10 +67,11 @@ TEST(ConsentConfig, AFaultyFileIsOneErrorLineNamingItAndSetsNothing) {
 TEST(ConsentConfig, AGoodFileSetsTheTestDeviceAndTheSimulator) {
     testsupport::TempDir assets;
     std::filesystem::create_directories(assets / "config");
+    testsupport::writeBytes(assets / "config/pacing.json", R"({"classic": true})");
     testsupport::writeBytes(assets / "config/consent.json", R"({"testDeviceHashedId": ")" + std::string(kId) +
                                                                 R"(", "Consent": {"formAvailable": false}})");
     engine::LogCapture log;
-    auto session = consentRun(60, {}, assets.path());
+    auto session = classicRun(60, {}, assets.path());
     ASSERT_TRUE(session);
     EXPECT_TRUE(log.lines().empty());
     const auto& sdk = simulator(*session);

@@ -4,7 +4,10 @@
 #include "tests/support/TempDir.hpp"
 
 #include <fstream>
+#include <optional>
+#include <utility>
 
+using consent_test::classicRun;
 using consent_test::consentRun;
 using consent_test::linesOf;
 using consent_test::simulator;
@@ -54,7 +57,7 @@ TEST(ConsentFlow, TheStatusAndTheFormsAvailabilityDecideWhatIsLoadedAndShown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto session = consentRun(kBeforeHandOff, c.more);
+        auto session = classicRun(kBeforeHandOff, c.more);
         ASSERT_TRUE(session);
         const auto& calls = simulator(*session).calls();
         EXPECT_EQ(calls.updates, 1);
@@ -70,7 +73,7 @@ TEST(ConsentFlow, TheStatusAndTheFormsAvailabilityDecideWhatIsLoadedAndShown) {
 TEST(ConsentFlow, AFormDismissedWithoutConsentComesBackUntilThePlayerConsents) {
     // The form is up 0.4 s after start (frame 25) and again 0.2 s after each refusal.
     auto session =
-        consentRun(kBeforeHandOff, clicks({{40, "RefuseButton"}, {80, "RefuseButton"}, {120, "ConsentButton"}}));
+        classicRun(kBeforeHandOff, clicks({{40, "RefuseButton"}, {80, "RefuseButton"}, {120, "ConsentButton"}}));
     ASSERT_TRUE(session);
     const auto shown = linesOf(*session, "shown", "object", "ConsentForm");
     const auto hidden = linesOf(*session, "hidden", "object", "ConsentForm");
@@ -103,7 +106,7 @@ TEST(ConsentFlow, AnErrorAtAnyStepEndsTheExchangeWithOneErrorLineFromItsRecord) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.failing);
-        auto session = consentRun(kBeforeHandOff, {{"set", {{c.failing, true}}}});
+        auto session = classicRun(kBeforeHandOff, {{"set", {{c.failing, true}}}});
         ASSERT_TRUE(session);
         const auto logs = linesOf(*session, "log");
         ASSERT_EQ(logs.size(), 1u);
@@ -136,7 +139,7 @@ TEST(ConsentFlow, TheSceneMovesOnAfterFiveSecondsWhateverTheFormDoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto session = consentRun(440, c.more);
+        auto session = classicRun(440, c.more);
         ASSERT_TRUE(session);
         const auto loading = linesOf(*session, "scene", "name", "loading");
         ASSERT_EQ(loading.size(), 1u);
@@ -150,7 +153,7 @@ TEST(ConsentFlow, TheSceneMovesOnAfterFiveSecondsWhateverTheFormDoes) {
 }
 
 TEST(ConsentFlow, TheLateAnswerOfASlowSdkFindsTheExchangeGone) {
-    auto session = consentRun(440, {{"set", {{"Consent.latency", 6.0}}}});
+    auto session = classicRun(440, {{"set", {{"Consent.latency", 6.0}}}});
     ASSERT_TRUE(session);
     // The refresh was answered at 6 s, in the loading screen; no form was asked for after it.
     EXPECT_EQ(simulator(*session).consentStatus(), ConsentStatus::Required);
@@ -160,7 +163,7 @@ TEST(ConsentFlow, TheLateAnswerOfASlowSdkFindsTheExchangeGone) {
 TEST(ConsentFlow, TheRequestPutsTheConfiguredTestDeviceInTheEea) {
     std::ifstream shipped(engine::Resources().root() / "config/consent.json");
     const std::string id = nlohmann::json::parse(shipped).at("testDeviceHashedId");
-    auto session = consentRun(2);
+    auto session = classicRun(2);
     ASSERT_TRUE(session);
     const auto& request = simulator(*session).lastRequest();
     ASSERT_TRUE(request);
@@ -178,10 +181,70 @@ TEST(ConsentFlow, APlayerWhoConsentedIsNotAskedAgainOneWhoRefusedIs) {
     for (const Case c : {Case{"ConsentButton", 0}, Case{"RefuseButton", 1}}) {
         SCOPED_TRACE(c.button);
         testsupport::TempDir data;
-        ASSERT_TRUE(consentRun(kBeforeHandOff, clicks({{40, c.button}}), {}, data.path()));
-        auto next = consentRun(kBeforeHandOff, {}, {}, data.path());
+        ASSERT_TRUE(classicRun(kBeforeHandOff, clicks({{40, c.button}}), {}, data.path()));
+        auto next = classicRun(kBeforeHandOff, {}, {}, data.path());
         ASSERT_TRUE(next);
         EXPECT_EQ(linesOf(*next, "shown", "object", "ConsentForm").size(), static_cast<std::size_t>(c.shownNextLaunch));
         EXPECT_EQ(simulator(*next).calls().loads, 1);
     }
+}
+
+namespace {
+
+// The frame and real time the consent scene handed off to the loading screen at, if it did.
+std::optional<std::pair<int, double>> handOff(headless::ScenarioSession& session) {
+    for (const auto& line : session.trace().linesOf("scene"))
+        if (line["name"] == "loading") return std::pair{line["frame"].get<int>(), line["real"].get<double>()};
+    return std::nullopt;
+}
+
+} // namespace
+
+// The form waits for the player however long they read it, and the screen moves on in the frame
+// after the answer, whichever it is; a refusal is kept for the next launch.
+TEST(ConsentFlow, TheScreenWaitsForTheFormAndMovesOnAtTheAnswer) {
+    auto reading = consentRun(900);
+    ASSERT_TRUE(reading);
+    EXPECT_FALSE(handOff(*reading)) << "15 s with the form up";
+    EXPECT_TRUE(simulator(*reading).formShown());
+
+    for (const char* button : {"ConsentButton", "RefuseButton"}) {
+        SCOPED_TRACE(button);
+        auto session = consentRun(400, clicks({{300, button}}));
+        ASSERT_TRUE(session);
+        const auto off = handOff(*session);
+        ASSERT_TRUE(off);
+        EXPECT_EQ(off->first, 301);
+        EXPECT_EQ(simulator(*session).calls().shows, 1) << "not asked again this launch";
+    }
+}
+
+// Settled before any form shows: the title stays its 1 s and not a frame more.
+TEST(ConsentFlow, ConsentSettledWithoutAFormLeavesTheTitleAfterItsSecond) {
+    const nlohmann::json cases[] = {
+        {{"store", {{"consent", 1}}}},
+        statusAtFrame1("NotRequired"),
+        {{"set", {{"Consent.formAvailable", false}}}},
+        {{"set", {{"Consent.failUpdate", true}}}},
+        {{"set", {{"Consent.failLoad", true}}}},
+        {{"set", {{"Consent.failShow", true}}}},
+    };
+    for (const auto& more : cases) {
+        SCOPED_TRACE(more.dump());
+        auto session = consentRun(120, more);
+        ASSERT_TRUE(session);
+        const auto off = handOff(*session);
+        ASSERT_TRUE(off);
+        EXPECT_GE(off->second, 1.0);
+        EXPECT_LT(off->second, 1.0 + 1.5 / 60.0);
+    }
+}
+
+// An SDK that leaves its request unanswered is not waited for past 5 s of silence.
+TEST(ConsentFlow, AnUnansweredRequestIsNotWaitedForLong) {
+    auto session = consentRun(400, {{"set", {{"Consent.latency", 600.0}}}});
+    ASSERT_TRUE(session);
+    const auto off = handOff(*session);
+    ASSERT_TRUE(off);
+    EXPECT_NEAR(off->second, 5.0, 1.5 / 60.0);
 }

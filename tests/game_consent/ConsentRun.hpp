@@ -58,4 +58,12 @@ inline Lines linesOf(headless::ScenarioSession& session, const std::string& even
     return found;
 }
 
+// The same run at the classic pacing, where the scene moves on after its fixed 5 s.
+inline std::unique_ptr<headless::ScenarioSession> classicRun(int frames, nlohmann::json more = nlohmann::json::object(),
+                                                             const std::filesystem::path& assets = {},
+                                                             const std::filesystem::path& dataFolder = {}) {
+    more["classic"] = true;
+    return consentRun(frames, std::move(more), assets, dataFolder);
+}
+
 } // namespace consent_test

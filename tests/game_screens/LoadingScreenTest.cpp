@@ -161,7 +161,7 @@ TEST_F(LoaderFixture, AnUnknownSceneIsLoggedOnceAndThePanelHides) {
 
 TEST(ConsentScene, HandsOffToTheLoadingScreenAfterFiveRealSeconds) {
     // Half-second frames: game time is capped at 0.2 s a frame, real time is not.
-    auto session = prepared(R"({"scene": "consent", "frame": 0.5, "frames": 14})");
+    auto session = prepared(R"({"scene": "consent", "classic": true, "frame": 0.5, "frames": 14})");
     ASSERT_TRUE(session);
     session->run();
     const auto scenes = loads(*session);

@@ -141,16 +141,22 @@ TEST(MainMenu, SettingsAndExitPanelsComeAndGo) {
     EXPECT_TRUE(leaving->world().application().quitRequested());
 }
 
-// The settings panel brings the big banner up at the bottom left, below the loading screen's
-// along the top: on every screen the game is played on, the panel's switches, their captions
-// and "Save", the one way back, stay clear of both and of each other.
+// The settings panel brings the big banner up at the bottom (centred, or at the bottom left at the
+// classic pacing), below the loading screen's along the top: on every screen the game is played
+// on, the big banner lies wholly on the screen, and the panel's switches, their captions and
+// "Save", the one way back, stay clear of both and of each other.
 TEST(MainMenu, TheSettingsStandClearOfTheirBigBanner) {
     const char* widgets[] = {"MusicCaption", "MusicToggle", "SFXCaption", "SFXToggle", "SaveButton"};
-    for (const char* screen : {"[540, 960]", "[640, 960]", "[700, 394]", "[960, 540]"}) {
-        SCOPED_TRACE(screen);
+    const std::vector<std::pair<const char*, const char*>> runs = {
+        {"false", "[540, 960]"}, {"false", "[640, 960]"}, {"false", "[700, 394]"},
+        {"false", "[960, 540]"}, {"false", "[800, 600]"}, {"true", "[540, 960]"},
+        {"true", "[640, 960]"},  {"true", "[700, 394]"},  {"true", "[960, 540]"}};
+    for (const auto& [pacing, screen] : runs) {
+        SCOPED_TRACE(std::string(screen) + " classic " + pacing);
         // From the loading screen, whose banner along the top stays up.
-        auto session = prepared(R"({"scene": "loading", "frames": 400, "screen": )" + std::string(screen) +
-                                R"(, "script": [{"frame": 200, "click": "SettingsButton"}]})");
+        auto session =
+            prepared(R"({"scene": "loading", "frames": 400, "classic": )" + std::string(pacing) + R"(, "screen": )" +
+                     std::string(screen) + R"(, "script": [{"frame": 200, "click": "SettingsButton"}]})");
         ASSERT_TRUE(session);
         session->run();
         std::vector<engine::ScreenRect> rects;
@@ -166,6 +172,13 @@ TEST(MainMenu, TheSettingsStandClearOfTheirBigBanner) {
                 continue;
             ++banners;
             const engine::ScreenRect banner = object->getComponent<engine::UiWidget>()->screenRect();
+            const auto width = static_cast<float>(session->world().screen().width());
+            EXPECT_TRUE(banner.min.x >= -0.5f && banner.min.y >= -0.5f && banner.max().x <= width + 0.5f &&
+                        banner.max().y <= static_cast<float>(session->world().screen().height()) + 0.5f)
+                << object->name() << " runs off the screen";
+            if (std::string(pacing) == "false") {
+                EXPECT_NEAR(banner.min.x, width - banner.max().x, 1.0f) << object->name() << " stands centred";
+            }
             for (std::size_t i = 0; i < rects.size(); ++i)
                 EXPECT_FALSE(overlaps(rects[i], banner)) << widgets[i] << " under " << object->name();
         }

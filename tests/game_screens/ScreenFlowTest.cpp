@@ -24,8 +24,8 @@ std::optional<std::string> refusal(const std::string& text) {
 
 } // namespace
 
-// From the consent screen through the loading screen to the menu, then by clicks to mode and level
-// selection, as the window plays it.
+// From the consent screen, where the player consents, through the loading screen to the menu, then
+// by clicks to mode and level selection, as the window plays it.
 TEST(ScreenFlow, TheExampleGoesFromConsentToLevelSelection) {
     auto session = prepared(example("menus.json"));
     ASSERT_TRUE(session);
@@ -37,7 +37,7 @@ TEST(ScreenFlow, TheExampleGoesFromConsentToLevelSelection) {
     const auto& lines = session->trace().lines();
     EXPECT_EQ(linesWith(lines, "shown", "object", "ModeSelectionPanel").size(), 1u);
     EXPECT_EQ(linesWith(lines, "shown", "object", "LevelSelectionPanel").size(), 1u);
-    EXPECT_EQ(lines.back()["store"], (nlohmann::json{{"coins", 50}, {"mode", 1}}));
+    EXPECT_EQ(lines.back()["store"], (nlohmann::json{{"coins", 50}, {"consent", 1}, {"launches", 1}, {"mode", 1}}));
 }
 
 TEST(ScreenFlow, WidgetEntriesMayNameAnySceneOfTheBuildButMustFitTheirWidget) {
@@ -64,5 +64,5 @@ TEST(ScreenFlow, ASwitchTurnedOffByAScriptIsKept) {
         {"frame": 2, "toggle": "SFXToggle", "on": false}]})");
     ASSERT_TRUE(session);
     session->run();
-    EXPECT_EQ(session->trace().lines().back()["store"], (nlohmann::json{{"sfx", 0}}));
+    EXPECT_EQ(session->trace().lines().back()["store"], (nlohmann::json{{"launches", 1}, {"sfx", 0}}));
 }
