@@ -138,13 +138,32 @@ void UiDrawer::button(const engine::Button& button, const Box& box) {
     ImDrawList* draw = ImGui::GetWindowDrawList();
     draw->AddRectFilled(box.min + ImVec2(0.0f, 5.0f * scale_), box.max + ImVec2(0.0f, 5.0f * scale_), UiStyle::kShade,
                         rounding);
+    if (button.highlighted) {
+        const ImVec2 ring{7.0f * scale_, 7.0f * scale_};
+        draw->AddRect({face.min.x - ring.x, face.min.y - ring.y}, face.max + ring, UiStyle::kHighlight,
+                      rounding + ring.x, 0, 4.0f * scale_);
+    }
     const ImU32 colour = !interactable     ? UiStyle::kButtonDisabled
                          : held            ? UiStyle::kButtonHeld
+                         : button.face     ? colorOf(*button.face)
                          : hovered(button) ? UiStyle::kButtonHovered
                                            : UiStyle::kButton;
     draw->AddRectFilled(face.min, face.max, colour, rounding);
     draw->AddRect(face.min, face.max, UiStyle::kEdge, rounding, 0, 2.5f * scale_);
-    centredText(button.label.c_str(), face, std::min(0.45f * box.size().y, 40.0f * scale_), UiStyle::kButtonText);
+    if (button.caption.empty()) {
+        centredText(button.label.c_str(), face, std::min(0.45f * box.size().y, 40.0f * scale_), UiStyle::kButtonText);
+        return;
+    }
+    // The label in the upper part, the caption in a smaller line below it.
+    const float split = face.min.y + 0.62f * face.size().y;
+    centredText(button.label.c_str(), {face.min, {face.max.x, split}}, std::min(0.4f * box.size().y, 36.0f * scale_),
+                UiStyle::kButtonText);
+    // Shrunk to the face's width where it would run past its rounded ends.
+    float captionSize = std::min(0.25f * box.size().y, 22.0f * scale_);
+    const float width = ImGui::GetFont()->CalcTextSizeA(captionSize, FLT_MAX, 0.0f, button.caption.c_str()).x;
+    if (width > 0.86f * face.size().x) captionSize *= 0.86f * face.size().x / width;
+    centredText(button.caption.c_str(), {{face.min.x, split - 0.06f * face.size().y}, face.max}, captionSize,
+                UiStyle::kButtonText);
 }
 
 void UiDrawer::slider(const engine::Slider& slider, const Box& box) {

@@ -11,7 +11,9 @@ void UiStyle::apply(ImGuiIO& io, ImGuiStyle& style) {
     if (std::filesystem::exists(fontFile)) {
         ImFontConfig config;
         config.OversampleH = 2;
-        io.Fonts->AddFontFromFileTTF(fontFile, kFontPixels, &config);
+        // Latin-1, and the tick that marks a level won.
+        static constexpr ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x2713, 0x2713, 0};
+        io.Fonts->AddFontFromFileTTF(fontFile, kFontPixels, &config, kGlyphs);
     } else {
         engine::Log::warning(std::string("UI font ") + fontFile + " is missing; using ImGui's own.");
         io.Fonts->AddFontDefault();

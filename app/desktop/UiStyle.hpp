@@ -19,6 +19,7 @@ struct UiStyle {
     static constexpr ImU32 kTrack = IM_COL32(20, 30, 45, 220);
     static constexpr ImU32 kAccent = IM_COL32(80, 200, 120, 255);
     static constexpr ImU32 kKnob = IM_COL32(250, 250, 250, 255);
+    static constexpr ImU32 kHighlight = IM_COL32(255, 250, 230, 255);
 
     // Loads the font (falling back to ImGui's own, with a warning, when the file is missing).
     static void apply(ImGuiIO& io, ImGuiStyle& style);

@@ -3,6 +3,8 @@
 #include "engine/core/Event.hpp"
 #include "engine/ui/UiWidget.hpp"
 
+#include <glm/vec4.hpp>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -16,6 +18,13 @@ public:
     explicit Button(std::string text) : label(std::move(text)) {}
 
     std::string label;
+    // A second, smaller line under the label; empty for none.
+    std::string caption;
+    // The face's own colour in place of the palette's (a level already won), while it is neither
+    // held nor switched off.
+    std::optional<glm::vec4> face;
+    // Ringed to draw the eye (the next level to play).
+    bool highlighted = false;
 
     // A press released on the button, or a click().
     Event<> onClick;

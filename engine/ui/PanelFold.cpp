@@ -1,9 +1,15 @@
 #include "engine/ui/PanelFold.hpp"
 
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 namespace engine {
+
+void PanelFold::add(SceneObject& object) {
+    objects_.emplace_back(object);
+    object.setActive(open_);
+}
 
 void PanelFold::setOpen(bool open) {
     open_ = open;

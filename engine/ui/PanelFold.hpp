@@ -16,8 +16,9 @@ class SceneObject;
 // (UiSystem::panelsOpen).
 class PanelFold : public Component {
 public:
-    // Adds an object to those folded away; setOpen shows or hides them all.
-    void add(SceneObject& object) { objects_.emplace_back(object); }
+    // Adds an object to those folded away, shown or hidden at once as the fold stands, so that a
+    // control built after the fold joins it; setOpen shows or hides them all.
+    void add(SceneObject& object);
 
     bool isOpen() const { return open_; }
     void setOpen(bool open);

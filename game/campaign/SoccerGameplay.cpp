@@ -7,6 +7,8 @@
 #include "engine/store/StoreService.hpp"
 #include "engine/ui/TextLabel.hpp"
 #include "game/ads/ADManager.hpp"
+#include "game/campaign/KickCounter.hpp"
+#include "game/campaign/LevelRecord.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -125,6 +127,10 @@ void SoccerGameplay::Gamewin() {
     endPlay();
     // One transaction: a second copy of the game granting at the same time loses no grant of either.
     store.add(kCoinsKey, kWinCoins, 0, kCoinsRange);
+    // The level's record of fewest kicks, for the level selection to show.
+    const int level = tableIndex(storedLevel(), levelCount());
+    if (const KickCounter* kicks = world().findComponent<KickCounter>(); kicks && level >= 0)
+        LevelRecord::recordWin(store, level, kicks->kicks());
     onFrame();
     requestInterstitial(AdMoment::LevelWon);
 }

@@ -243,7 +243,8 @@ void readUntil(const Json& v, Scenario& s) {
 
 Scenario read(const Json& root) {
     if (!root.is_object()) throw Invalid{"a scenario is a JSON object, not " + describe(root)};
-    requireKeys(root, {"scene", "seed", "screen", "frame", "frames", "until", "store", "classic", "set", "script"}, "");
+    requireKeys(
+        root, {"scene", "seed", "screen", "frame", "frames", "until", "store", "classic", "tune", "set", "script"}, "");
     Scenario s;
     s.scene = text(member(root, "scene", "", "a scene name"), "scene", "a scene name");
     s.frames = static_cast<int>(wholeNumber(member(root, "frames", "", "a whole number of frames"), "frames", 0,
@@ -272,6 +273,10 @@ Scenario read(const Json& root) {
     if (root.contains("classic")) {
         if (!root["classic"].is_boolean()) expected("classic", "true or false", root["classic"]);
         s.classic = root["classic"].get<bool>();
+    }
+    if (root.contains("tune")) {
+        if (!root["tune"].is_boolean()) expected("tune", "true or false", root["tune"]);
+        s.tune = root["tune"].get<bool>();
     }
     if (root.contains("set")) {
         checkTunables(root["set"], "set");
@@ -330,6 +335,7 @@ nlohmann::ordered_json scenarioSettingsJson(const Scenario& s) {
                          : std::to_string(s.untilCount) + ":" + *s.until;
     if (s.store) j["store"] = nlohmann::ordered_json::parse(s.store->dump());
     if (s.classic) j["classic"] = *s.classic;
+    if (s.tune) j["tune"] = *s.tune;
     if (!s.set.empty()) j["set"] = nlohmann::ordered_json::parse(s.set.dump());
     return j;
 }

@@ -31,6 +31,9 @@ struct Scenario {
     std::optional<nlohmann::json> store; // initial key-value content
     // The pacing to play at: true keeps every moment's original timing; absent, the player's.
     std::optional<bool> classic;
+    // Whether the tuning panels and development controls behind "Tune" start open (as they do
+    // unless told): false plays the player's screen, where a script must tap "Tune" to reach them.
+    std::optional<bool> tune;
     nlohmann::json set = nlohmann::json::object();
     std::vector<ScriptEntry> script; // in frame order, entries of one frame as written
     // For a script recorded from a run (a trace's commands): the last frame that run played, as

@@ -118,6 +118,7 @@ std::optional<std::string> ScenarioSession::prepare() {
     const auto index = scenes.indexOf(scenario_.scene);
     if (!index) return "unknown scene " + scenes::MessageText::quoted(scenario_.scene);
     if (scenario_.classic) world_.service<engine::Pacing>().classic = *scenario_.classic;
+    if (scenario_.tune) world_.service<engine::UiSystem>().panelsOpen = *scenario_.tune;
 
     world_.random().seed(scenario_.seed);
     world_.screen().setSize(scenario_.screen.x, scenario_.screen.y);

@@ -1,11 +1,15 @@
 #include "engine/core/Pacing.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
+#include "engine/store/StoreService.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "game/campaign/CoinsUpdate.hpp"
+#include "game/campaign/LevelRecord.hpp"
+#include "game/campaign/SoccerGameplay.hpp"
 #include "game/screens/ConsentLoad.hpp"
 #include "game/screens/Loader.hpp"
+#include "game/screens/ScreenKeys.hpp"
 #include "game/screens/SoccerLevelSelection.hpp"
 #include "game/screens/SoccerLoading.hpp"
 #include "game/screens/SoccerMainMenu.hpp"
@@ -27,6 +31,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +71,8 @@ constexpr int kPerPage = kColumns * kRows;
 // The same page on a landscape screen.
 constexpr int kWideColumns = 10;
 static_assert(kPerPage % kWideColumns == 0);
+// A won level's button face.
+constexpr glm::vec4 kWonLevel{0.36f, 0.80f, 0.45f, 1.0f};
 
 void addCaption(engine::World& world, engine::SceneObject& panel, const char* name, glm::vec2 at, std::string text) {
     addLabel(world, panel, name, kCentre, at, {560, 36}, std::move(text), engine::TextAlignment::MiddleCenter);
@@ -200,8 +207,33 @@ void buildModePanel(engine::World& world, game::SoccerMainMenu& menu) {
     panel.setActive(false);
 }
 
+// What the store says of the campaign so far: each level's fewest kicks when won, and the next
+// level to play: the first not won, or the stored "level" (within the table) before any is won
+// and once all are.
+struct Progress {
+    std::vector<std::optional<int>> fewestKicks;
+    int done = 0;
+    int next = 0;
+};
+
+Progress progressOf(const engine::KeyValueStore& store, int levels) {
+    Progress progress;
+    int firstOpen = -1;
+    for (int i = 0; i < levels; ++i) {
+        progress.fewestKicks.push_back(game::LevelRecord::fewestKicks(store, i));
+        if (progress.fewestKicks.back())
+            ++progress.done;
+        else if (firstOpen < 0)
+            firstOpen = i;
+    }
+    const int stored = game::SoccerGameplay::tableIndex(store.getInt(game::ScreenKeys::kLevel), levels);
+    progress.next = progress.done > 0 && firstOpen >= 0 ? firstOpen : std::max(stored, 0);
+    return progress;
+}
+
 // Pages of level buttons, one shown at a time. A button shows the level counted from 1 ("4") and
-// stores its index from 0 (3).
+// stores its index from 0 (3); a won level's button is green with a tick and its fewest kicks
+// ("✓ 3 kicks"), the next level's is ringed, and every level may be chosen.
 void buildLevelPanel(engine::World& world, game::SoccerMainMenu& menu) {
     auto& panel = addScreenPanel(world, "LevelSelectionPanel");
     // Lying down, a page is 10 levels across and 3 down, to fit the lower screen.
@@ -211,6 +243,14 @@ void buildLevelPanel(engine::World& world, game::SoccerMainMenu& menu) {
     const int highestKeeper = KeeperData::loadOrShipped(world).levels.lastComputerLevel();
     const int levels = static_cast<int>(LevelTable::load(world, highestKeeper).levels.size());
     const int pageCount = (levels + kPerPage - 1) / kPerPage;
+    const Progress progress = progressOf(world.service<engine::StoreService>().store(), levels);
+    // Between the title and the first row of buttons.
+    auto& summary = addLabel(world, panel, "LevelProgressLabel", kCentre, {0, 278}, {560, 32},
+                             std::to_string(progress.done) + " of " + std::to_string(levels) +
+                                 " done \xC2\xB7 next: " + std::to_string(progress.next + 1),
+                             engine::TextAlignment::MiddleCenter);
+    summary.fontSize = 26;
+    inLandscape(summary, kCentre, {0, 178});
     std::vector<Handle<engine::SceneObject>> pages;
     for (int page = 0; page < pageCount; ++page) {
         auto& pageObject = world.createObject("LevelPage" + std::to_string(page + 1), &panel);
@@ -225,14 +265,23 @@ void buildLevelPanel(engine::World& world, game::SoccerMainMenu& menu) {
             auto& button = addScreenButton(world, pageObject, name.c_str(), {-200 + 100 * column, 220 - 90 * row},
                                            std::to_string(i + 1), {84, 72});
             inLandscape(button, kCentre, {-414 + 92 * wideColumn, 120 - 90 * wideRow});
+            if (const std::optional<int> kicks = progress.fewestKicks[static_cast<std::size_t>(i)]) {
+                button.face = kWonLevel;
+                button.caption = "\xE2\x9C\x93 " + std::to_string(*kicks) + (*kicks == 1 ? " kick" : " kicks");
+            }
+            button.highlighted = i == progress.next;
             button.onClick.subscribe([s = Handle<game::SoccerLevelSelection>(selection), i] {
                 if (s) s->Level_btn_click(i);
             });
         }
-        if (page > 0) pageObject.setActive(false);
     }
+    // The page that holds the next level comes first.
+    const int firstPage = progress.next / kPerPage;
+    for (int page = 0; page < pageCount; ++page)
+        if (page != firstPage)
+            if (auto* object = pages[static_cast<std::size_t>(page)].get()) object->setActive(false);
     if (pageCount > 1) {
-        auto shown = std::make_shared<int>(0);
+        auto shown = std::make_shared<int>(firstPage);
         const auto turn = [pages, shown](int by) {
             const int next = *shown + by;
             if (next < 0 || next >= static_cast<int>(pages.size())) return;

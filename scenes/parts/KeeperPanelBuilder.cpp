@@ -60,8 +60,12 @@ game::GKHorizontalFlyDebug& buildControlPanel(engine::World& world, bool playerK
         addWidget<engine::Button>(world, panel, "GKMoveLeftButton", kBottomLeft, {16, 16}, {140, 70}, "Left");
     auto& moveRight =
         addWidget<engine::Button>(world, panel, "GKMoveRightButton", kBottomRight, {-16, 16}, {140, 70}, "Right");
-    // Shown only while the walking buttons are hidden, so it can share their corner.
-    auto& shoot = addWidget<engine::Button>(world, panel, "GKShootButton", kBottomRight, {-16, 16}, {140, 70}, "Shoot");
+    // Shown only while the walking buttons are hidden, so it can share their corner. A computer
+    // kick that counts against the player is a tuning control: its slot is what "Tune" folds,
+    // while the keeper's control shows and hides the button itself.
+    auto& shootSlot = world.createObject("GKShootSlot", &panel);
+    auto& shoot =
+        addWidget<engine::Button>(world, shootSlot, "GKShootButton", kBottomRight, {-16, 16}, {140, 70}, "Shoot");
     // The AI keeps goal from the first frame on, so the walking buttons start hidden.
     moveLeft.sceneObject().setActive(false);
     moveRight.sceneObject().setActive(false);

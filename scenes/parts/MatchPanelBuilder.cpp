@@ -2,6 +2,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/PanelFold.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/flow/KeeperDrag.hpp"
 #include "game/flow/KickerPointer.hpp"
@@ -90,6 +91,8 @@ game::SimpleMatchLogic& buildDuelMatch(engine::World& world) {
     auto& strength = addWidget<engine::Slider>(world, board, "ShootAILevelSlider", kBottomCentre, {0, 84}, {200, 24},
                                                0.0f, 1.0f, 0.0f);
     inLandscape(strength, kBottomLeft, {kCornerColumn, 84});
+    // Unlabelled, it tunes the opponent: "Tune" shows it.
+    if (auto* fold = world.findComponent<engine::PanelFold>()) fold->add(strength.sceneObject());
     match.textResult = panels.resultText;
     match.panelResult = panels.result;
     strength.onValueChanged.add<&SimpleMatchLogic::OnChange_ShootAILevel>(&match);

@@ -88,14 +88,16 @@ PlayScene buildPlayScene(engine::World& world, const PlaySceneSetting& setting) 
     if (setting.replay) {
         buildReplay(world);
     }
-    buildSceneBar(world, setting.name);
+    const SceneBar sceneBar = buildSceneBar(world, setting.name);
     // Only where the player's swipe kicks.
     if (!setting.playerKeeps && !setting.computerKicks) buildSwipeHint(world);
     const game::GKHorizontalFlyDebug& control = *scene.keeperPanels.control;
+    // The scene bar's shortcuts and the keeper panel's computer kick are development controls
+    // too: a player reaches the modes from the main menu, and "Menu" leads there.
     buildTuneFold(world,
                   {&scene.keeperPanels.tuning->sceneObject(), &scene.keeperPanels.control->sceneObject(),
-                   &kickPanel.sceneObject(), &strikerPanel.sceneObject()},
-                  {control._buttonGKLeft.get(), control._buttonGKRight.get(), control._buttonShoot.get()});
+                   &kickPanel.sceneObject(), &strikerPanel.sceneObject(), sceneBar.bar},
+                  {control._buttonGKLeft.get(), control._buttonGKRight.get(), sceneBar.menu});
     fillTurnReset(world, scene);
     describeTouchTracker(world);
     buildOutskirts(world);

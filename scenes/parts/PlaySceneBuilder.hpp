@@ -46,7 +46,8 @@ struct PlayScene {
 // panel, ball, cameras, keeper and its panels, slow motion, sound with the crowd's theme and the
 // settings panel, the striker's panel, the wall, the turn flow with its panel, the kick's
 // recorders with the replay panel, the scene bar, the swipe hint where the player kicks and the
-// "Tune" button that folds the tuning panels away; and the turn reset, in its order: the ball,
+// "Tune" button that folds the tuning panels, the scene bar's shortcuts and the keeper's "Shoot"
+// away; and the turn reset, in its order: the ball,
 // slow motion, the keeper's slide, the keeper, goal judging, the wall (as the free-kick switch
 // says) and the camera. The scene's own controllers come after it. Without the turn cycle only
 // the turn controller stands, for a scene's own controller to run the turns.

@@ -11,7 +11,7 @@
 
 namespace scenes {
 
-void buildSceneBar(engine::World& world, std::string_view currentScene) {
+SceneBar buildSceneBar(engine::World& world, std::string_view currentScene) {
     auto& bar = world.createObject("SceneBar");
     bar.setTag("Panel");
     auto& loader = bar.addComponent<game::LoadScene>();
@@ -32,6 +32,7 @@ void buildSceneBar(engine::World& world, std::string_view currentScene) {
     menu.onClick.subscribe([loader = engine::Handle<game::LoadScene>(loader)] {
         if (loader) loader->LoadSceneName(std::string(SceneOrder::kMainMenuName));
     });
+    return {&bar, &menu.sceneObject()};
 }
 
 } // namespace scenes

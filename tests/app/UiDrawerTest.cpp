@@ -149,3 +149,34 @@ TEST_F(UiDrawerTest, AnOpenListIsDrawnOverTheWidgetsAfterItOnItsRows) {
     ASSERT_TRUE(button.has_value());
     EXPECT_LT(button->first, chosen->first) << "the later button is drawn first, under the list";
 }
+
+TEST_F(UiDrawerTest, AButtonsOwnFaceCaptionAndRingAreDrawnWithinReach) {
+    // 96 x 72 centred 90 % up: x 272 to 368, y 60 to 132 from the top.
+    auto& button = widget<engine::Button>({0.5f, 0.9f}, {96.0f, 72.0f}, "4");
+    button.face = glm::vec4(0.0f, 1.0f, 0.0f, 1.0f);
+    button.caption = "a caption far wider than its button";
+    button.highlighted = true;
+    frame();
+    const auto face = extentOf(IM_COL32(0, 255, 0, 255));
+    ASSERT_TRUE(face.has_value()) << "the button's own colour";
+    EXPECT_FALSE(extentOf(app::UiStyle::kButton).has_value());
+    EXPECT_FLOAT_EQ(face->min.x, 272.0f);
+    EXPECT_FLOAT_EQ(face->max.y, 132.0f);
+    const auto text = extentOf(app::UiStyle::kButtonText);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_GE(text->min.x, face->min.x) << "the caption shrinks to the face";
+    EXPECT_LE(text->max.x, face->max.x);
+    EXPECT_GT(text->max.y, face->min.y + 0.75f * 72.0f) << "a second line low on the face";
+    const auto ring = extentOf(app::UiStyle::kHighlight);
+    ASSERT_TRUE(ring.has_value());
+    EXPECT_LT(ring->min.x, face->min.x);
+    EXPECT_GT(ring->max.y, face->max.y);
+    EXPECT_LT(ring->max.y, face->max.y + 12.0f) << "clear of the next row";
+
+    // Held, the palette's look comes back; plain, no ring.
+    button.highlighted = false;
+    button.press();
+    frame();
+    EXPECT_TRUE(extentOf(app::UiStyle::kButtonHeld).has_value());
+    EXPECT_FALSE(extentOf(app::UiStyle::kHighlight).has_value());
+}

@@ -33,11 +33,13 @@ TEST(CampaignScenario, ThePanelButtonsAreOperationsOfTheScreenController) {
                    {"frame": 3, "call": "GoalCounter.CompleteGame"},
                    {"frame": 4, "call": "SoccerGameplay.Next_btn_click"}]})";
     const Lines store = traced(scenario, "store");
-    ASSERT_EQ(store.size(), 2u) << "the award and the next level";
+    ASSERT_EQ(store.size(), 3u) << "the award, the level's record and the next level";
     EXPECT_EQ(store[0]["key"], "coins");
     EXPECT_EQ(store[0]["value"], 55);
-    EXPECT_EQ(store[1]["key"], "level");
-    EXPECT_EQ(store[1]["value"], 4);
+    EXPECT_EQ(store[1]["key"], "fewest-kicks-3");
+    EXPECT_EQ(store[1]["value"], 0) << "won by the call, before any kick";
+    EXPECT_EQ(store[2]["key"], "level");
+    EXPECT_EQ(store[2]["value"], 4);
     std::vector<std::string> panels;
     for (const auto& line : traced(scenario, "shown"))
         if (line["frame"] > 0) panels.push_back(line["object"]);

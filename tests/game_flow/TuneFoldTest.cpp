@@ -11,11 +11,21 @@
 
 namespace {
 
-// Every tuning panel's controls, and the play controls that stay out of the fold.
-const char* const kTuning[] = {"GKPredictFactorSlider", "GKLevelSlider",           "GKBeGoalKeeperToggle",
-                               "GKFlyDistanceSlider",   "GKFlyDistanceLabel",      "ShootSpeedSlider",
-                               "ShootSpeedLabel",       "ShootAICurveLevelSlider", "ShootAITestShotButton"};
-const char* const kPlay[] = {"GKShootButton", "NewTurnRandomButton", "NewTurnSameButton", "TuneButton"};
+// Every tuning panel's controls and the development shortcuts, and the play controls that stay
+// out of the fold.
+const char* const kTuning[] = {"GKPredictFactorSlider",
+                               "GKLevelSlider",
+                               "GKBeGoalKeeperToggle",
+                               "GKFlyDistanceSlider",
+                               "GKFlyDistanceLabel",
+                               "ShootSpeedSlider",
+                               "ShootSpeedLabel",
+                               "ShootAICurveLevelSlider",
+                               "ShootAITestShotButton",
+                               "GKShootButton",
+                               "SceneButton-computer-kicks",
+                               "SceneButton-player-keeps"};
+const char* const kPlay[] = {"NewTurnRandomButton", "NewTurnSameButton", "TuneButton", "SceneButton-menu"};
 
 class TuneFold : public FlowFixture {
 protected:
@@ -93,4 +103,107 @@ TEST(TuneFoldAtStart, AWorldThatAsksForThemFoldedBuildsItsSceneFolded) {
     EXPECT_EQ(engine::findWidget<engine::Slider>(world, "GKFlyDistanceSlider"), nullptr);
     EXPECT_NE(engine::findWidget<engine::Button>(world, "GKMoveLeftButton"), nullptr) << "a play control";
     EXPECT_NE(engine::findWidget<engine::Button>(world, "TuneButton"), nullptr);
+}
+
+namespace {
+
+bool shownIn(engine::World& world, const std::string& name) {
+    return engine::findWidget<engine::UiWidget>(world, name) != nullptr;
+}
+
+} // namespace
+
+// On a player's screen the computer's "Shoot", the scene shortcuts and the duel's strength slider
+// wait behind "Tune" in every scene that has them; "Menu" and "Tune" stay.
+TEST(TuneFoldDevelopmentControls, HiddenOnAPlayersScreenAndShownByTuneInEveryScene) {
+    struct Case {
+        const char* scene;
+        bool shootShownByTune; // false where the player keeps: the keeper's own buttons take its corner
+        bool strengthSlider;
+    };
+    const Case cases[] = {{"swipe", true, false},
+                          {"computer-kicks", true, false},
+                          {"player-keeps", false, false},
+                          {"duel", true, true},
+                          {"duel-2p", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        headless::Scenario scenario;
+        scenario.scene = c.scene;
+        scenario.frames = 1 << 20;
+        scenario.tune = false;
+        headless::ScenarioSession session(scenario);
+        ASSERT_FALSE(session.prepare().has_value());
+        session.step();
+        engine::World& world = session.world();
+        std::vector<std::string> shortcuts;
+        for (const char* other : {"swipe", "computer-kicks", "player-keeps"})
+            if (std::string(other) != c.scene) shortcuts.push_back(std::string("SceneButton-") + other);
+        ASSERT_FALSE(shortcuts.empty());
+
+        for (const std::string& name : shortcuts)
+            EXPECT_FALSE(shownIn(world, name)) << name;
+        EXPECT_FALSE(shownIn(world, "GKShootButton"));
+        EXPECT_FALSE(shownIn(world, "ShootAILevelSlider"));
+        EXPECT_TRUE(shownIn(world, "SceneButton-menu"));
+
+        engine::findWidget<engine::Button>(world, "TuneButton")->click();
+        session.step();
+        for (const std::string& name : shortcuts)
+            EXPECT_TRUE(shownIn(world, name)) << name;
+        EXPECT_EQ(shownIn(world, "GKShootButton"), c.shootShownByTune);
+        EXPECT_EQ(shownIn(world, "ShootAILevelSlider"), c.strengthSlider);
+        EXPECT_EQ(shownIn(world, "GKMoveLeftButton"), !c.shootShownByTune) << "a play control either way";
+
+        engine::findWidget<engine::Button>(world, "TuneButton")->click();
+        session.step();
+        EXPECT_FALSE(shownIn(world, "GKShootButton"));
+        EXPECT_FALSE(shownIn(world, "ShootAILevelSlider"));
+        EXPECT_FALSE(shownIn(world, shortcuts[0]));
+    }
+}
+
+// Folded, "Shoot" stays hidden when the keeper's switch hands goal to the AI, and opened it
+// follows that switch again.
+TEST(TuneFoldDevelopmentControls, TheKeepersSwitchAndTheFoldEachHoldShoot) {
+    headless::Scenario scenario;
+    scenario.scene = "player-keeps";
+    scenario.frames = 1 << 20;
+    scenario.tune = false;
+    headless::ScenarioSession session(scenario);
+    ASSERT_FALSE(session.prepare().has_value());
+    session.step();
+    engine::World& world = session.world();
+    auto& tune = *engine::findWidget<engine::Button>(world, "TuneButton");
+    tune.click();
+    session.step();
+    engine::findWidget<engine::Toggle>(world, "GKBeGoalKeeperToggle")->setIsOn(false);
+    session.step();
+    EXPECT_TRUE(shownIn(world, "GKShootButton")) << "the AI keeps: Shoot takes the corner";
+    tune.click();
+    session.step();
+    EXPECT_FALSE(shownIn(world, "GKShootButton"));
+    EXPECT_FALSE(shownIn(world, "GKMoveLeftButton"));
+    tune.click();
+    session.step();
+    EXPECT_TRUE(shownIn(world, "GKShootButton"));
+}
+
+// A script on a player's screen taps as a player would: a tap on a folded control does nothing,
+// and after "Tune" the same tap works.
+TEST(TuneFoldDevelopmentControls, AScriptedTapOnAFoldedShortcutDoesNothingUntilTuneOpens) {
+    const auto result = testsupport::runScenario(R"({"scene": "swipe", "frames": 8, "tune": false, "script": [
+        {"frame": 2, "click": "SceneButton-player-keeps"},
+        {"frame": 4, "click": "TuneButton"},
+        {"frame": 5, "click": "SceneButton-player-keeps"}]})");
+    ASSERT_TRUE(std::holds_alternative<testsupport::TraceLines>(result)) << std::get<std::string>(result);
+    const auto& lines = std::get<testsupport::TraceLines>(result);
+    const auto scenes = testsupport::linesOf(lines, "scene");
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_EQ(scenes[1]["name"], "player-keeps");
+    EXPECT_EQ(scenes[1]["frame"], 5);
+    bool warned = false;
+    for (const auto& line : testsupport::linesOf(lines, "log"))
+        warned |= line["frame"] == 2 && line["level"] == "warning";
+    EXPECT_TRUE(warned) << "the folded tap is logged";
 }

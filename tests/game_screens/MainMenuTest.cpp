@@ -52,8 +52,11 @@ TEST(MainMenu, TheCampaignGoesOnToLevelsAndEveryOtherModeOnlyStoresItself) {
         int mode;
         const char* loadedScene; // null: none
     };
-    const Case cases[] = {
-        {"ModeCampaign", 1, nullptr}, {"ModeFreeKicks", 2, "swipe"}, {"ModeKeeper", 3, "player-keeps"}};
+    const Case cases[] = {{"ModeCampaign", 1, nullptr},
+                          {"ModeFreeKicks", 2, "swipe"},
+                          {"ModeKeeper", 3, "player-keeps"},
+                          {"ModeDuel", 4, "duel"},
+                          {"ModeDuelTwoPlayers", 5, "duel-2p"}};
     for (const Case& c : cases) {
         auto session = menuAfter({"PlayButton", c.button}, 60);
         ASSERT_TRUE(session);
@@ -72,7 +75,7 @@ TEST(MainMenu, TheCampaignGoesOnToLevelsAndEveryOtherModeOnlyStoresItself) {
             EXPECT_TRUE(scenes.empty()) << c.button;
         }
     }
-    // A mode with no scene behind it yet (the duels come with their own issue) is stored, no more.
+    // The hook alone stores the mode, no more: the button's loading panel is what loads its scene.
     auto session = prepared(R"({"scene": "menu", "frames": 4, "script": [{"frame": 1, "click": "PlayButton"},
         {"frame": 2, "call": "SoccerModeSelection.mode_btn_click", "args": [4]}]})");
     ASSERT_TRUE(session);
@@ -80,6 +83,48 @@ TEST(MainMenu, TheCampaignGoesOnToLevelsAndEveryOtherModeOnlyStoresItself) {
     EXPECT_EQ(session->world().service<engine::StoreService>().store().getInt("mode"), 4);
     EXPECT_TRUE(shownAtEnd(*session, "ModeSelectionPanel"));
     EXPECT_FALSE(shownAtEnd(*session, "LevelSelectionPanel"));
+}
+
+// A player, whose screen shows no scene shortcuts, reaches every play mode from the main menu by
+// taps alone, and comes back by "Menu" for the next one.
+TEST(MainMenu, EveryPlayModeIsReachedFromTheMenuByTapsOnAPlayersScreen) {
+    struct Leg {
+        std::vector<const char*> taps;
+        const char* scene;
+    };
+    const Leg legs[] = {{{"ModeFreeKicks"}, "swipe"},
+                        {{"ModeKeeper"}, "player-keeps"},
+                        {{"ModeDuel"}, "duel"},
+                        {{"ModeDuelTwoPlayers"}, "duel-2p"},
+                        {{"ModeCampaign", "Level1"}, "campaign"}};
+    constexpr int kLeg = 150;
+    std::string script = R"({"frame": 1, "click": "PlayButton"})";
+    int at = 1;
+    for (std::size_t i = 0; i < std::size(legs); ++i) {
+        for (const char* tap : legs[i].taps)
+            script += R"(, {"frame": )" + std::to_string(++at) + R"(, "click": ")" + tap + R"("})";
+        if (i + 1 == std::size(legs)) break;
+        at = static_cast<int>(i + 1) * kLeg;
+        script += R"(, {"frame": )" + std::to_string(at - 20) + R"(, "click": "SceneButton-menu"})";
+        script += R"(, {"frame": )" + std::to_string(++at) + R"(, "click": "PlayButton"})";
+    }
+    auto session = prepared(R"({"scene": "menu", "tune": false, "frames": )" + std::to_string(kLeg * 5) +
+                            R"(, "script": [)" + script + "]}");
+    ASSERT_TRUE(session);
+    std::vector<std::string> reached;
+    while (session->step()) {
+        const auto scenes = loads(*session);
+        if (scenes.size() <= reached.size()) continue;
+        const std::string name = scenes.back()["name"];
+        reached.push_back(name);
+        if (name == "menu") continue;
+        session->step(); // the new scene's first frame
+        EXPECT_EQ(engine::findWidget<engine::Button>(session->world(), "SceneButton-computer-kicks"), nullptr)
+            << name << ": the player's screen";
+    }
+    const std::vector<std::string> expected = {"swipe", "menu",    "player-keeps", "menu",    "duel",
+                                               "menu",  "duel-2p", "menu",         "campaign"};
+    EXPECT_EQ(reached, expected);
 }
 
 TEST(MainMenu, ALevelIsStoredBeforeItsLoadingPanelShows) {

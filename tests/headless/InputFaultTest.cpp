@@ -139,6 +139,7 @@ TEST(InputFaults, WholeNumbersAreRangeCheckedIntoTheirFieldNeverWrapped) {
          "store.coins: expected a whole number from -2147483648 to 2147483647"},
         {scenarioWith(R"("store": {"my coins": -2147483649})"), "store[\"my coins\"]: expected"},
         {scenarioWith(R"("store": {"coins": 1.5})"), "store.coins: expected"},
+        {scenarioWith(R"("tune": 0)"), "tune: expected true or false"},
         {entry(R"("touches": 1)", 4294967297), "script[0].frame: expected a frame number from 0 to 2147483647"},
         {entry(R"("touches": 1)", -1), "script[0].frame"},
         {entry(R"("touches": 4294967298)"), "script[0].touches: expected a whole number of touches from 0 to 10"},
@@ -148,6 +149,7 @@ TEST(InputFaults, WholeNumbersAreRangeCheckedIntoTheirFieldNeverWrapped) {
     expectAccepted({
         R"({"scene": "swipe", "frames": 0, "seed": 4294967295, "screen": [16384, 1], "frame": 0})",
         scenarioWith(R"("store": {"coins": -2147483648, "gems": 2147483647}, "frame": 60)"),
+        scenarioWith(R"("tune": false)"),
         entry(R"("touches": 10)", 2147483647),
     });
 }
