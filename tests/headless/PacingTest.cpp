@@ -31,8 +31,9 @@ TEST(Pacing, TheWindowsSettingIsReadFromItsFileAndABrokenOnePlaysAsShipped) {
         scenes::readPacingConfig(world);
         EXPECT_EQ(world.service<engine::Pacing>().classic, c.classic);
         ASSERT_EQ(log.lines().size(), c.logged ? 1u : 0u);
-        if (c.logged)
+        if (c.logged) {
             EXPECT_NE(log.lines()[0].text.find("playing on the shipped config/pacing.json"), std::string::npos);
+        }
     }
 }
 
