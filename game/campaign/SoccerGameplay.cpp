@@ -7,6 +7,8 @@
 #include "engine/store/StoreService.hpp"
 #include "engine/ui/TextLabel.hpp"
 #include "game/ads/ADManager.hpp"
+#include "game/flow/DemoShoot.hpp"
+#include "game/judging/GoalDetermine.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -45,6 +47,13 @@ void SoccerGameplay::onPhysicsStep() {
 }
 
 void SoccerGameplay::onFrame() {
+    if (winHeldSince_) {
+        // The goal that won may be judged a frame after the net counted it: its moment counts
+        // from whichever came later.
+        double since = *winHeldSince_;
+        if (const GoalDetermine* judge = GoalDetermine::share.get()) since = std::max(since, judge->goalIconShownAt());
+        if (world().time().realTime() - since >= kWinHold) showHeldWin();
+    }
     if (!won_ || !winCoinsText) return;
     // Read every frame, as the balance beside it is: a reward granted on the panel shows at once.
     const long long gain =
@@ -129,6 +138,38 @@ void SoccerGameplay::Gamewin() {
     requestInterstitial();
 }
 
+void SoccerGameplay::winAfterHold() {
+    // Decided once: a later passage or call neither wins it again nor pays again.
+    if (won_) return;
+    levelOver_ = true;
+    // Paid at the goal, so that a way out before the panel (home, restart, a closed window)
+    // keeps what was won; the balance at the top shows it during the goal's moment.
+    payWin();
+    endPlay();
+    winHeldSince_ = world().time().realTime();
+    if (DemoShoot* turn = DemoShoot::share.get()) turn->holdTurns();
+    if (GoalDetermine* judge = GoalDetermine::share.get()) judge->keepGoalIcon();
+    winHeld.raise();
+}
+
+void SoccerGameplay::payWin() {
+    auto& store = world().service<engine::StoreService>().store();
+    if (!won_) coinsBeforeWin_ = storedCoins(store);
+    won_ = true;
+    store.add(kCoinsKey, kWinCoins, 0, kCoinsRange);
+}
+
+void SoccerGameplay::showHeldWin() {
+    winHeldSince_.reset();
+    clockHeld_ = true;
+    show(winpanel, true);
+    onFrame();
+    requestInterstitial();
+    world().time().setTimeScale(0.0f);
+    // The ball stands frozen where the panel found it: its kick is over.
+    if (DemoShoot* turn = DemoShoot::share.get()) turn->stopPlay();
+}
+
 void SoccerGameplay::Gamefail() {
     levelOver_ = true;
     clockHeld_ = true;
@@ -145,6 +186,8 @@ void SoccerGameplay::endPlay() {
 
 void SoccerGameplay::leaveEndedLevel() {
     if (!levelOver_) return;
+    // Left before its panel came: the scene is going, and the panel and its ad with it.
+    winHeldSince_.reset();
     clockHeld_ = false;
     world().time().setTimeScale(1.0f);
 }

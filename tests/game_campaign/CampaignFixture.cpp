@@ -15,6 +15,7 @@ void CampaignFixture::open(const std::vector<std::pair<std::string, std::int64_t
     headless::Scenario scenario;
     scenario.scene = "campaign";
     scenario.frames = 1 << 30;
+    scenario.classic = classic;
     session = std::make_unique<headless::ScenarioSession>(scenario);
     world().service<engine::StoreService>().use(engine::KeyValueStore::open(dir / "store.sqlite"));
     for (const auto& [key, value] : stored)
@@ -56,6 +57,20 @@ void CampaignFixture::kick(glm::vec2 aim) {
     for (int i = 0; i < 600 && !nextTurn && world().time().timeScale() > 0.0f; ++i)
         frames(1);
     game::moments::Shoot::EventDidPrepareNewTurn.unsubscribe(token);
+}
+
+void CampaignFixture::kickToTheEnd(glm::vec2 aim) {
+    const float volumeZ = world().find("KickVolume")->position().z;
+    world().service<game::TurnReset>().run(glm::vec2(0.0f, volumeZ - 1.5f));
+    frames(1);
+    const game::SwipePlan swipe = game::SwipePlan::toward(*game::Shoot::share, aim);
+    world().input().pressPointer(swipe.press);
+    frames(1);
+    world().input().movePointer(swipe.release);
+    frames(1);
+    world().input().releasePointer();
+    for (int i = 0; i < 600 && !game::SoccerGameplay::instance->levelOver(); ++i)
+        frames(1);
 }
 
 std::string CampaignFixture::label(const char* name) {

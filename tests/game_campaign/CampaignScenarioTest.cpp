@@ -27,7 +27,7 @@ Lines traced(const std::string& text, const std::string& event) {
 
 TEST(CampaignScenario, ThePanelButtonsAreOperationsOfTheScreenController) {
     const std::string scenario =
-        R"({"scene": "campaign", "frames": 200, "until": "2:scene", "store": {"level": 3, "coins": 5},
+        R"({"scene": "campaign", "classic": true, "frames": 200, "until": "2:scene", "store": {"level": 3, "coins": 5},
         "script": [{"frame": 1, "call": "SoccerGameplay.pause_btn_click"},
                    {"frame": 2, "call": "SoccerGameplay.resume_btn_click"},
                    {"frame": 3, "call": "GoalCounter.CompleteGame"},
