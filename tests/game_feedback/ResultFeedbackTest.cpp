@@ -216,9 +216,11 @@ TEST_F(Feedback, AShotOutOfTheGoalsReachShowsItsMissAsItCrossesTheLineAndTheVerd
             const glm::vec3 p = ball.position();
             // Clear of the posts and the bar by more than the frame and the ball.
             ASSERT_TRUE(std::abs(p.x) > 3.9f || p.y > 2.7f) << "the shot is meant to cross out of reach";
-            EXPECT_EQ(label("ResultBannerLabel")->text(), "MISS");
-            EXPECT_EQ(texts("ResultBannerLabel").back(), "MISS");
-            EXPECT_EQ(session->trace().linesOf("text").back()["frame"], crossFrame);
+            ASSERT_EQ(label("ResultBannerLabel")->text(), "MISS");
+            const auto last = session->trace().linesOf("text").back();
+            EXPECT_EQ(last["object"], "ResultBannerLabel");
+            EXPECT_EQ(last["value"], "MISS");
+            EXPECT_EQ(last["frame"], crossFrame);
             EXPECT_EQ(count(kVerdict), verdicts) << "no verdict yet";
         }
         ASSERT_GE(crossFrame, 0) << "the ball never reached the line";
