@@ -1,6 +1,7 @@
 #include "game/campaign/LevelEnd.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Pacing.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider.hpp"
@@ -16,6 +17,16 @@ bool LevelEnd::counts(const engine::Collider& entering, bool counterEndedLevel) 
 }
 
 void LevelEnd::end(engine::World& world, bool won) {
+    SoccerGameplay* gameplay = SoccerGameplay::instance.get();
+    if (gameplay && !world.service<engine::Pacing>().classic) {
+        // A won level stays won, whatever comes while its goal is still being shown.
+        if (gameplay->won()) return;
+        if (won) {
+            engine::Log::info("Game Complete!");
+            gameplay->winAfterHold();
+            return;
+        }
+    }
     engine::Log::info(won ? "Game Complete!" : "Game fail!");
     if (SoccerGameplay::instance) won ? SoccerGameplay::instance->Gamewin() : SoccerGameplay::instance->Gamefail();
     world.time().setTimeScale(0.0f);

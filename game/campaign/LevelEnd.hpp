@@ -13,7 +13,9 @@ struct LevelEnd {
     // be carried through a volume in the frame the player leaves the panel.
     static bool counts(const engine::Collider& entering, bool counterEndedLevel);
     // Logs the line, shows the win or fail panel through the screen controller when the scene
-    // has one, and stops the game clock, in that order; the kick in play is then over.
+    // has one, and stops the game clock, in that order; the kick in play is then over. At the
+    // player's pacing a win holds its panel back for the goal to be seen (SoccerGameplay::
+    // winAfterHold), and once won a level ends no more.
     static void end(engine::World& world, bool won);
 };
 

@@ -9,6 +9,8 @@
 #include "game/ads/ADManager.hpp"
 #include "game/campaign/KickCounter.hpp"
 #include "game/campaign/LevelRecord.hpp"
+#include "game/flow/DemoShoot.hpp"
+#include "game/judging/GoalDetermine.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -47,6 +49,13 @@ void SoccerGameplay::onPhysicsStep() {
 }
 
 void SoccerGameplay::onFrame() {
+    if (winHeldSince_) {
+        // The goal that won may be judged a frame after the net counted it: its moment counts
+        // from whichever came later.
+        double since = *winHeldSince_;
+        if (const GoalDetermine* judge = GoalDetermine::share.get()) since = std::max(since, judge->goalIconShownAt());
+        if (world().time().realTime() - since >= kWinHold) showHeldWin();
+    }
     if (!won_ || !winCoinsText) return;
     // Read every frame, as the balance beside it is: a reward granted on the panel shows at once.
     const long long gain =
@@ -120,19 +129,48 @@ void SoccerGameplay::Gamewin() {
     levelOver_ = true;
     clockHeld_ = true;
     show(winpanel, true);
+    endPlay();
+    payWin();
+    onFrame();
+    requestInterstitial(AdMoment::LevelWon);
+}
+
+void SoccerGameplay::winAfterHold() {
+    // Decided once: a later passage or call neither wins it again nor pays again.
+    if (won_) return;
+    levelOver_ = true;
+    // Paid at the goal, so that a way out before the panel (home, restart, a closed window)
+    // keeps what was won; the balance at the top shows it during the goal's moment.
+    payWin();
+    endPlay();
+    winHeldSince_ = world().time().realTime();
+    if (DemoShoot* turn = DemoShoot::share.get()) turn->holdTurns();
+    if (GoalDetermine* judge = GoalDetermine::share.get()) judge->keepGoalIcon();
+    winHeld.raise();
+}
+
+void SoccerGameplay::payWin() {
     auto& store = world().service<engine::StoreService>().store();
     // A second win on one panel adds to what the panel tells.
     if (!won_) coinsBeforeWin_ = storedCoins(store);
     won_ = true;
-    endPlay();
     // One transaction: a second copy of the game granting at the same time loses no grant of either.
     store.add(kCoinsKey, kWinCoins, 0, kCoinsRange);
     // The level's record of fewest kicks, for the level selection to show.
     const int level = tableIndex(storedLevel(), levelCount());
     if (const KickCounter* kicks = world().findComponent<KickCounter>(); kicks && level >= 0)
         LevelRecord::recordWin(store, level, kicks->kicks());
+}
+
+void SoccerGameplay::showHeldWin() {
+    winHeldSince_.reset();
+    clockHeld_ = true;
+    show(winpanel, true);
     onFrame();
     requestInterstitial(AdMoment::LevelWon);
+    world().time().setTimeScale(0.0f);
+    // The ball stands frozen where the panel found it: its kick is over.
+    if (DemoShoot* turn = DemoShoot::share.get()) turn->stopPlay();
 }
 
 void SoccerGameplay::Gamefail() {
@@ -151,6 +189,8 @@ void SoccerGameplay::endPlay() {
 
 void SoccerGameplay::leaveEndedLevel() {
     if (!levelOver_) return;
+    // Left before its panel came: the scene is going, and the panel and its ad with it.
+    winHeldSince_.reset();
     clockHeld_ = false;
     world().time().setTimeScale(1.0f);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/WorldSlot.hpp"
 #include "engine/store/KeyValueStore.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +29,9 @@ public:
     static constexpr int kWinCoins = 50;
     // The balance is an int: a stored one beyond it reads, and a grant stops, at its nearest end.
     static constexpr engine::KeyValueStore::Range kCoinsRange = engine::KeyValueStore::kIntRange;
+    // Real seconds a level-winning goal's banner, cheer and icon have the screen before the win
+    // panel (and the ad it asks for) covers them.
+    static constexpr double kWinHold = 1.5;
 
     engine::Handle<engine::SceneObject> pausepanel;
     engine::Handle<engine::SceneObject> winpanel;
@@ -43,6 +48,8 @@ public:
     // On the win panel: what winning brought, the level's award and any reward since
     // ("+550 coins, now"), beside the balance.
     engine::Handle<engine::TextLabel> winCoinsText;
+    // Raised when a win is held for its goal to be seen: whatever tells the goal keeps it up.
+    engine::Event<> winHeld;
 
     void onSetUp() override { instance = this; }
     void onStart() override;
@@ -58,6 +65,10 @@ public:
     void Next_btn_click();
     void Gamewin();
     void Gamefail();
+    // A win at the player's pacing: the level is won at once (no passage counts any more, the
+    // award is paid, the pause panel and button go, no new turn comes) while play goes on, and
+    // the win panel, its ad request and the stopped clock follow `kWinHold` real seconds later.
+    void winAfterHold();
 
     // The levels both tables have an entry for.
     int levelCount() const;
@@ -71,6 +82,9 @@ public:
     int kickLimit() const;
     // Won or failed: the counters take no further passages.
     bool levelOver() const { return levelOver_; }
+    // Won, its panel shown or still held back.
+    bool won() const { return won_; }
+    bool winPanelHeld() const { return winHeldSince_.has_value(); }
 
 private:
     std::int64_t storedLevel() const;
@@ -79,6 +93,9 @@ private:
     void leaveEndedLevel();
     // A level ended: the pause panel and its button go.
     void endPlay();
+    // The award of a win; the gain the panel tells counts from the first.
+    void payWin();
+    void showHeldWin();
 
     bool levelOver_ = false;
     bool clockHeld_ = false;
@@ -86,6 +103,7 @@ private:
     // The balance before the level's award, and the gain the win panel shows.
     int coinsBeforeWin_ = 0;
     long long shownGain_ = -1;
+    std::optional<double> winHeldSince_; // real time the held win was decided
 };
 
 } // namespace game

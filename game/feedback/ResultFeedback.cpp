@@ -59,13 +59,22 @@ void ResultFeedback::onDestroyed() {
 }
 
 void ResultFeedback::onFrame() {
-    if (_bannerLeft <= 0.0f) return;
+    // Out of the goal's reach past the line, the miss is certain before judging's watch ends.
+    if (_kickOpen && !_missShown && GoalDetermine::share && GoalDetermine::share->ballOutOfReach()) {
+        _missShown = true;
+        showBanner(false, Area::None);
+        _bannerLeft = 0.0f; // up until the verdict, and its time from there
+    }
+    if (_bannerLeft <= 0.0f || _bannerKept) return;
     _bannerLeft -= world().time().deltaTime();
     if (_bannerLeft <= 0.0f) hideBanner();
 }
 
 void ResultFeedback::OnShoot() {
     _keeperTouched = false;
+    _kickOpen = true;
+    _missShown = false;
+    _forKeeper = _playerKeeps && _playerKeeps();
 }
 
 void ResultFeedback::OnBallHitGK() {
@@ -73,19 +82,20 @@ void ResultFeedback::OnBallHitGK() {
 }
 
 void ResultFeedback::OnFinishShoot(bool isGoal, Area area) {
+    _kickOpen = false;
     ++_kicks;
     if (isGoal) {
         ++_goals;
         ++_streak;
     } else {
         _streak = 0;
+        if (_keeperTouched) ++_saves;
     }
-    const bool offPost = isGoal && GoalDetermine::share && GoalDetermine::share->poleArea() != Area::None;
-    if (_banner) {
-        _banner->color = isGoal ? kGoalColour : _keeperTouched ? kSavedColour : kMissColour;
-        _banner->setText(bannerText(isGoal, area, offPost, _keeperTouched));
+    // A miss already shown stays as it is, for the banner's time from now.
+    if (isGoal || !_missShown)
+        showBanner(isGoal, area);
+    else
         _bannerLeft = std::max(_bannerTime, 0.0f);
-    }
     if (_scoreLine) {
         formatScore(_scoreText);
         _scoreLine->setText(_scoreText);
@@ -93,7 +103,21 @@ void ResultFeedback::OnFinishShoot(bool isGoal, Area area) {
 }
 
 void ResultFeedback::OnNewTurn() {
+    _kickOpen = false;
+    _bannerKept = false;
     hideBanner();
+}
+
+void ResultFeedback::showBanner(bool isGoal, Area area) {
+    if (!_banner) return;
+    const bool offPost = isGoal && GoalDetermine::share && GoalDetermine::share->poleArea() != Area::None;
+    // The keeper's triumph is the save; a goal against him is told plainly.
+    if (_forKeeper)
+        _banner->color = !isGoal && _keeperTouched ? kGoalColour : kMissColour;
+    else
+        _banner->color = isGoal ? kGoalColour : _keeperTouched ? kSavedColour : kMissColour;
+    _banner->setText(bannerText(isGoal, area, offPost, _keeperTouched, _forKeeper));
+    _bannerLeft = std::max(_bannerTime, 0.0f);
 }
 
 void ResultFeedback::hideBanner() {
@@ -101,8 +125,9 @@ void ResultFeedback::hideBanner() {
     if (_banner) _banner->setText("");
 }
 
-std::string_view ResultFeedback::bannerText(bool isGoal, Area area, bool offPost, bool keeperTouched) {
+std::string_view ResultFeedback::bannerText(bool isGoal, Area area, bool offPost, bool keeperTouched, bool forKeeper) {
     if (!isGoal) return keeperTouched ? "SAVED!" : "MISS";
+    if (forKeeper) return "Conceded";
     if (offPost) return "GOAL! Off the post";
     return highAreaBanner(area);
 }
@@ -115,6 +140,13 @@ std::string ResultFeedback::scoreText() const {
 
 void ResultFeedback::formatScore(std::string& out) const {
     out.clear();
+    if (_countSaves) {
+        out += "Saves ";
+        appendNumber(out, _saves);
+        out += " / ";
+        appendNumber(out, _kicks);
+        return;
+    }
     out += _scorer;
     out += ' ';
     appendNumber(out, _goals);

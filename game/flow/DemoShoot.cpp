@@ -40,6 +40,7 @@ engine::Routine DemoShoot::startUp() {
 }
 
 void DemoShoot::Reset(bool shouldRandomNewPos) {
+    if (turnsHeld_) return;
     const Shoot& ball = *Shoot::share;
     // The ball goes first and raises the new-turn event; the scene's list does the rest.
     world().service<TurnReset>().run(

@@ -36,6 +36,8 @@ public:
     // Play stops before the next turn (an ended level freezes the ball where it is): no kick is
     // in play until a new turn begins.
     void stopPlay() { playStopped_ = true; }
+    // A level won and still being shown takes no new turn: the scene goes on through its panel.
+    void holdTurns() { turnsHeld_ = true; }
 
 private:
     engine::Routine startUp();
@@ -45,6 +47,7 @@ private:
 
     bool kickInPlay_ = false;
     bool playStopped_ = false;
+    bool turnsHeld_ = false;
 };
 
 } // namespace game

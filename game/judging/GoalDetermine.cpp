@@ -2,14 +2,17 @@
 
 #include "engine/core/World.hpp"
 #include "engine/physics/RigidBody.hpp"
+#include "engine/physics/SphereCollider.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/tween/TweenService.hpp"
 #include "game/kick/Shoot.hpp"
 #include "game/moments/ShootMoments.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <utility>
 
 namespace game {
 
@@ -45,8 +48,11 @@ void GoalDetermine::eventShoot() {
 
 void GoalDetermine::reset() {
     _goalCheck = false;
-    world().service<engine::TweenService>().kill(_flashTween);
+    auto& tweens = world().service<engine::TweenService>();
+    tweens.kill(_flashTween);
     completeFlashing();
+    // A kept icon goes with the turn; one still growing hides itself at its end.
+    if (std::exchange(_iconKept, false) && !tweens.isActive(_iconTween)) animationFinished();
 }
 
 void GoalDetermine::hitPole(Area poleArea, glm::vec3 contactPoint) {
@@ -121,6 +127,7 @@ void GoalDetermine::miss() {
 void GoalDetermine::setGoalSuccesIcon(Area area, glm::vec3 position) {
     engine::SceneObject& icon = *_prefabGoalSuccess;
     icon.setActive(true);
+    _iconShownAt = world().time().realTime();
     icon.setPosition(position);
     _matCenter->setMainTexture(area == Area::None || area == Area::Normal ? _centerNormal : _centerCritical);
     icon.setLocalScale({0.6f, 0.6f, 1.0f});
@@ -132,14 +139,37 @@ void GoalDetermine::setGoalSuccesIcon(Area area, glm::vec3 position) {
     tweens.killAll(sceneObject());
     _iconTween = tweens.scale(icon, {0.9f, 0.9f, 1.0f}, 1.0f, {.onComplete = [this] { animationFinished(); }});
     if (auto* renderer = icon.getComponent<engine::MeshRenderer>()) setTintAlpha(*renderer, 0.5f);
-    tweens.value(&sceneObject(), 0.5f, 1.0f, 0.5f, [this](float v) { onUpdateColor(v); },
-                 {.ease = engine::EaseType::CubicIn, .onComplete = [this] { complete1(); }});
+    _fadingOut = false;
+    _fadeTween = tweens.value(&sceneObject(), 0.5f, 1.0f, 0.5f, [this](float v) { onUpdateColor(v); },
+                              {.ease = engine::EaseType::CubicIn, .onComplete = [this] { complete1(); }});
     flashingHighScoreAreas();
 }
 
 void GoalDetermine::complete1() {
-    world().service<engine::TweenService>().value(
+    if (_iconKept) return; // faded in, it stays at full strength
+    _fadingOut = true;
+    _fadeTween = world().service<engine::TweenService>().value(
         &sceneObject(), 1.0f, 0.0f, 0.5f, [this](float v) { onUpdateColor(v); }, {.ease = engine::EaseType::CubicOut});
+}
+
+void GoalDetermine::keepGoalIcon() {
+    _iconKept = true;
+    if (!std::exchange(_fadingOut, false)) return;
+    world().service<engine::TweenService>().kill(_fadeTween);
+    onUpdateColor(1.0f);
+}
+
+bool GoalDetermine::ballOutOfReach() const {
+    if (!_goalCheck || !_ball) return false;
+    const glm::vec3 p = _ball->position();
+    if (p.z < _pointDown->position().z) return false;
+    const auto* sphere = _ball->getComponent<engine::SphereCollider>();
+    const float ballRadius = sphere ? sphere->radius() : 0.0f;
+    // The posts stand just outside the mouth's bounds; the bar is as thick as they are.
+    const float post = _poleRight ? std::max(0.0f, _poleRight->position().x - _pointRight->position().x) : 0.0f;
+    const float reach = 2.0f * post + ballRadius;
+    return p.x < _pointLeft->position().x - reach || p.x > _pointRight->position().x + reach ||
+           p.y > _pointUp->position().y + reach || p.z > _pointBack->position().z + ballRadius;
 }
 
 void GoalDetermine::onUpdateColor(float value) {
@@ -147,6 +177,7 @@ void GoalDetermine::onUpdateColor(float value) {
 }
 
 void GoalDetermine::animationFinished() {
+    if (_iconKept) return;
     _prefabGoalSuccess->setActive(false);
 }
 

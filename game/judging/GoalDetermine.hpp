@@ -69,6 +69,19 @@ public:
     void complete1();
     void animationFinished();
 
+    // Holds the goal icon up, at full strength once faded in, until the next turn: for a goal
+    // whose moment must be seen before anything covers it. Asked for just before its goal is
+    // judged (a trigger in the same frame's physics), it holds that goal's icon.
+    void keepGoalIcon();
+    bool goalIconKept() const { return _iconKept; }
+    // Real time the last goal's icon went up; negative before any goal.
+    double goalIconShownAt() const { return _iconShownAt; }
+
+    // Armed, and the ball is on or past the goal-line plane out of the goal's reach: wide of the
+    // posts or over the bar by more than the frame and the ball, or behind the net, where no
+    // bounce can carry it in any more. Judging still waits out its watch before the miss.
+    bool ballOutOfReach() const;
+
     Area poleArea() const { return _poleArea; }
 
 private:
@@ -88,7 +101,11 @@ private:
     float _count3 = 0.0f;
     float _distance = 10.0f;
     engine::TweenHandle _iconTween;
+    engine::TweenHandle _fadeTween;
     engine::TweenHandle _flashTween;
+    bool _iconKept = false;
+    double _iconShownAt = -1.0;
+    bool _fadingOut = false; // the icon's second half: fading away
 };
 
 } // namespace game

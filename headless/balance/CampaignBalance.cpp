@@ -134,7 +134,7 @@ Attempt play(engine::World& world, Kicker& kicker, int kickLimit) {
     }
     // The goals as the campaign's goal volume counted them.
     attempt.scored = goals.goals();
-    attempt.won = world.find("WinPanel") != nullptr;
+    attempt.won = gameplay.won();
     return attempt;
 }
 

@@ -9,6 +9,7 @@
 #include "game/campaign/KickCounter.hpp"
 #include "game/campaign/LevelSetup.hpp"
 #include "game/campaign/SoccerGameplay.hpp"
+#include "game/feedback/ResultFeedback.hpp"
 #include "game/keeper/GoalKeeperLevel.hpp"
 #include "game/screens/Loader.hpp"
 #include "scenes/data/Describe.hpp"
@@ -22,6 +23,7 @@
 #include "scenes/parts/GoalGeometry.hpp"
 #include "scenes/parts/PanelWidgets.hpp"
 #include "scenes/parts/PlaySceneBuilder.hpp"
+#include "scenes/parts/ResultFeedbackBuilder.hpp"
 
 #include <string>
 
@@ -182,6 +184,10 @@ void buildCampaignScene(engine::World& world) {
 
     auto& gameplay = world.createObject("SoccerGameplay").addComponent<game::SoccerGameplay>();
     buildScreen(world, gameplay, table);
+    // The labels at the top left keep the counts; the banner tells each kick, and a winning
+    // goal's stays up until its panel.
+    auto& feedback = buildResultFeedback(world, {});
+    gameplay.winHeld.add<&game::ResultFeedback::keepBanner>(&feedback);
 
     // The kick volume is the whole field of play ahead of its front face, which the level stands
     // just ahead of the nearest spot: a kicked ball enters it once, and stays in it (or comes back

@@ -11,7 +11,7 @@ namespace scenes {
 void buildComputerKicksScene(engine::World& world) {
     buildPlayScene(world, {.name = SceneOrder::kComputerKicksName, .computerKicks = true});
     buildComputerStriker(world);
-    buildResultFeedback(world, "CPU goals");
+    buildResultFeedback(world, {.scorer = "CPU goals", .computerKicks = true});
     applySceneConfig(world, "config/swipe");
 }
 

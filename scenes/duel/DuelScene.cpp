@@ -2,6 +2,7 @@
 #include "scenes/data/SceneOrder.hpp"
 #include "scenes/parts/MatchPanelBuilder.hpp"
 #include "scenes/parts/PlaySceneBuilder.hpp"
+#include "scenes/parts/ResultFeedbackBuilder.hpp"
 
 namespace scenes {
 
@@ -12,6 +13,8 @@ namespace scenes {
 void buildDuelScene(engine::World& world) {
     buildPlayScene(world, {.name = SceneOrder::kDuelName, .turnCycle = false, .replay = false});
     buildDuelMatch(world);
+    // The scoreboard keeps the score; the banner tells each kick, the computer's to the player in goal.
+    buildResultFeedback(world, {.computerKicks = true});
     applySceneConfig(world, "config/swipe");
 }
 

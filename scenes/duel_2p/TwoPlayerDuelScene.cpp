@@ -2,6 +2,7 @@
 #include "scenes/data/SceneOrder.hpp"
 #include "scenes/parts/MatchPanelBuilder.hpp"
 #include "scenes/parts/PlaySceneBuilder.hpp"
+#include "scenes/parts/ResultFeedbackBuilder.hpp"
 
 namespace scenes {
 
@@ -14,6 +15,8 @@ void buildTwoPlayerDuelScene(engine::World& world) {
     const PlayScene scene = buildPlayScene(
         world, {.name = SceneOrder::kDuelTwoPlayersName, .playerKeeps = true, .turnCycle = false, .replay = false});
     buildTwoPlayerMatch(world, *scene.ball.shoot);
+    // The scoreboard keeps the score; the banner tells the kicker each kick.
+    buildResultFeedback(world, {});
     applySceneConfig(world, "config/swipe");
 }
 

@@ -12,7 +12,7 @@ namespace scenes {
 void buildPlayerKeepsScene(engine::World& world) {
     buildPlayScene(world, {.name = SceneOrder::kPlayerKeepsName, .playerKeeps = true});
     buildPlayerKeeper(world);
-    buildResultFeedback(world, "");
+    buildResultFeedback(world, {.saves = true, .computerKicks = true});
     applySceneConfig(world, "config/swipe");
 }
 

@@ -9,7 +9,7 @@ namespace scenes {
 // Its data comes from "config/swipe", which the play scenes share.
 void buildSwipeScene(engine::World& world) {
     buildPlayScene(world, {SceneOrder::kSwipeName});
-    buildResultFeedback(world, "Goals");
+    buildResultFeedback(world, {.scorer = "Goals"});
     applySceneConfig(world, "config/swipe");
 }
 

@@ -59,6 +59,20 @@ void CampaignFixture::kick(glm::vec2 aim) {
     game::moments::Shoot::EventDidPrepareNewTurn.unsubscribe(token);
 }
 
+void CampaignFixture::kickToTheEnd(glm::vec2 aim) {
+    const float volumeZ = world().find("KickVolume")->position().z;
+    world().service<game::TurnReset>().run(glm::vec2(0.0f, volumeZ - 1.5f));
+    frames(1);
+    const game::SwipePlan swipe = game::SwipePlan::toward(*game::Shoot::share, aim);
+    world().input().pressPointer(swipe.press);
+    frames(1);
+    world().input().movePointer(swipe.release);
+    frames(1);
+    world().input().releasePointer();
+    for (int i = 0; i < 600 && !game::SoccerGameplay::instance->levelOver(); ++i)
+        frames(1);
+}
+
 std::string CampaignFixture::label(const char* name) {
     const auto* found = engine::findWidget<engine::TextLabel>(world(), name);
     if (!found) {

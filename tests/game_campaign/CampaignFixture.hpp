@@ -21,7 +21,7 @@ protected:
     static constexpr glm::vec2 kWide{7.5f, 1.0f};
 
     // Opens the scene with these store values and, when given, one level of these targets in
-    // place of the shipped tables.
+    // place of the shipped tables; at the original pacing unless a test clears `classic` first.
     void open(const std::vector<std::pair<std::string, std::int64_t>>& stored, int goals = 0, int kicks = 0);
     // Set before open: the scene plays at the classic pacing (the original ad moments).
     bool classic = false;
@@ -32,11 +32,14 @@ protected:
     // One kick from behind the kick volume toward a point of the goal mouth, played until the
     // next turn or the end of the level.
     void kick(glm::vec2 aim);
+    // The same kick launched, played until the level is decided (at most 600 frames).
+    void kickToTheEnd(glm::vec2 aim);
     // A shown label's text ("" and a failure when there is none).
     std::string label(const char* name);
     bool shown(const char* panel);
     int logged(const std::string& line);
 
+    bool classic = true;
     testsupport::TempDir dir;
     std::unique_ptr<headless::ScenarioSession> session;
 };

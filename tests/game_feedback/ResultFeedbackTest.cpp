@@ -1,4 +1,5 @@
 #include "game/feedback/ResultFeedback.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/TextLabel.hpp"
 #include "engine/ui/UiLookup.hpp"
@@ -9,8 +10,11 @@
 #include "game/shared/TurnReset.hpp"
 #include "tests/support/scenario/SceneSession.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -149,17 +153,121 @@ TEST_F(Feedback, TheScoreLineCountsDecidedKicksAndTheRunOfGoals) {
     EXPECT_EQ(feedback().kicks(), 4);
 }
 
-TEST_F(Feedback, TheComputerStrikersScoreIsLabelledAsItsOwnAndTheKeeperSceneKeepsNone) {
+TEST_F(Feedback, TheComputerStrikersScoreIsLabelledAsItsOwn) {
     open("computer-kicks", false);
     ASSERT_TRUE(untilVerdict(1200)) << "the computer kicks by itself";
     const bool goal = session->trace().linesOf(kVerdict).back()["isGoal"].get<bool>();
     EXPECT_EQ(label("ScoreLineLabel")->text(), goal ? "CPU goals 1 / 1   Streak 1" : "CPU goals 0 / 1   Streak 0");
     EXPECT_NE(label("ResultBannerLabel")->text(), "");
+}
 
+// The campaign and the duels tell the kick the moment it is decided, as the free-play scenes do;
+// in the duel the computer's kick is told to the player in goal.
+TEST_F(Feedback, EveryPlaySceneShowsTheBannerInTheVerdictsFrame) {
+    for (const char* scene : {"campaign", "duel", "duel-2p"}) {
+        SCOPED_TRACE(scene);
+        open(scene, false);
+        frames(1); // the match's first turn comes at the end of the first frame
+        kick(kTopRightGoal.spot, kTopRightGoal.level, kTopRightGoal.aimPoint);
+        const auto verdict = session->trace().linesOf(kVerdict).back();
+        ASSERT_TRUE(verdict["isGoal"].get<bool>());
+        const auto banner = session->trace().linesOf("text");
+        const auto shown = std::find_if(banner.rbegin(), banner.rend(), [](const auto& l) {
+            return l["object"] == "ResultBannerLabel" && l["value"] != "";
+        });
+        ASSERT_NE(shown, banner.rend()) << "no banner";
+        EXPECT_EQ((*shown)["value"], kTopRightGoal.banner);
+        EXPECT_EQ((*shown)["frame"], verdict["frame"]);
+        if (std::string(scene) != "duel") continue;
+        // The computer kicks 2 s after the verdict at the player standing in goal.
+        ASSERT_TRUE(untilVerdict(1200));
+        const bool conceded = session->trace().linesOf(kVerdict).back()["isGoal"].get<bool>();
+        const std::string text = label("ResultBannerLabel")->text();
+        if (conceded)
+            EXPECT_EQ(text, "Conceded");
+        else
+            EXPECT_TRUE(text == "SAVED!" || text == "MISS") << text;
+    }
+}
+
+// Shots wide of the posts and over the bar, from seeded spots and aims.
+TEST_F(Feedback, AShotOutOfTheGoalsReachShowsItsMissAsItCrossesTheLineAndTheVerdictStillWaitsItsWatch) {
+    open("swipe", true);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    for (int shot = 0; shot < 6; ++shot) {
+        const bool overTheBar = shot % 3 == 2;
+        const float side = unit(random) < 0.5f ? -1.0f : 1.0f;
+        const glm::vec2 spot{side * 4.0f * unit(random), -15.0f - 3.0f * unit(random)};
+        const glm::vec2 aim = overTheBar ? glm::vec2{4.0f * unit(random) - 2.0f, 3.0f + 0.5f * unit(random)}
+                                         : glm::vec2{side * (6.0f + 3.0f * unit(random)), 0.4f + unit(random)};
+        SCOPED_TRACE("shot " + std::to_string(shot));
+        newTurn(spot, 0);
+        const std::size_t verdicts = count(kVerdict);
+        swipeToward(aim);
+        const engine::SceneObject& ball = *game::Shoot::share->ballObject();
+        int crossFrame = -1;
+        double crossTime = 0.0;
+        for (int i = 0; i < 600 && count(kVerdict) == verdicts; ++i) {
+            frames(1);
+            if (crossFrame >= 0 || ball.position().z < 0.0f) continue;
+            crossFrame = world().time().frameCount();
+            crossTime = world().time().time();
+            const glm::vec3 p = ball.position();
+            // Clear of the posts and the bar by more than the frame and the ball.
+            ASSERT_TRUE(std::abs(p.x) > 3.9f || p.y > 2.7f) << "the shot is meant to cross out of reach";
+            ASSERT_EQ(label("ResultBannerLabel")->text(), "MISS");
+            const auto last = session->trace().linesOf("text").back();
+            EXPECT_EQ(last["object"], "ResultBannerLabel");
+            EXPECT_EQ(last["value"], "MISS");
+            EXPECT_EQ(last["frame"], crossFrame);
+            EXPECT_EQ(count(kVerdict), verdicts) << "no verdict yet";
+        }
+        ASSERT_GE(crossFrame, 0) << "the ball never reached the line";
+        ASSERT_GT(count(kVerdict), verdicts);
+        const auto verdict = session->trace().linesOf(kVerdict).back();
+        EXPECT_FALSE(verdict["isGoal"].get<bool>());
+        // Judging's watch: at least a second past the line, to within a frame.
+        EXPECT_GT(verdict["time"].get<double>() - crossTime, 1.0 - 1.0 / 60.0);
+        EXPECT_EQ(label("ResultBannerLabel")->text(), "MISS") << "up through the verdict";
+    }
+}
+
+// The player keeps goal: a save is the triumph, a goal is conceded plainly, and the line keeps
+// the saves of the kicks faced.
+TEST_F(Feedback, TheKeeperScenesBannerSpeaksForThePlayerInGoalAndTheLineCountsSaves) {
     open("player-keeps", false);
-    EXPECT_EQ(label("ScoreLineLabel"), nullptr);
-    ASSERT_TRUE(untilVerdict(1200));
-    EXPECT_NE(label("ResultBannerLabel")->text(), "") << "the keeping player still learns what came of it";
+    EXPECT_EQ(label("ScoreLineLabel")->text(), "Saves 0 / 0");
+    int saves = 0;
+    int conceded = 0;
+    std::vector<glm::vec4> saveColours, plainColours;
+    for (int kick = 1; kick <= 10; ++kick) {
+        SCOPED_TRACE("kick " + std::to_string(kick));
+        const std::size_t touchesBefore = count("GoalKeeper.EventBallHitGK");
+        ASSERT_TRUE(untilVerdict(1200)) << "the computer kicks by itself";
+        const bool goal = session->trace().linesOf(kVerdict).back()["isGoal"].get<bool>();
+        const bool touched = count("GoalKeeper.EventBallHitGK") > touchesBefore;
+        const engine::TextLabel& banner = *label("ResultBannerLabel");
+        if (goal) {
+            ++conceded;
+            EXPECT_EQ(banner.text(), "Conceded");
+            plainColours.push_back(banner.color);
+        } else if (touched) {
+            ++saves;
+            EXPECT_EQ(banner.text(), "SAVED!");
+            saveColours.push_back(banner.color);
+        } else {
+            EXPECT_EQ(banner.text(), "MISS");
+            plainColours.push_back(banner.color);
+        }
+        EXPECT_EQ(label("ScoreLineLabel")->text(), "Saves " + std::to_string(saves) + " / " + std::to_string(kick));
+    }
+    ASSERT_GT(saves, 0) << "the sample holds a save";
+    ASSERT_GT(conceded, 0) << "and a goal";
+    for (const glm::vec4& plain : plainColours) {
+        EXPECT_EQ(plain, plainColours.front()) << "a goal against is told as plainly as a miss";
+        EXPECT_NE(plain, saveColours.front()) << "the save alone is celebrated";
+    }
 }
 
 TEST(ResultBanner, NamesOnlyTheHighScoringAreasAndAGoalOffThePost) {
@@ -181,5 +289,11 @@ TEST(ResultBanner, NamesOnlyTheHighScoringAreasAndAGoalOffThePost) {
           Case{true, Area::CornerLeft, true, false, "GOAL! Off the post"},
           Case{false, Area::None, false, true, "SAVED!"}, Case{false, Area::None, false, false, "MISS"}}) {
         EXPECT_EQ(ResultFeedback::bannerText(c.isGoal, c.area, c.offPost, c.keeperTouched), c.banner);
+    }
+    // For the player in goal every goal is conceded, a post or a corner alike.
+    for (const Case& c :
+         {Case{true, Area::CornerRight, false, false, "Conceded"}, Case{true, Area::CornerLeft, true, true, "Conceded"},
+          Case{false, Area::None, false, true, "SAVED!"}, Case{false, Area::None, false, false, "MISS"}}) {
+        EXPECT_EQ(ResultFeedback::bannerText(c.isGoal, c.area, c.offPost, c.keeperTouched, true), c.banner);
     }
 }

@@ -35,7 +35,9 @@ std::string campaignWinsScenario(int wins) {
         script.push_back({{"frame", 1 + 3 * i}, {"call", "GoalCounter.CompleteGame"}});
         script.push_back({{"frame", 2 + 3 * i}, {"click", "WinRestartButton"}});
     }
-    return nlohmann::json{{"scene", "campaign"}, {"seed", 1}, {"frames", 3 * wins + 1}, {"script", script}}.dump();
+    return nlohmann::json{
+        {"scene", "campaign"}, {"seed", 1}, {"frames", 3 * wins + 1}, {"classic", true}, {"script", script}}
+        .dump();
 }
 
 bool isOneLine(const std::string& message) {

@@ -20,7 +20,8 @@ ScenarioOutcome runScenarioText(const std::string& text, int frameCap = 1 << 30)
 
 // A campaign scenario of `wins` wins in a row: each the goal counter reaching its target, then the
 // win panel's "Play again", which reloads the scene (its components start in the frame after, so
-// each win takes three frames). Every win grants its coins through the store.
+// each win takes three frames). Every win grants its coins through the store. At the original
+// pacing, where the panel comes in the frame of the win.
 std::string campaignWinsScenario(int wins);
 
 // Whether a message is fit to print: one line of printable text, of bounded length.
