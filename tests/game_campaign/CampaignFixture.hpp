@@ -21,9 +21,9 @@ protected:
     static constexpr glm::vec2 kWide{7.5f, 1.0f};
 
     // Opens the scene with these store values and, when given, one level of these targets in
-    // place of the shipped tables; at the original pacing unless a test clears `classic` first.
+    // place of the shipped tables.
     void open(const std::vector<std::pair<std::string, std::int64_t>>& stored, int goals = 0, int kicks = 0);
-    // Set before open: the scene plays at the classic pacing (the original ad moments).
+    // Set before open: the scene plays at the classic pacing (the original moments).
     bool classic = false;
 
     engine::World& world() { return session->world(); }
@@ -39,7 +39,6 @@ protected:
     bool shown(const char* panel);
     int logged(const std::string& line);
 
-    bool classic = true;
     testsupport::TempDir dir;
     std::unique_ptr<headless::ScenarioSession> session;
 };

@@ -27,7 +27,11 @@ namespace {
 namespace fs = std::filesystem;
 using game::SoccerGameplay;
 
-class CampaignLevel : public CampaignFixture {};
+// The campaign's rules at the moments they were first timed: the classic pacing.
+class CampaignLevel : public CampaignFixture {
+protected:
+    CampaignLevel() { classic = true; }
+};
 
 TEST_F(CampaignLevel, ThreeGoalsWithinFiveKicksWinFiftyCoinsShownFromTheNextFrame) {
     open({{"coins", 1234}}, 3, 5);
