@@ -15,6 +15,9 @@ struct LevelEnd {
     // Logs the line, shows the win or fail panel through the screen controller when the scene
     // has one, and stops the game clock, in that order; the kick in play is then over.
     static void end(engine::World& world, bool won);
+    // The goals the goal volume has still to count for the level's goal target: 0 once reached,
+    // the largest int when the scene has no target to reach.
+    static int goalsToWin(const engine::World& world);
 };
 
 } // namespace game

@@ -30,11 +30,15 @@ protected:
     // One kick from behind the kick volume toward a point of the goal mouth, played until the
     // next turn or the end of the level.
     void kick(glm::vec2 aim);
+    // The ball put behind the kick volume and swiped toward the aim, its flight not yet played.
+    void swipe(glm::vec2 aim);
     // A shown label's text ("" and a failure when there is none).
     std::string label(const char* name);
     bool shown(const char* panel);
     int logged(const std::string& line);
 
+    // Set before `open` to play at the classic pacing.
+    bool classic = false;
     testsupport::TempDir dir;
     std::unique_ptr<headless::ScenarioSession> session;
 };

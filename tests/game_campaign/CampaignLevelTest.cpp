@@ -56,6 +56,7 @@ TEST_F(CampaignLevel, ThreeGoalsWithinFiveKicksWinFiftyCoinsShownFromTheNextFram
 }
 
 TEST_F(CampaignLevel, FiveKicksWithTooFewGoalsFailAndLeaveTheCoins) {
+    classic = true;
     open({{"coins", 1234}}, 3, 5);
     kick(kScoring);
     kick(kScoring);
@@ -88,6 +89,7 @@ TEST_F(CampaignLevel, TheCountersLogTheirTargetsAtStart) {
 }
 
 TEST_F(CampaignLevel, RestartKeepsTheLevelAndReloadsTheSceneWithTheClockRunning) {
+    classic = true;
     open({{"level", 2}}, 1, 2);
     kick(kWide);
     kick(kWide);
@@ -127,6 +129,7 @@ TEST_F(CampaignLevel, NextRaisesTheLevelByOneAndLoadsTheCampaignAgain) {
 }
 
 TEST_F(CampaignLevel, LeavingAFailedLevelWhileItsLastBallFliesAtTheGoalScoresNothing) {
+    classic = true;
     // The last kick ends the level as it crosses the kick volume, on its way into the goal.
     open({{"coins", 10}}, 2, 2);
     kick(kWide);
