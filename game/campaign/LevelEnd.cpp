@@ -5,8 +5,12 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider.hpp"
+#include "game/campaign/GoalCounter.hpp"
 #include "game/campaign/SoccerGameplay.hpp"
 #include "game/flow/DemoShoot.hpp"
+
+#include <algorithm>
+#include <limits>
 
 namespace game {
 
@@ -32,6 +36,12 @@ void LevelEnd::end(engine::World& world, bool won) {
     world.time().setTimeScale(0.0f);
     // The ball stands frozen wherever the level ended it: its kick is over.
     if (DemoShoot* turn = DemoShoot::share.get()) turn->stopPlay();
+}
+
+int LevelEnd::goalsToWin(const engine::World& world) {
+    const GoalCounter* counter = world.findComponent<GoalCounter>();
+    if (!counter || !SoccerGameplay::instance) return std::numeric_limits<int>::max();
+    return std::max(SoccerGameplay::instance->goalTarget() - counter->goals(), 0);
 }
 
 } // namespace game

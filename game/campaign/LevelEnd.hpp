@@ -17,6 +17,9 @@ struct LevelEnd {
     // player's pacing a win holds its panel back for the goal to be seen (SoccerGameplay::
     // winAfterHold), and once won a level ends no more.
     static void end(engine::World& world, bool won);
+    // The goals the goal volume has still to count for the level's goal target: 0 once reached,
+    // the largest int when the scene has no target to reach.
+    static int goalsToWin(const engine::World& world);
 };
 
 } // namespace game

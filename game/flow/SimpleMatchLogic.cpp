@@ -18,6 +18,7 @@ namespace game {
 void SimpleMatchLogic::onStart() {
     _curveLevel = _curveLevels[0];
     _difficultyShootLevel = _difficultyShootLevels[0];
+    PairMatch::onStart();
     moments::GoalDetermine::EventFinishShoot.add<&SimpleMatchLogic::EventShootFinish>(this);
     startRoutine(startUp());
 }
@@ -33,6 +34,7 @@ engine::Routine SimpleMatchLogic::startUp() {
 
 void SimpleMatchLogic::onDestroyed() {
     moments::GoalDetermine::EventFinishShoot.remove<&SimpleMatchLogic::EventShootFinish>(this);
+    PairMatch::onDestroyed();
 }
 
 void SimpleMatchLogic::CountGoalMe(int value) {
@@ -69,14 +71,13 @@ void SimpleMatchLogic::Finalize() {
         result = "Duel";
     }
     if (textResult) textResult->setText(result);
-    if (panelResult) panelResult->setActive(true);
     if (textResult) textResult->setEnabled(true);
+    showResult(_countGoalMe, _countGoalAI);
 }
 
 void SimpleMatchLogic::clearScores() {
     CountGoalMe(0);
     CountGoalAi(0);
-    if (panelResult) panelResult->setActive(false);
 }
 
 void SimpleMatchLogic::scoreGoal(bool secondSide) {

@@ -20,6 +20,7 @@ std::string player(int number) {
 } // namespace
 
 void TwoPlayerMatch::onStart() {
+    PairMatch::onStart();
     moments::GoalDetermine::EventFinishShoot.add<&TwoPlayerMatch::EventShootFinish>(this);
     startRoutine(startUp());
 }
@@ -34,6 +35,7 @@ engine::Routine TwoPlayerMatch::startUp() {
 
 void TwoPlayerMatch::onDestroyed() {
     moments::GoalDetermine::EventFinishShoot.remove<&TwoPlayerMatch::EventShootFinish>(this);
+    PairMatch::onDestroyed();
 }
 
 void TwoPlayerMatch::EventShootFinish(bool isGoal, Area) {
@@ -49,7 +51,6 @@ bool TwoPlayerMatch::matchOver() const {
 void TwoPlayerMatch::clearScores() {
     setGoals(1, 0);
     setGoals(2, 0);
-    if (panelResult) panelResult->setActive(false);
 }
 
 void TwoPlayerMatch::scoreGoal(bool secondSide) {
@@ -78,7 +79,7 @@ void TwoPlayerMatch::finishMatch() {
         textResult->setText(result);
         textResult->setEnabled(true);
     }
-    if (panelResult) panelResult->setActive(true);
+    showResult(_goals[0], _goals[1]);
     // Nobody kicks or keeps until a restart: a turn left up would read as if the match went on.
     showTurn(false);
 }

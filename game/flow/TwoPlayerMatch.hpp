@@ -7,9 +7,8 @@
 #include <array>
 
 namespace engine {
-class SceneObject;
 class TextLabel;
-} // namespace engine
+}
 
 namespace game {
 
@@ -25,7 +24,6 @@ public:
     engine::Handle<engine::TextLabel> textKeeper; // "Player 2 keeps"
     engine::Handle<engine::TextLabel> textCountTurn;
     engine::Handle<engine::TextLabel> textResult;
-    engine::Handle<engine::SceneObject> panelResult;
 
     void onStart() override;
     void onDestroyed() override;

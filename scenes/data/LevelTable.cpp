@@ -53,10 +53,11 @@ Problem readLevel(const nlohmann::json& entry, const std::string& path, int high
     if (auto e = checked(entry["kicks"], ValueSpec::whole(2, LevelTable::kMostKicks), memberPath(path, "kicks")))
         return e;
     level.kicks = entry["kicks"].get<int>();
-    // The kick that reaches the limit ends the level as it is taken, before it can score.
+    // At the classic pacing the kick that reaches the limit ends the level as it is taken, before
+    // it can score: a table stays winnable at either pacing.
     if (level.kicks <= level.goals)
         return memberPath(path, "kicks") + ": must exceed \"goals\" (" + std::to_string(level.goals) +
-               "), since the last kick ends the level before it can score";
+               "), since at the classic pacing the last kick ends the level before it can score";
     if (auto e =
             range(entry, "distance", LevelTable::kNearest, LevelTable::kFarthest, path, level.nearest, level.farthest))
         return e;

@@ -11,13 +11,15 @@
 #include "game/kick/Shoot.hpp"
 #include "scenes/data/Describe.hpp"
 #include "scenes/data/Descriptions.hpp"
+#include "scenes/parts/MatchResultBuilder.hpp"
 #include "scenes/parts/PanelWidgets.hpp"
+
+#include <string_view>
 
 namespace scenes {
 
 namespace {
 
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr auto kLeft = engine::TextAlignment::MiddleLeft;
 constexpr auto kRight = engine::TextAlignment::MiddleRight;
 // A match of more pairs than this is no match anyone plays; it keeps the pair count finite.
@@ -41,8 +43,6 @@ constexpr float kCornerColumn = 172.0f;
 struct MatchPanels {
     engine::SceneObject* board;
     engine::Button* restart;
-    engine::SceneObject* result;
-    engine::TextLabel* resultText;
 };
 
 // A caption and its value on one row of the scoreboard, which stands between the goal and the
@@ -64,13 +64,20 @@ MatchPanels buildPanels(engine::World& world) {
     auto& restart =
         addWidget<engine::Button>(world, board, "RestartButton", kBottomCentre, {0, 16}, {150, 50}, "Restart");
     inLandscape(restart, kBottomLeft, {kCornerColumn, 16});
-    auto& result = world.createObject("ResultPanel");
-    result.setTag("Panel");
-    auto& text =
-        addLabel(world, result, "ResultText", kCentre, {0, 80}, {400, 60}, "", engine::TextAlignment::MiddleCenter);
-    text.fontSize = 48;
-    result.setActive(false);
-    return {&board, &restart, &result, &text};
+    return {&board, &restart};
+}
+
+// The result panel, after the scoreboard so that it is drawn over it, its texts the match's and
+// its "Play again" the restart's.
+template <class Match>
+void addResult(engine::World& world, Match& match, const MatchPanels& panels, std::string_view firstSide,
+               std::string_view secondSide) {
+    const MatchResultPanel result = buildMatchResult(world, firstSide, secondSide);
+    match.textResult = result.result;
+    match.textResultScore = result.score;
+    match.panelResult = result.panel;
+    panels.restart->onClick.template add<&Match::OnClick_RestartGame>(&match);
+    result.playAgain->onClick.template add<&Match::OnClick_RestartGame>(&match);
 }
 
 } // namespace
@@ -93,10 +100,8 @@ game::SimpleMatchLogic& buildDuelMatch(engine::World& world) {
     inLandscape(strength, kBottomLeft, {kCornerColumn, 84});
     // Unlabelled, it tunes the opponent: "Tune" shows it.
     if (auto* fold = world.findComponent<engine::PanelFold>()) fold->add(strength.sceneObject());
-    match.textResult = panels.resultText;
-    match.panelResult = panels.result;
+    addResult(world, match, panels, "You", "CPU");
     strength.onValueChanged.add<&SimpleMatchLogic::OnChange_ShootAILevel>(&match);
-    panels.restart->onClick.add<&SimpleMatchLogic::OnClick_RestartGame>(&match);
 
     world.service<Descriptions>().add(
         Describe<SimpleMatchLogic>(match, "SimpleMatchLogic")
@@ -133,9 +138,7 @@ game::TwoPlayerMatch& buildTwoPlayerMatch(engine::World& world, game::Shoot& bal
     match.textKeeper =
         &inLandscape(addLabel(world, board, "TextKeeper", kBottomCentre, {88, turnRow}, {160, 28}, "", kLeft),
                      kBottomCentre, {88, turnRow - kBoardDrop});
-    match.textResult = panels.resultText;
-    match.panelResult = panels.result;
-    panels.restart->onClick.add<&TwoPlayerMatch::OnClick_RestartGame>(&match);
+    addResult(world, match, panels, "Player 1", "Player 2");
 
     world.service<Descriptions>().add(
         Describe<TwoPlayerMatch>(match, "TwoPlayerMatch")

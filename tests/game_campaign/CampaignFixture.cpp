@@ -41,34 +41,30 @@ void CampaignFixture::frames(int n) {
         session->step();
 }
 
-void CampaignFixture::kick(glm::vec2 aim) {
+void CampaignFixture::swipe(glm::vec2 aim) {
     const float volumeZ = world().find("KickVolume")->position().z;
     world().service<game::TurnReset>().run(glm::vec2(0.0f, volumeZ - 1.5f));
     frames(1);
     const game::SwipePlan swipe = game::SwipePlan::toward(*game::Shoot::share, aim);
-    // Played on to the game's own next turn, so that a scoring ball goes on into the net.
-    bool nextTurn = false;
-    const auto token = game::moments::Shoot::EventDidPrepareNewTurn.subscribe([&] { nextTurn = true; });
     world().input().pressPointer(swipe.press);
     frames(1);
     world().input().movePointer(swipe.release);
     frames(1);
     world().input().releasePointer();
+}
+
+void CampaignFixture::kick(glm::vec2 aim) {
+    swipe(aim);
+    // Played on to the game's own next turn, so that a scoring ball goes on into the net.
+    bool nextTurn = false;
+    const auto token = game::moments::Shoot::EventDidPrepareNewTurn.subscribe([&] { nextTurn = true; });
     for (int i = 0; i < 600 && !nextTurn && world().time().timeScale() > 0.0f; ++i)
         frames(1);
     game::moments::Shoot::EventDidPrepareNewTurn.unsubscribe(token);
 }
 
 void CampaignFixture::kickToTheEnd(glm::vec2 aim) {
-    const float volumeZ = world().find("KickVolume")->position().z;
-    world().service<game::TurnReset>().run(glm::vec2(0.0f, volumeZ - 1.5f));
-    frames(1);
-    const game::SwipePlan swipe = game::SwipePlan::toward(*game::Shoot::share, aim);
-    world().input().pressPointer(swipe.press);
-    frames(1);
-    world().input().movePointer(swipe.release);
-    frames(1);
-    world().input().releasePointer();
+    swipe(aim);
     for (int i = 0; i < 600 && !game::SoccerGameplay::instance->levelOver(); ++i)
         frames(1);
 }

@@ -34,6 +34,8 @@ protected:
     void kick(glm::vec2 aim);
     // The same kick launched, played until the level is decided (at most 600 frames).
     void kickToTheEnd(glm::vec2 aim);
+    // The ball put behind the kick volume and swiped toward the aim, its flight not yet played.
+    void swipe(glm::vec2 aim);
     // A shown label's text ("" and a failure when there is none).
     std::string label(const char* name);
     bool shown(const char* panel);

@@ -92,7 +92,6 @@ TEST_F(CampaignLevel, TheCountersLogTheirTargetsAtStart) {
 }
 
 TEST_F(CampaignLevel, RestartKeepsTheLevelAndReloadsTheSceneWithTheClockRunning) {
-    classic = true;
     open({{"level", 2}}, 1, 2);
     kick(kWide);
     kick(kWide);
@@ -157,7 +156,6 @@ TEST_F(CampaignLevel, LeavingAFailedLevelWhileItsLastBallFliesAtTheGoalScoresNot
 // once an interstitial has loaded, its break holds the clock until the ad is closed. A won level
 // asks too.
 TEST_F(CampaignLevel, PauseShowsItsPanelAndAsksForAnAdWithoutStoppingPlay) {
-    classic = true;
     open({}, 1, 3);
     frames(1);
     game::ADManager* ads = game::ADManager::instance.get();

@@ -69,8 +69,8 @@ TEST(LevelTable, EveryFaultIsOneLineNamingTheFileAndTheEntry) {
          "levels[0].striker: unknown key"},
         {with("goals", "0"), "levels[1].goals: expected a whole number 1–50, got 0"},
         {with("goals", "1.5"), "levels[1].goals: expected a whole number 1–50, got 1.5"},
-        {with("kicks", "2"), "levels[1].kicks: must exceed \"goals\" (2), since the last kick ends the level before "
-                             "it can score"},
+        {with("kicks", "2"), "levels[1].kicks: must exceed \"goals\" (2), since at the classic pacing the last kick "
+                             "ends the level before it can score"},
         {with("kicks", "101"), "levels[1].kicks: expected a whole number 2–100, got 101"},
         {with("distance", "[10, 12]"), "levels[1].distance[0]: expected a number 11–35, got 10"},
         {with("distance", "[20, 16]"), "levels[1].distance: the first value must not exceed the second, got [20,16]"},

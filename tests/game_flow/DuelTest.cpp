@@ -1,13 +1,19 @@
 #include "MatchFixture.hpp"
 
+#include "engine/core/Pacing.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/FillImage.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/flow/PairMatch.hpp"
 #include "game/flow/SimpleMatchLogic.hpp"
 #include "game/keeper/GoalKeeperHorizontalFly.hpp"
+#include "game/presentation/CameraManager.hpp"
 #include "game/presentation/SwitchCamera.hpp"
 #include "game/shared/TurnReset.hpp"
 #include "game/wall/Wall.hpp"
+#include "scenes/data/SceneOrder.hpp"
+#include "scenes/parts/GoalGeometry.hpp"
 
 #include <cmath>
 
@@ -139,6 +145,37 @@ TEST_F(Duel, ARestartDuringTheWaitForTheComputersKickDropsItAndStartsPairOne) {
     EXPECT_EQ(kicks(), kicksBefore) << "the pending kick was dropped";
 }
 
+// The match decided in the very frame of its last kick's goal: at the player's pacing the result
+// panel waits for the goal's banner to have stood 1.5 s of real time; at the classic pacing it
+// shows at once.
+TEST_F(Duel, AGoalByTheLastKickHoldsTheResultPanelForItsBannerAtThePlayersPacing) {
+    for (const bool classic : {false, true}) {
+        SCOPED_TRACE(classic ? "classic" : "player's pacing");
+        world().service<engine::Pacing>().classic = classic;
+        match().maxTurn = 1;
+        match().OnClick_RestartGame();
+        goalFor(Goal::Boarded);
+        ASSERT_FALSE(swipeAt(kMiddle));
+        ASSERT_TRUE(untilNextTurn());
+        goalFor(Goal::Empty);
+        ASSERT_TRUE(verdictIsGoal());
+        const double goalAt = world().time().realTime();
+        match().NextTurn();
+        EXPECT_EQ(match().resultShown(), classic);
+        if (!classic) {
+            EXPECT_FALSE(resultShown());
+            while (world().time().realTime() < goalAt + 1.5 - 1e-6) {
+                ASSERT_FALSE(resultShown()) << world().time().realTime() - goalAt << " s after the goal";
+                frames(1);
+            }
+        }
+        ASSERT_TRUE(resultShown());
+        EXPECT_EQ(text("ResultText"), "You Lose");
+        EXPECT_EQ(text("ResultScore"), "0 : 1");
+        goalFor(Goal::Kept);
+    }
+}
+
 TEST_F(Duel, TheStrengthSliderPicksOneOfFourSteps) {
     struct Case {
         float value;
@@ -210,3 +247,67 @@ INSTANTIATE_TEST_SUITE_P(BothMatches, MatchResult, ::testing::Values("duel", "du
                          [](const ::testing::TestParamInfo<const char*>& p) {
                              return std::string(p.param) == "duel" ? "Duel" : "TwoPlayers";
                          });
+
+// Both matches end on their result panel: both sides' goals and the winner over a still view of
+// the whole goal, above the panel; "Play again" starts a new match at 0 : 0 with pair 1, "Menu"
+// loads the main menu.
+TEST_P(MatchResult, ThePanelShowsTheScoresAndWinnerOverASettledViewOfTheGoalAndItsButtonsWork) {
+    const bool duel = std::string(GetParam()) == "duel";
+    match().maxTurn = 1;
+    goalFor(Goal::Empty);
+    ASSERT_TRUE(swipeAt(kMiddle));
+    ASSERT_TRUE(untilNextTurn());
+    goalFor(Goal::Boarded);
+    // The computer kicks by itself; the second player swipes.
+    ASSERT_FALSE(duel ? verdictIsGoal() : swipeAt(kMiddle));
+    ASSERT_TRUE(untilNextTurn());
+    ASSERT_TRUE(resultShown());
+    EXPECT_EQ(text("ResultText"), duel ? "You Won" : "Player 1 wins");
+    EXPECT_EQ(text("ResultScore"), "1 : 0");
+    EXPECT_EQ(text("ResultSideLeft"), duel ? "You" : "Player 1");
+    EXPECT_EQ(text("ResultSideRight"), duel ? "CPU" : "Player 2");
+
+    // The main view, wherever the last kick left the cameras, stands still on the goal.
+    const game::CameraManager& cameras = *game::CameraManager::share;
+    EXPECT_TRUE(game::SwitchCamera::share->IsFront());
+    EXPECT_FALSE(cameras.isCameraMoving());
+    engine::SceneObject& view = *cameras._cameraMain;
+    const glm::vec3 at = view.position();
+    const glm::quat facing = view.rotation();
+    frames(120);
+    EXPECT_EQ(view.position(), at);
+    EXPECT_EQ(view.rotation(), facing);
+    const engine::Camera& camera = *cameras._cameraMainComponent;
+    const engine::ScreenRect panel = widget<engine::FillImage>("ResultBackdrop").screenRect();
+    using G = scenes::GoalGeometry;
+    for (const glm::vec3 corner :
+         {glm::vec3(-G::kHalfWidth, 0.0f, 0.0f), glm::vec3(G::kHalfWidth, 0.0f, 0.0f),
+          glm::vec3(-G::kHalfWidth, G::kBarHeight, 0.0f), glm::vec3(G::kHalfWidth, G::kBarHeight, 0.0f)}) {
+        const glm::vec3 pixel = camera.worldToScreenPoint(corner);
+        EXPECT_GT(pixel.z, 0.0f);
+        EXPECT_GT(pixel.x, 0.0f) << corner.x << " " << corner.y;
+        EXPECT_LT(pixel.x, static_cast<float>(world().screen().width())) << corner.x << " " << corner.y;
+        EXPECT_GT(pixel.y, panel.max().y) << "above the panel: " << corner.x << " " << corner.y;
+        EXPECT_LT(pixel.y, static_cast<float>(world().screen().height())) << corner.x << " " << corner.y;
+    }
+
+    widget<engine::Button>("PlayAgainButton").click();
+    EXPECT_FALSE(resultShown());
+    EXPECT_EQ(match()._count, 0);
+    EXPECT_EQ(text("TextCountTurn"), "1");
+    EXPECT_EQ(text(duel ? "TextCountGoalMe" : "TextGoalsPlayer1"), "0");
+    EXPECT_EQ(text(duel ? "TextCountGoalAI" : "TextGoalsPlayer2"), "0");
+    goalFor(Goal::Empty);
+    EXPECT_TRUE(swipeAt(kMiddle)) << "the new match is kicked";
+
+    match().maxTurn = 0;
+    widget<engine::Button>("RestartButton").click();
+    ASSERT_TRUE(resultShown());
+    EXPECT_EQ(text("ResultScore"), "0 : 0");
+    const std::size_t loads = count("scene");
+    widget<engine::Button>("ResultMenuButton").click();
+    for (int i = 0; i < 600 && count("scene") == loads; ++i)
+        frames(1);
+    ASSERT_EQ(count("scene"), loads + 1);
+    EXPECT_EQ(lines("scene").back()["index"], scenes::SceneOrder::kMainMenu);
+}

@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -44,20 +47,24 @@ TEST(ExampleScenarios, TheDuelsEndWithTheirResult) {
     struct Case {
         const char* name;
         const char* result;
+        const char* score;
         std::size_t kicks;
     };
-    for (const Case c : {Case{"duel.json", "You Won", 4}, Case{"duel-2p.json", "Player 1 wins", 6}}) {
+    for (const Case c : {Case{"duel.json", "You Won", "2 : 1", 4}, Case{"duel-2p.json", "Player 1 wins", "2 : 1", 6}}) {
         SCOPED_TRACE(c.name);
         const auto outcome = testsupport::runScenarioText(exampleText(c.name));
         ASSERT_FALSE(outcome.refusal) << *outcome.refusal;
         EXPECT_EQ(linesOf(outcome, "GoalDetermine.EventFinishShoot"), c.kicks);
-        ASSERT_GE(outcome.trace.size(), 3u);
-        const auto& shown = outcome.trace[outcome.trace.size() - 2];
-        EXPECT_EQ(shown["event"], "shown");
-        EXPECT_EQ(shown["object"], "ResultPanel");
-        const auto& result = outcome.trace[outcome.trace.size() - 3];
-        EXPECT_EQ(result["object"], "ResultText");
-        EXPECT_EQ(result["value"], c.result);
+        // The last frame's lines: the result's texts, then its panel shown over the settled view.
+        const int lastFrame = outcome.trace.back()["frame"].get<int>();
+        std::vector<std::string> last;
+        for (const auto& line : outcome.trace)
+            if (line["frame"] == lastFrame && line["event"] != "end")
+                last.push_back(line["event"].get<std::string>() + " " + line.value("object", "") + " " +
+                               (line.contains("value") ? line["value"].get<std::string>() : ""));
+        EXPECT_THAT(last, ::testing::ElementsAre(std::string("text ResultText ") + c.result,
+                                                 std::string("text ResultScore ") + c.score, "shown ResultPanel ",
+                                                 "CameraManager.EventReset  "));
         EXPECT_FALSE(testsupport::firstNonFinite(outcome.trace));
     }
 }
