@@ -122,5 +122,7 @@ TEST(FirstRun, ANewPlayerKicksWithinTwentySecondsSeesNoFullScreenAdAndSeesTheFir
     ASSERT_TRUE(run.firstGoal) << "no goal in " << run.kicks << " kicks";
     ASSERT_TRUE(run.winPanel) << "level 1 was not won";
     EXPECT_GE((*run.winPanel - *run.firstGoal) * kFrame, 1.5) << "the win panel covered the goal's banner";
-    if (run.bannerGone) EXPECT_GE(*run.bannerGone, *run.winPanel) << "the banner went before the panel came";
+    if (run.bannerGone) {
+        EXPECT_GE(*run.bannerGone, *run.winPanel) << "the banner went before the panel came";
+    }
 }
