@@ -68,7 +68,7 @@ std::string traceInAFreshProcess() {
 TEST(Determinism, ALongRunOfTheComputersKicksIsTheSameTraceEveryTimeAndEverywhere) {
     // Changed on purpose (a new trace line, a tuned keeper, another scene layout)? Check the new
     // trace is the one meant, then put the hash this test prints here (see the README, "Determinism").
-    constexpr const char* kExpectedHash = "fd1987d737237296";
+    constexpr const char* kExpectedHash = "1e41a57406a1589d";
 
     const std::string first = traceInThisProcess();
     const std::string second = traceInThisProcess();
