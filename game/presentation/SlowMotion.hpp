@@ -11,6 +11,9 @@ namespace game {
 // Slows some kicks as the ball arrives: every n-th kick ("Sometimes") or every kick ("Always")
 // drops the game's time scale once the ball comes near the goal centre, for a span of real
 // time. Also pauses and resumes the game clock. Sits at the goal centre, which it measures from.
+// At the player's pacing only a ball still heading into the goal mouth is slowed, and normal
+// speed comes back as soon as the kick's outcome is known: the keeper touched the ball, the
+// frame was struck or the ball crossed the goal line.
 class SlowMotion : public engine::Component {
 public:
     inline static engine::WorldSlot<SlowMotion> share;
@@ -25,10 +28,15 @@ public:
     std::string _mode = "Sometimes";
     int32_t _slowMotionAfterCount = 4; // 0: every kick
     float _currentTimeScale = 1.0f;
+    // The mouth a slowed ball must be heading into: inner faces of the posts at ±_goalHalfWidth
+    // from the centre, underside of the bar at _goalHeight.
+    float _goalHalfWidth = 3.66f;
+    float _goalHeight = 2.44f;
 
     void onSetUp() override;
     void onStart() override;
     void onPhysicsStep() override;
+    void onFrame() override;
 
     void reset();
     void pause();
@@ -37,7 +45,13 @@ public:
 
 private:
     void onShoot();
+    void onOutcome();
     float stepTimeScale();
+    bool classic() const;
+    // Where the ball, flying on under gravity, meets the goal line's plane: inside the mouth.
+    bool headingIntoGoal() const;
+
+    bool _outcomeKnown = false;
 };
 
 } // namespace game

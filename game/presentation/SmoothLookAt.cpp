@@ -12,10 +12,11 @@ void SmoothLookAt::onSetUp() {
 }
 
 void SmoothLookAt::onAfterFrame() {
-    engine::SceneObject* aim = target.get();
-    if (!aim) return;
+    engine::SceneObject* followed = target.get();
+    if (!followed) return;
     engine::SceneObject& self = *_myTransform;
-    const glm::quat look = engine::lookRotation(aim->position() - self.position());
+    const glm::vec3 at = aim ? aim(followed->position()) : followed->position();
+    const glm::quat look = engine::lookRotation(at - self.position());
     if (smooth) {
         const float t = std::clamp(world().time().deltaTime() * damping, 0.0f, 1.0f);
         self.setRotation(glm::slerp(self.rotation(), look, t));

@@ -3,6 +3,9 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 
+#include <functional>
+#include <glm/vec3.hpp>
+
 namespace engine {
 class SceneObject;
 }
@@ -15,6 +18,8 @@ public:
     engine::Handle<engine::SceneObject> target;
     float damping = 6.0f;
     bool smooth = true;
+    // The point to turn to for the target's position; the target's position itself when unset.
+    std::function<glm::vec3(glm::vec3)> aim;
 
     void onSetUp() override;
     void onAfterFrame() override;

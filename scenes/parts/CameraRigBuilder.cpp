@@ -22,6 +22,8 @@ void describe(Descriptions& d, game::CameraManager& rig, game::SwitchCamera& vie
               .field("yBackCamera", &CameraManager::yBackCamera)
               .field("testXZ", &CameraManager::testXZ)
               .field("testY", &CameraManager::testY)
+              .field("framingMargin", &CameraManager::framingMargin, ValueSpec::between(0.0, 0.4))
+              .field("_FOVwidest", &CameraManager::_FOVwidest, ValueSpec::whole(1, 170))
               .event("EventReset", CameraManager::EventReset)
               .event("EventBeginIntroMovement", CameraManager::EventBeginIntroMovement)
               .event("EventEndIntroMovement", CameraManager::EventEndIntroMovement)

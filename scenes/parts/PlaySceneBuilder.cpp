@@ -77,6 +77,9 @@ PlayScene buildPlayScene(engine::World& world, const PlaySceneSetting& setting) 
     scene.keeper = buildKeeper(world);
     scene.keeper.keeper->_poleLeft = scene.goal.poleLeft;
     scene.keeper.keeper->_poleRight = scene.goal.poleRight;
+    // The posts span the bar too: their drawn boxes hold the whole frame.
+    scene.cameras.rig->_frame = {scene.goal.poleLeft, scene.goal.poleRight};
+    scene.cameras.rig->_keeper = &scene.keeper.keeper->sceneObject();
     scene.keeperPanels = buildKeeperPanels(world, setting.playerKeeps);
     scene.slowMotion = &buildSlowMotion(world);
     buildSound(world, game::SOUND_NAME::BG_Crowd);

@@ -4,12 +4,15 @@
 #include "game/presentation/SlowMotion.hpp"
 #include "scenes/data/Describe.hpp"
 #include "scenes/data/Descriptions.hpp"
+#include "scenes/parts/GoalGeometry.hpp"
 
 namespace scenes {
 
 game::SlowMotion& buildSlowMotion(engine::World& world) {
     using game::SlowMotion;
     auto& slowMotion = world.createObject("SlowMotion").addComponent<SlowMotion>();
+    slowMotion._goalHalfWidth = GoalGeometry::kHalfWidth;
+    slowMotion._goalHeight = GoalGeometry::kBarHeight;
     world.service<Descriptions>().add(
         Describe<SlowMotion>(slowMotion, "SlowMotion")
             .field("_slowMotionRange", &SlowMotion::_slowMotionRange)

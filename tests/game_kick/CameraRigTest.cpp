@@ -14,9 +14,15 @@ void expectNear(glm::vec3 actual, glm::vec3 expected, float tolerance, const cha
     EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
 }
 
+// The rig at the original pacing, whose numbers these tests pin.
+class CameraRig : public SwipeFixture {
+protected:
+    CameraRig() : SwipeFixture({640, 960}, true) {}
+};
+
 } // namespace
 
-TEST_F(SwipeFixture, TheViewsArePlacedBehindTheBallAndBehindTheGoal) {
+TEST_F(CameraRig, TheViewsArePlacedBehindTheBallAndBehindTheGoal) {
     engine::SceneObject& main = *world().find("MainCamera");
     engine::SceneObject& back = *game::CameraManager::share->_cameraBack;
     placeBall(0.0f, -20.0f);
@@ -32,7 +38,7 @@ TEST_F(SwipeFixture, TheViewsArePlacedBehindTheBallAndBehindTheGoal) {
     expectNear(main.position(), glm::vec3(-10.0f, 1.7f, -20.0f) + outward * 5.0f, 1e-3f, "5 m farther out");
 }
 
-TEST_F(SwipeFixture, TheFieldOfViewFollowsTheScreenShape) {
+TEST_F(CameraRig, TheFieldOfViewFollowsTheScreenShape) {
     const std::pair<glm::ivec2, float> cases[] = {{{1080, 1920}, 40.0f}, {{1920, 1080}, 30.0f}, {{1000, 1000}, 30.0f}};
     for (const auto& [size, fov] : cases) {
         world().screen().setSize(size.x, size.y);
@@ -41,7 +47,7 @@ TEST_F(SwipeFixture, TheFieldOfViewFollowsTheScreenShape) {
     }
 }
 
-TEST_F(SwipeFixture, AKickMovesTheMainCameraOnceOverThreeSecondsWhileItWatchesTheBall) {
+TEST_F(CameraRig, AKickMovesTheMainCameraOnceOverThreeSecondsWhileItWatchesTheBall) {
     placeBall(0.0f, -15.0f);
     engine::SceneObject& main = *world().find("MainCamera");
     kickAt({0.0f, 1.0f});
@@ -57,7 +63,7 @@ TEST_F(SwipeFixture, AKickMovesTheMainCameraOnceOverThreeSecondsWhileItWatchesTh
     EXPECT_FALSE(game::CameraManager::share->isCameraMoving());
 }
 
-TEST_F(SwipeFixture, AResetDuringTheKickMoveStopsItAndPlacesTheViewForTheNewTurn) {
+TEST_F(CameraRig, AResetDuringTheKickMoveStopsItAndPlacesTheViewForTheNewTurn) {
     placeBall(0.0f, -15.0f);
     engine::SceneObject& main = *world().find("MainCamera");
     kickAt({0.0f, 1.0f});
@@ -73,7 +79,7 @@ TEST_F(SwipeFixture, AResetDuringTheKickMoveStopsItAndPlacesTheViewForTheNewTurn
     EXPECT_TRUE(game::CameraManager::share->isCameraMoving()) << "the next turn's kick moves it again";
 }
 
-TEST_F(SwipeFixture, SwitchingToTheBackViewSwapsWhichCameraIsActive) {
+TEST_F(CameraRig, SwitchingToTheBackViewSwapsWhichCameraIsActive) {
     game::SwitchCamera& views = *game::SwitchCamera::share;
     views.IsFront(false);
     EXPECT_FALSE(views._cameraFront->activeSelf());
@@ -83,7 +89,7 @@ TEST_F(SwipeFixture, SwitchingToTheBackViewSwapsWhichCameraIsActive) {
     EXPECT_TRUE(views._cameraFront->activeSelf());
 }
 
-TEST_F(SwipeFixture, TheIntroFlyInRaisesBothEventsSixSecondsApart) {
+TEST_F(CameraRig, TheIntroFlyInRaisesBothEventsSixSecondsApart) {
     engine::SceneObject& target = world().createObject("IntroTarget");
     target.setPosition({0.0f, 1.7f, -20.0f});
     game::CameraManager::share->introMovement({}, target);

@@ -13,11 +13,12 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// The real swipe scene run through the scenario machinery, driven frame by frame.
+// The real swipe scene run through the scenario machinery, driven frame by frame; `classic` plays
+// it at the original pacing.
 class SwipeFixture : public ::testing::Test {
 protected:
-    explicit SwipeFixture(glm::ivec2 screen = {640, 960}) {
-        session = testsupport::openScene("swipe", screen);
+    explicit SwipeFixture(glm::ivec2 screen = {640, 960}, bool classic = false) {
+        session = testsupport::openScene("swipe", screen, classic);
         frames(1);
         // These tests judge single kicks into an empty goal; the keeper and the turn cycle have
         // tests of their own.

@@ -9,6 +9,8 @@ namespace {
 
 class SlowMotionTest : public SwipeFixture {
 protected:
+    SlowMotionTest() : SwipeFixture({640, 960}, true) {}
+
     game::SlowMotion& slow() { return *game::SlowMotion::share; }
     float timeScale() { return world().time().timeScale(); }
 
