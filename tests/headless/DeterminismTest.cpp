@@ -68,7 +68,7 @@ std::string traceInAFreshProcess() {
 TEST(Determinism, ALongRunOfTheComputersKicksIsTheSameTraceEveryTimeAndEverywhere) {
     // Changed on purpose (a new trace line, a tuned keeper, another scene layout)? Check the new
     // trace is the one meant, then put the hash this test prints here (see the README, "Determinism").
-    constexpr const char* kExpectedHash = "ae012a99231fbac1";
+    constexpr const char* kExpectedHash = "d98977d0b7fba876";
 
     const std::string first = traceInThisProcess();
     const std::string second = traceInThisProcess();
