@@ -14,15 +14,12 @@
 using ads_test::AdsRun;
 using ads_test::call;
 using ads_test::classic;
+using ads_test::click;
 using ads_test::logged;
 using ads_test::realOf;
 using ads_test::shown;
 
 namespace {
-
-std::string click(int frame, const char* button) {
-    return R"({"frame": )" + std::to_string(frame) + R"(, "click": ")" + button + "\"}";
-}
 
 std::size_t logsStartingWith(headless::ScenarioSession& session, const std::string& start) {
     const auto lines = session.trace().linesOf("log");

@@ -8,14 +8,11 @@
 
 using ads_test::AdsRun;
 using ads_test::classic;
+using ads_test::click;
 using ads_test::logged;
 using ads_test::shown;
 
 namespace {
-
-std::string click(int frame, const char* button) {
-    return R"({"frame": )" + std::to_string(frame) + R"(, "click": ")" + button + "\"}";
-}
 
 void stepTo(AdsRun& run, int frame) {
     while (run->frame() < frame && run->step()) {}

@@ -50,6 +50,11 @@ inline std::string menu(const std::string& script, int frames, const std::string
     return R"({"scene": "menu", "frames": )" + std::to_string(frames) + extra + R"(, "script": [)" + script + "]}";
 }
 
+// A script entry that taps a button.
+inline std::string click(int frame, const char* button) {
+    return R"({"frame": )" + std::to_string(frame) + R"(, "click": ")" + button + "\"}";
+}
+
 inline std::string call(int frame, const std::string& name, const std::string& args = "") {
     return R"({"frame": )" + std::to_string(frame) + R"(, "call": ")" + name + "\"" +
            (args.empty() ? "" : R"(, "args": [)" + args + "]") + "}";

@@ -16,6 +16,7 @@
 
 using ads_test::AdsRun;
 using ads_test::call;
+using ads_test::click;
 using ads_test::logged;
 using ads_test::menu;
 using ads_test::shown;
@@ -23,10 +24,6 @@ using ads_test::shown;
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-std::string click(int frame, const char* button) {
-    return R"({"frame": )" + std::to_string(frame) + R"(, "click": ")" + button + "\"}";
-}
 
 void frames(engine::World& world, int count) {
     for (int i = 0; i < count; ++i)

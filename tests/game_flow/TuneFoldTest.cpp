@@ -111,6 +111,21 @@ bool shownIn(engine::World& world, const std::string& name) {
     return engine::findWidget<engine::UiWidget>(world, name) != nullptr;
 }
 
+// The scene as a player opens it (Tune folded), after its first frame; none when it cannot open.
+std::unique_ptr<headless::ScenarioSession> onAPlayersScreen(const char* scene) {
+    headless::Scenario scenario;
+    scenario.scene = scene;
+    scenario.frames = 1 << 20;
+    scenario.tune = false;
+    auto session = std::make_unique<headless::ScenarioSession>(scenario);
+    if (auto error = session->prepare()) {
+        ADD_FAILURE() << *error;
+        return nullptr;
+    }
+    session->step();
+    return session;
+}
+
 } // namespace
 
 // On a player's screen the computer's "Shoot", the scene shortcuts and the duel's strength slider
@@ -128,13 +143,9 @@ TEST(TuneFoldDevelopmentControls, HiddenOnAPlayersScreenAndShownByTuneInEverySce
                           {"duel-2p", false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
-        headless::Scenario scenario;
-        scenario.scene = c.scene;
-        scenario.frames = 1 << 20;
-        scenario.tune = false;
-        headless::ScenarioSession session(scenario);
-        ASSERT_FALSE(session.prepare().has_value());
-        session.step();
+        auto opened = onAPlayersScreen(c.scene);
+        ASSERT_TRUE(opened);
+        headless::ScenarioSession& session = *opened;
         engine::World& world = session.world();
         std::vector<std::string> shortcuts;
         for (const char* other : {"swipe", "computer-kicks", "player-keeps"})
@@ -166,13 +177,9 @@ TEST(TuneFoldDevelopmentControls, HiddenOnAPlayersScreenAndShownByTuneInEverySce
 // Folded, "Shoot" stays hidden when the keeper's switch hands goal to the AI, and opened it
 // follows that switch again.
 TEST(TuneFoldDevelopmentControls, TheKeepersSwitchAndTheFoldEachHoldShoot) {
-    headless::Scenario scenario;
-    scenario.scene = "player-keeps";
-    scenario.frames = 1 << 20;
-    scenario.tune = false;
-    headless::ScenarioSession session(scenario);
-    ASSERT_FALSE(session.prepare().has_value());
-    session.step();
+    auto opened = onAPlayersScreen("player-keeps");
+    ASSERT_TRUE(opened);
+    headless::ScenarioSession& session = *opened;
     engine::World& world = session.world();
     auto& tune = *engine::findWidget<engine::Button>(world, "TuneButton");
     tune.click();
