@@ -380,6 +380,25 @@ std::optional<std::int64_t> KeyValueStore::add(std::string_view key, std::int64_
     return sum;
 }
 
+std::optional<std::int64_t> KeyValueStore::raise(std::string_view key, std::int64_t value) {
+    const std::string what = "raise \"" + std::string(key) + "\"";
+    if (!run(begin_.get())) {
+        logFailure(what);
+        return std::nullopt;
+    }
+    std::int64_t stored = 0;
+    const Lookup lookup = find(key, 0, {}, stored);
+    const bool higher = lookup == Lookup::Absent || (lookup == Lookup::Found && value > stored);
+    if (lookup == Lookup::Failed || (higher && !upsert(key, value)) || !run(commit_.get())) {
+        if (lookup != Lookup::Failed) logFailure(what);
+        if (!sqlite3_get_autocommit(db_.get())) run(rollback_.get());
+        return std::nullopt;
+    }
+    if (!higher) return stored;
+    committed(key, value);
+    return value;
+}
+
 std::map<std::string, std::int64_t, std::less<>> KeyValueStore::all() const {
     std::map<std::string, std::int64_t, std::less<>> entries;
     sqlite3_stmt* statement = selectAll_.get();

@@ -63,6 +63,11 @@ public:
     // the write was not committed.
     std::optional<std::int64_t> add(std::string_view key, std::int64_t delta, std::int64_t fallback = 0,
                                     Range range = {});
+    // Writes value when the key is absent or holds less, read as getInt reads it, in one
+    // transaction that holds the file's write lock, so a record kept by two processes at once only
+    // rises. Returns the value the key holds afterwards; nothing, with an error logged, when the
+    // read or the write failed. Observers hear a write only.
+    std::optional<std::int64_t> raise(std::string_view key, std::int64_t value);
     // Every entry holding a whole number, ordered by key; the others are left out, logged as getInt logs.
     std::map<std::string, std::int64_t, std::less<>> all() const;
 

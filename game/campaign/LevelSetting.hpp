@@ -14,6 +14,8 @@ struct LevelSetting {
     float right = 0.0f;
     bool wall = false;
     int keeper = 0;
+
+    bool operator==(const LevelSetting&) const = default;
 };
 
 } // namespace game

@@ -38,7 +38,9 @@ namespace headless {
 // A crash prints the same line (the run's scene, seed and frame) before the process dies.
 class InputFuzz {
 public:
-    static constexpr double kVerdictWithin = 20.0;
+    // The judge watches a ball for as long as it rolls toward the goal, so the longest verdict is a
+    // ball that rebounds off the stands behind the spot and rolls all the way back: 21 s seen.
+    static constexpr double kVerdictWithin = 30.0;
     // A share of the way from a bone's surface to its middle: a ball whose centre got this far is
     // more through the bone than touching it. Without the physics carrying the ball out of a bone
     // placed over it, arms closing on a ball at a catch took it up to 0.87 of the way.

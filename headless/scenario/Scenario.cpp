@@ -1,5 +1,6 @@
 #include "headless/scenario/Scenario.hpp"
 
+#include "game/daily/DailyDate.hpp"
 #include "scenes/data/JsonFile.hpp"
 #include "scenes/data/MessageText.hpp"
 
@@ -244,7 +245,9 @@ void readUntil(const Json& v, Scenario& s) {
 Scenario read(const Json& root) {
     if (!root.is_object()) throw Invalid{"a scenario is a JSON object, not " + describe(root)};
     requireKeys(
-        root, {"scene", "seed", "screen", "frame", "frames", "until", "store", "classic", "tune", "set", "script"}, "");
+        root,
+        {"scene", "seed", "screen", "frame", "frames", "until", "store", "classic", "date", "tune", "set", "script"},
+        "");
     Scenario s;
     s.scene = text(member(root, "scene", "", "a scene name"), "scene", "a scene name");
     s.frames = static_cast<int>(wholeNumber(member(root, "frames", "", "a whole number of frames"), "frames", 0,
@@ -273,6 +276,12 @@ Scenario read(const Json& root) {
     if (root.contains("classic")) {
         if (!root["classic"].is_boolean()) expected("classic", "true or false", root["classic"]);
         s.classic = root["classic"].get<bool>();
+    }
+    if (root.contains("date")) {
+        const Json& date = root["date"];
+        if (!date.is_string() || !game::DailyDate::parse(date.get<std::string>()))
+            expected("date", game::DailyDate::kForm, date);
+        s.date = date.get<std::string>();
     }
     if (root.contains("tune")) {
         if (!root["tune"].is_boolean()) expected("tune", "true or false", root["tune"]);
@@ -335,6 +344,7 @@ nlohmann::ordered_json scenarioSettingsJson(const Scenario& s) {
                          : std::to_string(s.untilCount) + ":" + *s.until;
     if (s.store) j["store"] = nlohmann::ordered_json::parse(s.store->dump());
     if (s.classic) j["classic"] = *s.classic;
+    if (s.date) j["date"] = *s.date;
     if (s.tune) j["tune"] = *s.tune;
     if (!s.set.empty()) j["set"] = nlohmann::ordered_json::parse(s.set.dump());
     return j;

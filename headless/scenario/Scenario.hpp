@@ -31,6 +31,8 @@ struct Scenario {
     std::optional<nlohmann::json> store; // initial key-value content
     // The pacing to play at: true keeps every moment's original timing; absent, the player's.
     std::optional<bool> classic;
+    // The daily challenge's date, "YYYY-MM-DD"; absent, today's by the real clock.
+    std::optional<std::string> date;
     // Whether the tuning panels and development controls behind "Tune" start open (as they do
     // unless told): false plays the player's screen, where a script must tap "Tune" to reach them.
     std::optional<bool> tune;

@@ -12,6 +12,7 @@
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/UiLookup.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/daily/DailyCalendar.hpp"
 #include "game/keeper/GoalKeeper.hpp"
 #include "game/kick/Shoot.hpp"
 #include "game/wall/Wall.hpp"
@@ -118,6 +119,7 @@ std::optional<std::string> ScenarioSession::prepare() {
     const auto index = scenes.indexOf(scenario_.scene);
     if (!index) return "unknown scene " + scenes::MessageText::quoted(scenario_.scene);
     if (scenario_.classic) world_.service<engine::Pacing>().classic = *scenario_.classic;
+    if (scenario_.date) world_.service<game::DailyCalendar>().fixed = game::DailyDate::parse(*scenario_.date);
     if (scenario_.tune) world_.service<engine::UiSystem>().panelsOpen = *scenario_.tune;
 
     world_.random().seed(scenario_.seed);

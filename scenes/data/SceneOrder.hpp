@@ -21,6 +21,7 @@ void buildPlayerKeepsScene(engine::World& world);   // player_keeps/
 void buildDuelScene(engine::World& world);          // duel/
 void buildTwoPlayerDuelScene(engine::World& world); // duel_2p/
 void buildCampaignScene(engine::World& world);      // campaign/
+void buildDailyScene(engine::World& world);         // daily/
 
 // One scene of the game: everything the catalog, the menus, the scene bar, the input fuzz and
 // the command line know of it.
@@ -62,6 +63,7 @@ inline constexpr auto kSceneRows = [] {
         {6, "duel",           buildDuelScene,          PlayScene, Play, {},          {4, "ModeDuel", "Duel", "DuelLoadingPanel"}},
         {7, "duel-2p",        buildTwoPlayerDuelScene, PlayScene, Play, {},          {5, "ModeDuelTwoPlayers", "Two players", "DuelTwoPlayersLoadingPanel"}},
         {8, "campaign",       buildCampaignScene,      PlayScene, Play, {},          {1, "ModeCampaign", "Campaign", {}}},
+        {9, "daily",          buildDailyScene,         PlayScene, Play, {},          {6, "ModeDaily", "Daily", "DailyLoadingPanel"}},
     });
     // clang-format on
 }();
@@ -86,6 +88,7 @@ struct SceneOrder {
     static constexpr std::string_view kDuelName = "duel";
     static constexpr std::string_view kDuelTwoPlayersName = "duel-2p";
     static constexpr std::string_view kCampaignName = "campaign";
+    static constexpr std::string_view kDailyName = "daily";
 
     static constexpr int kConsent = sceneIndexOf(kConsentName);
     static constexpr int kLoading = sceneIndexOf(kLoadingName);
@@ -96,6 +99,7 @@ struct SceneOrder {
     static constexpr int kDuel = sceneIndexOf(kDuelName);
     static constexpr int kDuelTwoPlayers = sceneIndexOf(kDuelTwoPlayersName);
     static constexpr int kCampaign = sceneIndexOf(kCampaignName);
+    static constexpr int kDaily = sceneIndexOf(kDailyName);
 };
 
 namespace detail {
@@ -114,7 +118,8 @@ constexpr bool sceneRowsAreApart() {
 static_assert(detail::sceneRowsAreApart(), "two scenes share a build index, a name or a mode");
 static_assert(SceneOrder::kConsent >= 0 && SceneOrder::kLoading >= 0 && SceneOrder::kMainMenu >= 0 &&
                   SceneOrder::kSwipe >= 0 && SceneOrder::kComputerKicks >= 0 && SceneOrder::kPlayerKeeps >= 0 &&
-                  SceneOrder::kDuel >= 0 && SceneOrder::kDuelTwoPlayers >= 0 && SceneOrder::kCampaign >= 0,
+                  SceneOrder::kDuel >= 0 && SceneOrder::kDuelTwoPlayers >= 0 && SceneOrder::kCampaign >= 0 &&
+                  SceneOrder::kDaily >= 0,
               "a scene the code names has no row");
 
 } // namespace scenes

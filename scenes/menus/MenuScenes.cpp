@@ -7,6 +7,8 @@
 #include "game/campaign/CoinsUpdate.hpp"
 #include "game/campaign/LevelRecord.hpp"
 #include "game/campaign/SoccerGameplay.hpp"
+#include "game/daily/DailyCalendar.hpp"
+#include "game/daily/DailyChallenge.hpp"
 #include "game/screens/ConsentLoad.hpp"
 #include "game/screens/Loader.hpp"
 #include "game/screens/ScreenKeys.hpp"
@@ -175,12 +177,17 @@ void buildModePanel(engine::World& world, game::SoccerMainMenu& menu) {
     for (std::size_t i = 0; i < modeRows.size(); ++i) {
         const float row = static_cast<float>(i);
         const SceneRow::ModeButton& mode = modeRows[i]->modeButton;
-        buttons.push_back(&addScreenButton(world, panel, std::string(mode.object).c_str(), {0, 180 - 84 * row},
-                                           std::string(mode.label)));
+        std::string label(mode.label);
+        // The daily challenge's entry tells today's best once one was played to its end.
+        if (modeRows[i]->name == SceneOrder::kDailyName)
+            if (const auto best = game::DailyChallenge::best(world, world.service<game::DailyCalendar>().date()))
+                label += " · best " + std::to_string(*best) + " of " + std::to_string(game::DailyDraw::kKicks);
+        buttons.push_back(&addScreenButton(world, panel, std::string(mode.object).c_str(), {0, 180 - 84 * row}, label));
         inLandscape(*buttons.back(), kCentre, {0, 170 - 70 * row});
     }
     auto& back = addScreenButton(world, panel, "ModeBackButton", {0, -300}, "Back", {200, 48});
-    inLandscape(back, kCentre, {0, -210});
+    // Below a sixth row, nearer the bottom edge.
+    inLandscape(back, kCentre, {0, modeRows.size() > 5 ? -250.0f : -210.0f});
     back.onClick.subscribe([m = Handle<game::SoccerMainMenu>(menu)] {
         if (!m) return;
         if (auto* modes = m->modeselection.get()) modes->setActive(false);

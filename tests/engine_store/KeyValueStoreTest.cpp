@@ -466,5 +466,43 @@ TEST(InMemoryKeyValueStoreTest, StoresAreSeparateAndLeaveNoFile) {
     EXPECT_FALSE(fs::exists(":memory:"));
 }
 
+TEST_F(KeyValueStoreTest, RaiseWritesOnlyAHigherValueAndKeepsItAcrossReopen) {
+    {
+        auto store = KeyValueStore::open(file_);
+        ASSERT_NE(store, nullptr);
+        std::vector<std::int64_t> heard;
+        store->addWriteObserver([&](std::string_view, std::int64_t value) { heard.push_back(value); });
+        // value offered, value held afterwards
+        const std::pair<std::int64_t, std::int64_t> steps[] = {{0, 0}, {3, 3}, {2, 3}, {3, 3}, {5, 5}, {-1, 5}};
+        for (const auto& [offered, held] : steps)
+            EXPECT_EQ(store->raise("best", offered), held) << "offered " << offered;
+        // The absent key's first write counts, even of 0; a value not above the record writes nothing.
+        EXPECT_EQ(heard, (std::vector<std::int64_t>{0, 3, 5}));
+    }
+    auto store = KeyValueStore::open(file_);
+    EXPECT_EQ(store->getInt("best"), 5);
+    EXPECT_EQ(store->raise("best", 4), 5);
+    EXPECT_EQ(store->getInt("best"), 5);
+}
+
+TEST_F(KeyValueStoreTest, RaiseBlockedLongerThanTheWaitIsReportedAndChangesNothing) {
+    auto store = KeyValueStore::open(file_, kShortWait);
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->setInt("best", 2));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture log;
+        EXPECT_EQ(store->raise("best", 4), std::nullopt);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].text.find("\"best\""), std::string::npos) << log.lines()[0].text;
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(store->getInt("best"), 2);
+    EXPECT_EQ(store->raise("best", 4), 4);
+}
+
 } // namespace
 } // namespace engine

@@ -16,7 +16,7 @@ namespace {
 using scenes::SceneOrder;
 using scenes::SceneRow;
 
-constexpr int kTestPitch = 9;
+constexpr int kTestPitch = 10;
 
 // A scene no build has: one object to show that its builder ran.
 void buildTestPitch(engine::World& world) {
@@ -32,7 +32,7 @@ void standInTestPitch(engine::World& world) {
                     SceneRow::Preparation::None,
                     SceneRow::Kind::Play,
                     "Test pitch",
-                    {6, "ModeTestPitch", "Test mode", "TestPitchLoadingPanel"}});
+                    {7, "ModeTestPitch", "Test mode", "TestPitchLoadingPanel"}});
     world.service<scenes::SceneList>().use(std::move(rows));
 }
 
@@ -71,13 +71,13 @@ TEST(SceneList, ARowOfItsOwnMakesASceneTheMenuAndTheSceneBarLeadTo) {
     EXPECT_EQ(mode->label, "Test mode");
     EXPECT_TRUE(mode->interactable());
     EXPECT_TRUE(hasObject(world, "TestPitchLoadingPanel"));
-    // Its place is after the duels' (mode 5), as its mode number says.
+    // Its place is after the others (mode 6 is the daily challenge), as its mode number says.
     const auto* twoPlayers = engine::findWidget<engine::Button>(world, "ModeDuelTwoPlayers");
     ASSERT_NE(twoPlayers, nullptr);
     EXPECT_LT(mode->layout.position.y, twoPlayers->layout.position.y);
     mode->click();
     ASSERT_TRUE(playUntilActive(world, "test-pitch")) << "the mode's loading panel loads the new scene";
-    EXPECT_EQ(world.service<engine::StoreService>().store().getInt("mode"), 6);
+    EXPECT_EQ(world.service<engine::StoreService>().store().getInt("mode"), 7);
     EXPECT_TRUE(hasObject(world, "TestPitch"));
 
     scenes.activateNow(SceneOrder::kComputerKicks);
