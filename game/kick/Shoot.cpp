@@ -154,6 +154,7 @@ void Shoot::launch(glm::vec3 pos) {
     if (!hit) return;
     if (hit->object && hit->object->compareTag("Ball")) return;
     _isShoot = true;
+    _launchedBySwipe = true;
 
     glm::vec3 ground = hit->point;
     ground.y = 0.0f;
@@ -219,6 +220,7 @@ void Shoot::reset(float x, float z) {
     _canControlBall = true;
     _kicksStopped = false;
     _swipeBeforeKick = false;
+    _launchedBySwipe = false;
 
     _ball->setVelocity(glm::vec3(0.0f));
     _ball->setAngularVelocity(glm::vec3(0.0f));
@@ -261,6 +263,10 @@ engine::Routine Shoot::disableTouchAtEndOfFrame() {
 
 void Shoot::enableEffect() {
     _effect->time = 1.0f;
+}
+
+bool Shoot::takesSwipes() const {
+    return _isShooting && !_isShoot && _enableTouch && !_isInTutorial && !_kicksStopped && ballInFrontOfGoalLine();
 }
 
 bool Shoot::ballInFrontOfGoalLine() const {

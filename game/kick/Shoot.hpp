@@ -91,6 +91,11 @@ public:
     void stopKicks() { _kicksStopped = true; }
     bool kicksStopped() const { return _kicksStopped; }
 
+    // Whether this turn's kick was launched by the player's swipe (not by the computer).
+    bool launchedBySwipe() const { return _launchedBySwipe; }
+    // Whether a swipe now would kick: the ball waits on its spot and the swipe is the kicker's.
+    virtual bool takesSwipes() const;
+
     bool isShooting() const { return _isShooting; }
     bool isShoot() const { return _isShoot; }
     bool canControlBall() const { return _canControlBall; }
@@ -107,6 +112,7 @@ protected:
     bool _isShoot = false;
     bool _canControlBall = false;
     bool _kicksStopped = false;
+    bool _launchedBySwipe = false;
 
     // The ball's object and its aim frame (the ball's parent), which turns vectors between its
     // axes and the world's.

@@ -74,6 +74,9 @@ public:
     const std::vector<glm::vec3>& ballPath() const { return _ballPath; }
     int pathIndex() const { return _index; }
     bool isShootByAI() const { return _isShootByAI; }
+    bool takesSwipes() const override {
+        return (_keeperIsAI || swipeAgainstPlayer) && willBeShootByUser && Shoot::takesSwipes();
+    }
     float targetVerticalSpeed() const { return yVelocityTarget; }
 
 private:

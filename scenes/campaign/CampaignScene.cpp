@@ -1,6 +1,7 @@
 #include "engine/core/World.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/PhysicsLayers.hpp"
+#include "engine/store/StoreService.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/FillImage.hpp"
 #include "engine/ui/TextLabel.hpp"
@@ -10,6 +11,7 @@
 #include "game/campaign/LevelSetup.hpp"
 #include "game/campaign/SoccerGameplay.hpp"
 #include "game/feedback/ResultFeedback.hpp"
+#include "game/judging/AimGuide.hpp"
 #include "game/keeper/GoalKeeperLevel.hpp"
 #include "game/screens/Loader.hpp"
 #include "scenes/data/Describe.hpp"
@@ -32,6 +34,9 @@ namespace scenes {
 namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
+// The levels, from the first, on which the aim guide is on unless the player switched it.
+constexpr int kGuidedLevels = 5;
+
 // The tuning and turn panels of the other play scenes would let a level be changed in play.
 constexpr const char* kHiddenPanels[] = {"ShootDebugPanel", "GKDebugPanel", "GKControlPanel", "ShootAIDebugPanel",
                                          "TurnPanel",       "SceneBar",     "TuneBar"};
@@ -200,6 +205,11 @@ void buildCampaignScene(engine::World& world) {
     setup.levels = table.levels;
     setup.kickVolume = &kickVolume.sceneObject();
     describe(world.service<Descriptions>(), gameplay, *world.findComponent<game::GoalCounter>(), kicks);
+    // The first levels teach the aim with the guide on.
+    const int level = game::SoccerGameplay::tableIndex(
+        world.service<engine::StoreService>().store().getInt(game::SoccerGameplay::kLevelKey),
+        static_cast<int>(table.levels.size()));
+    scene.aimGuide->_onByDefault = level >= 0 && level < kGuidedLevels;
 }
 
 } // namespace scenes

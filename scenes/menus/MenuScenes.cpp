@@ -9,6 +9,7 @@
 #include "game/campaign/SoccerGameplay.hpp"
 #include "game/daily/DailyCalendar.hpp"
 #include "game/daily/DailyChallenge.hpp"
+#include "game/judging/AimGuide.hpp"
 #include "game/screens/ConsentLoad.hpp"
 #include "game/screens/Loader.hpp"
 #include "game/screens/ScreenKeys.hpp"
@@ -100,21 +101,31 @@ void buildSettingsPanel(engine::World& world, game::SoccerMainMenu& menu) {
     const glm::vec2 captionSize = centredBanner ? glm::vec2{120, 40} : glm::vec2{160, 40};
     place(addTitle(world, panel, "SettingsTitle", {}, "Settings"), {0, 300}, {190, 200});
     const auto right = engine::TextAlignment::MiddleRight;
-    place(addLabel(world, panel, "MusicCaption", kCentre, {}, captionSize, "Music", right), {-52, 200}, {-64, 110});
+    place(addLabel(world, panel, "MusicCaption", kCentre, {}, captionSize, "Music", right), {-52, 250}, {-64, 110});
     auto& music = addWidget<engine::Toggle>(world, panel, "MusicToggle", kCentre, {}, {48, 40}, true);
-    place(music, {60, 200}, {-8, 110});
-    place(addLabel(world, panel, "SFXCaption", kCentre, {}, captionSize, "Effects", right), {-52, 140}, {-64, 40});
+    place(music, {60, 250}, {-8, 110});
+    place(addLabel(world, panel, "SFXCaption", kCentre, {}, captionSize, "Effects", right), {-52, 195}, {-64, 40});
     auto& effects = addWidget<engine::Toggle>(world, panel, "SFXToggle", kCentre, {}, {48, 40}, true);
-    place(effects, {60, 140}, {-8, 40});
+    place(effects, {60, 195}, {-8, 40});
     // The switches are the sound manager's, kept in the store as "music" and "sfx".
     auto& settings = panel.addComponent<game::SoundSettings>();
     settings._toggleMusic = &music;
     settings._toggleSFX = &effects;
     music.onValueChanged.add<&game::SoundSettings::OnToggle_Music>(&settings);
     effects.onValueChanged.add<&game::SoundSettings::OnToggle_SFX>(&settings);
+    // The aim guide's switch, kept in the store; it shows on until the player sets it, as free play
+    // and the first levels have it.
+    place(addLabel(world, panel, "AimGuideCaption", kCentre, {}, captionSize, "Aim guide", right), {-52, 140},
+          {-64, -30});
+    engine::KeyValueStore& store = world.service<engine::StoreService>().store();
+    auto& aimGuide = addWidget<engine::Toggle>(world, panel, "AimGuideToggle", kCentre, {}, {48, 40},
+                                               game::AimGuide::storedOn(store, true));
+    place(aimGuide, {60, 140}, {-8, -30});
+    aimGuide.onValueChanged.subscribe(
+        [&world](bool on) { game::AimGuide::store(world.service<engine::StoreService>().store(), on); });
     auto& save = addScreenButton(world, panel, "SaveButton", {}, "Save");
     if (centredBanner) save.layout.size = {180, 64};
-    place(save, {0, 70}, {-20, -50});
+    place(save, {0, 70}, {-20, -110});
     save.onClick.subscribe([m = Handle<game::SoccerMainMenu>(menu)] {
         if (m) m->save_btn_click();
     });

@@ -3,6 +3,8 @@
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/flow/DemoShoot.hpp"
+#include "game/judging/AimGuide.hpp"
+#include "game/judging/BallTarget.hpp"
 #include "game/judging/GoalDetermine.hpp"
 #include "game/keeper/GoalKeeper.hpp"
 #include "game/keeper/GoalKeeperHorizontalFly.hpp"
@@ -17,6 +19,7 @@
 #include "scenes/data/Describe.hpp"
 #include "scenes/data/Descriptions.hpp"
 #include "scenes/data/Tunables.hpp"
+#include "scenes/parts/AimGuideBuilder.hpp"
 #include "scenes/parts/KickPanelBuilder.hpp"
 #include "scenes/parts/PitchBuilder.hpp"
 #include "scenes/parts/ReplayBuilder.hpp"
@@ -93,7 +96,10 @@ PlayScene buildPlayScene(engine::World& world, const PlaySceneSetting& setting) 
     }
     const SceneBar sceneBar = buildSceneBar(world, setting.name);
     // Only where the player's swipe kicks.
-    if (!setting.playerKeeps && !setting.computerKicks) buildSwipeHint(world);
+    if (!setting.playerKeeps && !setting.computerKicks) {
+        buildSwipeHint(world);
+        scene.aimGuide = &buildAimGuide(world, *scene.ball.target->_endPoint, setting.aimGuide);
+    }
     const game::GKHorizontalFlyDebug& control = *scene.keeperPanels.control;
     // The scene bar's shortcuts and the keeper panel's computer kick are development controls
     // too: a player reaches the modes from the main menu, and "Menu" leads there.

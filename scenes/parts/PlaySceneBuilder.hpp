@@ -13,6 +13,7 @@ class World;
 }
 
 namespace game {
+class AimGuide;
 class DemoShoot;
 class SlowMotion;
 class Wall;
@@ -29,6 +30,7 @@ struct PlaySceneSetting {
     bool turnCycle = true;      // a new turn after each verdict, and the new-turn panel
     bool replay = true;         // the kick's recorders and the replay panel; a match that counts
                                 // its own turns leaves them out, as a replay starts a turn of its own
+    bool aimGuide = false;      // the aim guide starts on until the player's switch says otherwise
 };
 
 struct PlayScene {
@@ -40,12 +42,13 @@ struct PlayScene {
     game::SlowMotion* slowMotion;
     game::Wall* wall;
     game::DemoShoot* turn;
+    game::AimGuide* aimGuide; // only where the player kicks
 };
 
 // What every play scene holds, in the order its components rely on: pitch, goal, the kick's
 // panel, ball, cameras, keeper and its panels, slow motion, sound with the crowd's theme and the
 // settings panel, the striker's panel, the wall, the turn flow with its panel, the kick's
-// recorders with the replay panel, the scene bar, the swipe hint where the player kicks and the
+// recorders with the replay panel, the scene bar, the swipe hint and the aim guide where the player kicks and the
 // "Tune" button that folds the tuning panels, the scene bar's shortcuts and the keeper's "Shoot"
 // away; and the turn reset, in its order: the ball,
 // slow motion, the keeper's slide, the keeper, goal judging, the wall (as the free-kick switch

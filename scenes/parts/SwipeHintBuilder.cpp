@@ -1,11 +1,16 @@
 #include "scenes/parts/SwipeHintBuilder.hpp"
 
 #include "engine/core/World.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/TrailRenderer.hpp"
 #include "engine/ui/TextLabel.hpp"
 #include "game/presentation/SwipeHint.hpp"
 #include "scenes/data/Describe.hpp"
 #include "scenes/data/Descriptions.hpp"
 #include "scenes/parts/PanelWidgets.hpp"
+#include "scenes/parts/SceneMaterials.hpp"
 
 namespace scenes {
 
@@ -24,8 +29,25 @@ game::SwipeHint& buildSwipeHint(engine::World& world) {
     inLandscape(label, kBottomCentre, {0, 160});
     label.fontSize = 28;
     label.color = {1.0f, 0.9f, 0.35f, 1.0f};
+    // The ghost fingertip: a soft white blob in a glowing ring, turned to the camera and drawn over
+    // everything, with a short trail behind it.
+    auto& finger = world.createObject("SwipeHintFinger");
+    auto tip = makeMaterial(world, "Shadow", {1.0f, 1.0f, 1.0f, 0.85f});
+    auto ring = makeMaterial(world, "Particles/Additive", {1.0f, 1.0f, 1.0f, 1.0f});
+    ring->setColor("_TintColor", {1.0f, 0.9f, 0.35f, 0.8f});
+    for (const auto& material : {tip, ring})
+        material->setRenderQueue(engine::Material::kOverlayQueue);
+    finger.addComponent<engine::MeshRenderer>(engine::Mesh::quad({1.0f, 1.0f}), std::vector{tip, ring}).facesCamera =
+        true;
+    auto& trail = finger.addComponent<engine::TrailRenderer>();
+    trail.time = 0.3f;
+    trail.startWidth = 0.03f;
+    trail.color = {1.0f, 1.0f, 1.0f, 0.5f};
+    finger.setActive(false);
     auto& hint = object.addComponent<game::SwipeHint>();
     hint._hint = &label.sceneObject();
+    hint._finger = &finger;
+    hint._trail = &trail;
     world.service<Descriptions>().add(
         Describe<game::SwipeHint>(hint, "SwipeHint")
             .field("_rejectionsToShow", &game::SwipeHint::_rejectionsToShow, ValueSpec::whole(1, kMostRejections)));
