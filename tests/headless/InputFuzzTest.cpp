@@ -378,7 +378,7 @@ TEST(InputFuzz, EachInvariantBrokenOnPurposeIsReportedWithItsRun) {
         const char* scene;
         const char* report;
     } cases[] = {
-        {Breakage::NoVerdicts, "computer-kicks", "has had no verdict for 20 s"},
+        {Breakage::NoVerdicts, "computer-kicks", "has had no verdict for 30 s"},
         {Breakage::SecondVerdict, "computer-kicks", "a verdict with no kick waiting"},
         {Breakage::EndlessSlowMotion, "swipe", "the clock runs at 0.5"},
         {Breakage::KeeperNaN, "swipe", "is placed at (nan, nan, nan)"},
