@@ -191,7 +191,8 @@ TEST(MainMenu, SettingsAndExitPanelsComeAndGo) {
 // on, the big banner lies wholly on the screen, and the panel's switches, their captions and
 // "Save", the one way back, stay clear of both and of each other.
 TEST(MainMenu, TheSettingsStandClearOfTheirBigBanner) {
-    const char* widgets[] = {"MusicCaption", "MusicToggle", "SFXCaption", "SFXToggle", "SaveButton"};
+    const char* widgets[] = {"MusicCaption", "MusicToggle", "SFXCaption",
+                             "SFXToggle",    "SaveButton",  "SwipeStyleButton"};
     const std::vector<std::pair<const char*, const char*>> runs = {
         {"false", "[540, 960]"}, {"false", "[640, 960]"}, {"false", "[700, 394]"},
         {"false", "[960, 540]"}, {"false", "[800, 600]"}, {"true", "[540, 960]"},
