@@ -48,20 +48,22 @@ glm::vec3 holdForward(glm::vec3 v, float forwardSpeed) {
     return v;
 }
 
-float Flight::sideways(float slope, float t) const {
-    return speed * slope * (1.0f - std::exp(-drag * t)) / drag;
+float Flight::sideways(float slope, float t, float accel) const {
+    // The push drives the sideways speed toward accel / drag; with none this is the plain decay.
+    const float terminal = accel / drag;
+    return terminal * t + (speed * slope - terminal) * (1.0f - std::exp(-drag * t)) / drag;
 }
 
-glm::vec3 Flight::at(float slope, float t) const {
-    return start + right * sideways(slope, t) + forward * (speed * t);
+glm::vec3 Flight::at(float slope, float t, float accel) const {
+    return start + right * sideways(slope, t, accel) + forward * (speed * t);
 }
 
-float Flight::crossing(float slope) const {
-    return solveRising([&](float t) { return at(slope, t).z; }, 0.0f, 10.0f);
+float Flight::crossing(float slope, float accel) const {
+    return solveRising([&](float t) { return at(slope, t, accel).z; }, 0.0f, 10.0f);
 }
 
-float Flight::slopeCrossingAt(float x) const {
-    return solveRising([&](float s) { return at(s, crossing(s)).x - x; }, -3.0f, 3.0f);
+float Flight::slopeCrossingAt(float x, float accel) const {
+    return solveRising([&](float s) { return at(s, crossing(s, accel), accel).x - x; }, -3.0f, 3.0f);
 }
 
 float Flight::riseReaching(float height, float t, float gravity, float step) const {

@@ -44,7 +44,7 @@ float bendSpin(glm::vec2 step, const BendFactors& factors);
 glm::vec3 holdForward(glm::vec3 aimVelocity, float forwardSpeed);
 
 // The flight a launch makes: the forward speed held along the aim axis, the sideways speed decaying
-// with the ball's drag.
+// with the ball's drag. `accel` is a steady sideways push (m/s², aim-frame x) a curved kick keeps up.
 struct Flight {
     glm::vec3 start;
     glm::vec3 right;   // the aim frame's +x in world axes
@@ -52,12 +52,12 @@ struct Flight {
     float speed;       // forward speed
     float drag;
 
-    float sideways(float slope, float t) const;
-    glm::vec3 at(float slope, float t) const;
+    float sideways(float slope, float t, float accel = 0.0f) const;
+    glm::vec3 at(float slope, float t, float accel = 0.0f) const;
     // When the ball reaches the goal line z = 0.
-    float crossing(float slope) const;
+    float crossing(float slope, float accel = 0.0f) const;
     // The slope that crosses the goal line at `x`.
-    float slopeCrossingAt(float x) const;
+    float slopeCrossingAt(float x, float accel = 0.0f) const;
     // The upward launch speed that puts the ball `height` above its start `t` seconds in, under
     // `gravity` (m/s², positive) and the drag, for physics stepped every `step` seconds.
     float riseReaching(float height, float t, float gravity, float step) const;

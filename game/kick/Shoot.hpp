@@ -5,11 +5,14 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/core/WorldSlot.hpp"
+#include "game/kick/SwipeStyle.hpp"
 #include "game/moments/ShootMoments.hpp"
 #include "game/shared/Area.hpp"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <optional>
+#include <vector>
 
 namespace engine {
 class Camera;
@@ -54,6 +57,15 @@ public:
     engine::Handle<engine::TrailRenderer> _effect;
     // The camera the swipe is cast through: the camera rig's main camera.
     engine::Handle<engine::Camera> _mainCam;
+    // How swipes kick; read from the player's stored choice when the kick starts.
+    SwipeStyle _swipeStyle = SwipeStyle::Classic;
+    // Point: how long a finger rests, in seconds of real time, before its swipe kicks.
+    float _pointRestTime = 0.1f;
+    // Point: how far the flight bows from its straight line, as a share of the distance to the
+    // target, per unit of the swipe's bow (its largest distance from its chord over the chord).
+    float _pointCurve = 0.5f;
+    // The vertical view the factors are tuned under, on the reference screen (degrees).
+    float _referenceFieldOfView = 40.0f;
 
     void onSetUp() override;
     void onStart() override;
@@ -63,6 +75,9 @@ public:
     void onCollision(const engine::Collision& collision) override;
     void onDestroyed() override;
 
+    // The screen factors, logged. At the player's pacing the vertical ones follow the goal as the
+    // main camera shows it: the same swipe, measured against the goal on screen, lifts the same on
+    // any screen shape; on the reference screen, and at the classic pacing, they are the tuned ones.
     void calculateFactors();
     void mouseBegin(glm::vec3 pos);
     void mouseMove(glm::vec3 pos);
@@ -128,13 +143,30 @@ private:
     engine::Routine disableTouchAtEndOfFrame();
     // The factors follow the screen's size whenever it changed.
     void followScreen();
+    void applyFactors();
+    // The screen height the vertical factors are divided by.
+    float referenceHeight() const;
+    float viewFieldOfView() const;
     void launch(glm::vec3 pos);
+    // Point: the swipe so far kicks toward the goal point under its end; false if it cannot.
+    bool pointLaunch();
+    // Point: the swipe's bow, its largest signed distance from its chord (to the right of the
+    // chord's direction positive) over the chord's length.
+    float swipeBow() const;
+    void pointRest(glm::vec3 at);
+    void pushPath(glm::vec3 pos);
     // The pointer let go: a swipe begun before the kick that did not launch it was rejected.
     void swipeEnded();
     void bend();
     void holdForwardSpeed();
 
     glm::vec3 beginPos{0.0f};
+    std::vector<glm::vec2> _path;
+    float _restedFor = 0.0f;
+    bool _restTried = false;
+    // A Point kick's sideways push (aim-frame m/s²), kept up until the ball reaches the goal line.
+    float _curveAccel = 0.0f;
+    float _factorFieldOfView = 0.0f;
     bool _swipeBeforeKick = false;
     glm::vec3 _prePos{0.0f};
     glm::vec3 _curPos{0.0f};

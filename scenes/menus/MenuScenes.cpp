@@ -10,6 +10,7 @@
 #include "game/daily/DailyCalendar.hpp"
 #include "game/daily/DailyChallenge.hpp"
 #include "game/judging/AimGuide.hpp"
+#include "game/kick/SwipeStyleSetting.hpp"
 #include "game/screens/ConsentLoad.hpp"
 #include "game/screens/Loader.hpp"
 #include "game/screens/ScreenKeys.hpp"
@@ -128,6 +129,14 @@ void buildSettingsPanel(engine::World& world, game::SoccerMainMenu& menu) {
     place(save, {0, 70}, {-20, -110});
     save.onClick.subscribe([m = Handle<game::SoccerMainMenu>(menu)] {
         if (m) m->save_btn_click();
+    });
+    // The swipe style, kept in the store for every play scene's kick; its label shows the choice.
+    auto& swipeStyle = addScreenButton(world, panel, "SwipeStyleButton", {}, "Swipe: Classic", {220, 36});
+    place(swipeStyle, {0, 250}, {-20, 160});
+    auto& swipeSetting = panel.addComponent<game::SwipeStyleSetting>();
+    swipeSetting._button = &swipeStyle;
+    swipeStyle.onClick.subscribe([s = Handle<game::SwipeStyleSetting>(swipeSetting)] {
+        if (s) s->toggle();
     });
     addBigBanner(world, panel);
     menu.settingpanel = &panel;

@@ -12,10 +12,16 @@ namespace {
 
 class Kick : public SwipeFixture {
 protected:
-    Kick() { placeBall(0.0f, -12.0f); }
+    explicit Kick(bool classic = false) : SwipeFixture({640, 960}, classic) { placeBall(0.0f, -12.0f); }
 
     glm::vec2 ballPixel() { return pixelOf(ball().position()); }
     glm::vec3 aimVelocity() { return shoot().ballObject()->parent()->inverseTransformDirection(ball().velocity()); }
+};
+
+// The screen factors as tuned, on every screen.
+class ClassicKick : public Kick {
+protected:
+    ClassicKick() : Kick(true) {}
 };
 
 } // namespace
@@ -183,7 +189,7 @@ TEST_F(Kick, ResetRaisesItsCallbacksInOrderAndAimsAtTheGoalCentre) {
     EXPECT_FLOAT_EQ(shoot()._zVelocity, 18.0f);
 }
 
-TEST_F(Kick, AnyChangeOfTheScreenRecomputesTheFactorsAndResetsTheCamera) {
+TEST_F(ClassicKick, AnyChangeOfTheScreenRecomputesTheFactorsAndResetsTheCamera) {
     struct Case {
         glm::ivec2 size;
         const char* log;

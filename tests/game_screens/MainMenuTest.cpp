@@ -192,7 +192,7 @@ TEST(MainMenu, SettingsAndExitPanelsComeAndGo) {
 // "Save", the one way back, stay clear of both and of each other.
 TEST(MainMenu, TheSettingsStandClearOfTheirBigBanner) {
     const char* widgets[] = {"MusicCaption",    "MusicToggle",    "SFXCaption", "SFXToggle",
-                             "AimGuideCaption", "AimGuideToggle", "SaveButton"};
+                             "AimGuideCaption", "AimGuideToggle", "SaveButton", "SwipeStyleButton"};
     const std::vector<std::pair<const char*, const char*>> runs = {
         {"false", "[540, 960]"}, {"false", "[640, 960]"}, {"false", "[700, 394]"},
         {"false", "[960, 540]"}, {"false", "[800, 600]"}, {"true", "[540, 960]"},
