@@ -102,12 +102,12 @@ void buildSettingsPanel(engine::World& world, game::SoccerMainMenu& menu) {
     const glm::vec2 captionSize = centredBanner ? glm::vec2{120, 40} : glm::vec2{160, 40};
     place(addTitle(world, panel, "SettingsTitle", {}, "Settings"), {0, 300}, {190, 200});
     const auto right = engine::TextAlignment::MiddleRight;
-    place(addLabel(world, panel, "MusicCaption", kCentre, {}, captionSize, "Music", right), {-52, 250}, {-64, 110});
+    place(addLabel(world, panel, "MusicCaption", kCentre, {}, captionSize, "Music", right), {-52, 255}, {-64, 110});
     auto& music = addWidget<engine::Toggle>(world, panel, "MusicToggle", kCentre, {}, {48, 40}, true);
-    place(music, {60, 250}, {-8, 110});
-    place(addLabel(world, panel, "SFXCaption", kCentre, {}, captionSize, "Effects", right), {-52, 195}, {-64, 40});
+    place(music, {60, 255}, {-8, 110});
+    place(addLabel(world, panel, "SFXCaption", kCentre, {}, captionSize, "Effects", right), {-52, 207}, {-64, 40});
     auto& effects = addWidget<engine::Toggle>(world, panel, "SFXToggle", kCentre, {}, {48, 40}, true);
-    place(effects, {60, 195}, {-8, 40});
+    place(effects, {60, 207}, {-8, 40});
     // The switches are the sound manager's, kept in the store as "music" and "sfx".
     auto& settings = panel.addComponent<game::SoundSettings>();
     settings._toggleMusic = &music;
@@ -116,23 +116,23 @@ void buildSettingsPanel(engine::World& world, game::SoccerMainMenu& menu) {
     effects.onValueChanged.add<&game::SoundSettings::OnToggle_SFX>(&settings);
     // The aim guide's switch, kept in the store; it shows on until the player sets it, as free play
     // and the first levels have it.
-    place(addLabel(world, panel, "AimGuideCaption", kCentre, {}, captionSize, "Aim guide", right), {-52, 140},
+    place(addLabel(world, panel, "AimGuideCaption", kCentre, {}, captionSize, "Aim guide", right), {-52, 159},
           {-64, -30});
     engine::KeyValueStore& store = world.service<engine::StoreService>().store();
     auto& aimGuide = addWidget<engine::Toggle>(world, panel, "AimGuideToggle", kCentre, {}, {48, 40},
                                                game::AimGuide::storedOn(store, true));
-    place(aimGuide, {60, 140}, {-8, -30});
+    place(aimGuide, {60, 159}, {-8, -30});
     aimGuide.onValueChanged.subscribe(
         [&world](bool on) { game::AimGuide::store(world.service<engine::StoreService>().store(), on); });
     auto& save = addScreenButton(world, panel, "SaveButton", {}, "Save");
     if (centredBanner) save.layout.size = {180, 64};
-    place(save, {0, 70}, {-20, -110});
+    place(save, {0, 62}, {-20, -170});
     save.onClick.subscribe([m = Handle<game::SoccerMainMenu>(menu)] {
         if (m) m->save_btn_click();
     });
     // The swipe style, kept in the store for every play scene's kick; its label shows the choice.
-    auto& swipeStyle = addScreenButton(world, panel, "SwipeStyleButton", {}, "Swipe: Classic", {220, 36});
-    place(swipeStyle, {0, 250}, {-20, 160});
+    auto& swipeStyle = addScreenButton(world, panel, "SwipeStyleButton", {}, "Swipe: Classic", {180, 36});
+    place(swipeStyle, {0, 114}, {-20, -95});
     auto& swipeSetting = panel.addComponent<game::SwipeStyleSetting>();
     swipeSetting._button = &swipeStyle;
     swipeStyle.onClick.subscribe([s = Handle<game::SwipeStyleSetting>(swipeSetting)] {
