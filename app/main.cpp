@@ -149,12 +149,21 @@ int main(int argc, char** argv) {
                                    "checked byte for byte")
                        ->check(aFile)
                        ->excludes(scenarioOption);
+    auto* watchRun = run->add_option("--watch", runOptions.watchCode,
+                                     "Play the turn of a share code (from \"Share\" after a kick) and write its trace")
+                         ->excludes(scenarioOption)
+                         ->excludes(replay);
+    run->add_flag("--share", runOptions.share,
+                  "After the run, print the share code of each kick judged on standard error")
+        ->excludes(replay)
+        ->excludes(watchRun);
     run->add_option("--trace", runOptions.traceFile, "Write the trace to this file instead of standard output")
         ->check(aFile);
     run->add_flag("--record-commands", runOptions.recordCommands,
                   "Start the trace with the scenario's settings and add a line for each command applied, so that "
                   "--replay can play it again")
-        ->excludes(replay);
+        ->excludes(replay)
+        ->excludes(watchRun);
     std::string runDataDir;
     auto* runDataDirOption = run->add_option("--data-dir", runDataDir,
                                              "Keep the run's store in this folder (store.sqlite) instead of memory")
@@ -212,8 +221,10 @@ int main(int argc, char** argv) {
         }
     }
     if (*run) {
-        if (runOptions.scenarioFile.empty() && runOptions.replayFile.empty())
-            return refuse("run: a scenario is required (or --replay TRACE)");
+        if (runOptions.scenarioFile.empty() && runOptions.replayFile.empty() && watchRun->count() == 0)
+            return refuse("run: a scenario is required (or --replay TRACE, or --watch CODE)");
+        if (watchRun->count() > 0 && runOptions.watchCode.empty())
+            return refuse("run --watch: wants a share code, not an empty one");
         runOptions.dataDir = runDataDir;
         return app::runScenarioCommand(runOptions);
     }
