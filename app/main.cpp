@@ -110,6 +110,10 @@ int main(int argc, char** argv) {
     // Not checked here: the scenario reader tells a missing file (exit 1) from a refused one (2).
     auto* script = cli.add_option("--script", desktop.script,
                                   "Scenario (JSON) whose script drives the window; the window takes its screen size");
+    auto* watch = cli.add_option("--watch", desktop.watch,
+                                 "Play the turn of a share code (from \"Share\" after a kick) in the window")
+                      ->excludes(script)
+                      ->excludes(scene);
     auto* benchFrames = cli.add_option("--bench-frames", desktop.benchFrames,
                                        "Draw this many frames, then print fps and frame-time percentiles")
                             ->check(CLI::Range(1, kMaxFrames));
@@ -138,8 +142,9 @@ int main(int argc, char** argv) {
     auto* tune =
         cli.add_flag("--tune", desktop.tune, "Open the tuning panels at start (otherwise folded behind \"Tune\")");
     // The options only the window has: given before a command, they are refused, not ignored.
-    const std::vector<const CLI::Option*> windowOptions{
-        scene, screenshot, frames, script, benchFrames, sizeOption, msaa, fps, renderScaleOption, stillLayer, tune};
+    const std::vector<const CLI::Option*> windowOptions{scene, screenshot,        frames,     script,
+                                                        watch, benchFrames,       sizeOption, msaa,
+                                                        fps,   renderScaleOption, stillLayer, tune};
 
     app::RunOptions runOptions;
     auto* run = cli.add_subcommand("run", "Play a scenario headless and write its trace as JSON lines");
