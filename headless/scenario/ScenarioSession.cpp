@@ -142,6 +142,8 @@ std::optional<std::string> ScenarioSession::prepare() {
         for (const auto& [key, value] : scenario_.store->items())
             store.setInt(key, value.get<int>());
     unshareable_ = shareSettings();
+    // Room for a long session's verdicts, so that a verdict in play allocates nothing.
+    judged_.reserve(kJudgedTurnsReserved);
     writer_.setEventObserver([this](std::string_view event) { followTurns(event); });
     world_.service<engine::Sharing>().setSource([this] {
         engine::Sharing::Result result;

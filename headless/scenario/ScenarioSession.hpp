@@ -89,6 +89,7 @@ private:
     Scenario shared_;
     std::optional<std::string> unshareable_;
     std::vector<Command> applied_;
+    static constexpr std::size_t kJudgedTurnsReserved = 4096;
     std::vector<JudgedTurn> judged_;
     int turnStart_ = 0;
     std::optional<int> kickTurnStart_; // a kick in flight: where its turn began
