@@ -4,6 +4,7 @@
 #include "app/ReplayCheck.hpp"
 #include "engine/core/Log.hpp"
 #include "headless/scenario/ScenarioSession.hpp"
+#include "headless/scenario/ShareCode.hpp"
 #include "headless/scenario/TraceReplay.hpp"
 #include "scenes/data/MessageText.hpp"
 
@@ -24,14 +25,25 @@ int fail(const std::string& message, int code) {
 
 int runScenarioCommand(const RunOptions& options) {
     const bool replay = !options.replayFile.empty();
+    const bool watch = !options.watchCode.empty();
     // A run on a store file starts from what the file holds and logs its opening: its trace
     // cannot say all of that, so it could not be played again from it.
     if ((replay || options.recordCommands) && !options.dataDir.empty())
         return fail(std::string(replay ? "--replay" : "--record-commands") +
                         " plays on a store in memory: give no --data-dir",
                     2);
-    const std::string& input = replay ? options.replayFile : options.scenarioFile;
-    auto parsed = replay ? headless::TraceReplay::load(input) : headless::loadScenario(input);
+    if (watch && !options.dataDir.empty()) return fail("--watch plays on a store in memory: give no --data-dir", 2);
+    const std::string input = watch    ? std::string("the share code")
+                              : replay ? options.replayFile
+                                       : options.scenarioFile;
+    std::variant<headless::Scenario, headless::ScenarioError> parsed;
+    if (watch) {
+        auto decoded = headless::ShareCode::decode(options.watchCode);
+        if (auto* refused = std::get_if<std::string>(&decoded)) return fail(*refused, 2);
+        parsed = std::move(std::get<headless::ShareCode::Turn>(decoded).scenario);
+    } else {
+        parsed = replay ? headless::TraceReplay::load(input) : headless::loadScenario(input);
+    }
     if (auto* error = std::get_if<headless::ScenarioError>(&parsed))
         return fail(error->message, error->unreadable ? 1 : 2);
 
@@ -79,6 +91,14 @@ int runScenarioCommand(const RunOptions& options) {
         return fail("cannot write the trace to " + (traceFile.empty() ? std::string("standard output") : traceFile), 1);
     if (check) {
         if (auto difference = check->difference()) return fail(*difference, 1);
+    }
+    if (options.share) {
+        for (const auto& turn : session.judgedTurns()) {
+            std::string why;
+            const auto code = session.shareCode(turn, &why);
+            std::cerr << "setpiece run: share code of the kick judged at frame " << turn.lastFrame << ": "
+                      << (code ? *code : "none, " + why) << '\n';
+        }
     }
     return 0;
 }

@@ -110,6 +110,10 @@ int main(int argc, char** argv) {
     // Not checked here: the scenario reader tells a missing file (exit 1) from a refused one (2).
     auto* script = cli.add_option("--script", desktop.script,
                                   "Scenario (JSON) whose script drives the window; the window takes its screen size");
+    auto* watch = cli.add_option("--watch", desktop.watch,
+                                 "Play the turn of a share code (from \"Share\" after a kick) in the window")
+                      ->excludes(script)
+                      ->excludes(scene);
     auto* benchFrames = cli.add_option("--bench-frames", desktop.benchFrames,
                                        "Draw this many frames, then print fps and frame-time percentiles")
                             ->check(CLI::Range(1, kMaxFrames));
@@ -138,8 +142,9 @@ int main(int argc, char** argv) {
     auto* tune =
         cli.add_flag("--tune", desktop.tune, "Open the tuning panels at start (otherwise folded behind \"Tune\")");
     // The options only the window has: given before a command, they are refused, not ignored.
-    const std::vector<const CLI::Option*> windowOptions{
-        scene, screenshot, frames, script, benchFrames, sizeOption, msaa, fps, renderScaleOption, stillLayer, tune};
+    const std::vector<const CLI::Option*> windowOptions{scene, screenshot,        frames,     script,
+                                                        watch, benchFrames,       sizeOption, msaa,
+                                                        fps,   renderScaleOption, stillLayer, tune};
 
     app::RunOptions runOptions;
     auto* run = cli.add_subcommand("run", "Play a scenario headless and write its trace as JSON lines");
@@ -149,12 +154,21 @@ int main(int argc, char** argv) {
                                    "checked byte for byte")
                        ->check(aFile)
                        ->excludes(scenarioOption);
+    auto* watchRun = run->add_option("--watch", runOptions.watchCode,
+                                     "Play the turn of a share code (from \"Share\" after a kick) and write its trace")
+                         ->excludes(scenarioOption)
+                         ->excludes(replay);
+    run->add_flag("--share", runOptions.share,
+                  "After the run, print the share code of each kick judged on standard error")
+        ->excludes(replay)
+        ->excludes(watchRun);
     run->add_option("--trace", runOptions.traceFile, "Write the trace to this file instead of standard output")
         ->check(aFile);
     run->add_flag("--record-commands", runOptions.recordCommands,
                   "Start the trace with the scenario's settings and add a line for each command applied, so that "
                   "--replay can play it again")
-        ->excludes(replay);
+        ->excludes(replay)
+        ->excludes(watchRun);
     std::string runDataDir;
     auto* runDataDirOption = run->add_option("--data-dir", runDataDir,
                                              "Keep the run's store in this folder (store.sqlite) instead of memory")
@@ -212,8 +226,10 @@ int main(int argc, char** argv) {
         }
     }
     if (*run) {
-        if (runOptions.scenarioFile.empty() && runOptions.replayFile.empty())
-            return refuse("run: a scenario is required (or --replay TRACE)");
+        if (runOptions.scenarioFile.empty() && runOptions.replayFile.empty() && watchRun->count() == 0)
+            return refuse("run: a scenario is required (or --replay TRACE, or --watch CODE)");
+        if (watchRun->count() > 0 && runOptions.watchCode.empty())
+            return refuse("run --watch: wants a share code, not an empty one");
         runOptions.dataDir = runDataDir;
         return app::runScenarioCommand(runOptions);
     }

@@ -15,7 +15,9 @@
 #include "app/desktop/Window.hpp"
 #include "app/desktop/WindowEvents.hpp"
 #include "engine/audio/AudioSystem.hpp"
+#include "engine/core/Sharing.hpp"
 #include "engine/core/World.hpp"
+#include "headless/scenario/ShareCode.hpp"
 #include "scenes/data/MessageText.hpp"
 
 #include <algorithm>
@@ -39,6 +41,8 @@ constexpr const char* kSoftwareRasterThreads = "2";
 // for stretching it back to the window's size; 0.6 takes about a fifth off the frame (README,
 // render figures).
 constexpr float kSoftwareRenderScale = 0.6f;
+// Three seconds at the usual step after a watched turn's verdict.
+constexpr int kWatchFramesAfterTurn = 180;
 
 // The 3D scene, then the UI over it: what the world asks for at the drawing step of its frame,
 // so that both show the frame's own state.
@@ -79,6 +83,21 @@ struct Driver {
 // Free play, a scenario from a file, or (for screenshots and benchmarks) the scene as a
 // scenario with an empty script, so that every run draws the same frames.
 std::variant<Driver, int> makeDriver(const DesktopOptions& options) {
+    if (!options.watch.empty()) {
+        auto decoded = headless::ShareCode::decode(options.watch);
+        if (auto* refused = std::get_if<std::string>(&decoded)) {
+            std::cerr << "setpiece: " << scenes::MessageText::oneLine(*refused) << '\n';
+            return kExitRefused;
+        }
+        headless::Scenario scenario = std::get<headless::ShareCode::Turn>(std::move(decoded)).scenario;
+        // The turn plays exactly to its verdict; the scene then goes on a while with no input, so
+        // the verdict is seen before the window closes.
+        scenario.recordedEnd.reset();
+        scenario.frames += kWatchFramesAfterTurn;
+        const glm::ivec2 screen = scenario.screen;
+        const bool panelsOpen = scenario.tune.value_or(true);
+        return Driver{std::make_unique<ScriptedGame>(std::move(scenario), panelsOpen), screen};
+    }
     if (!options.script.empty()) {
         auto loaded = ScriptedGame::fromFile(options.script, options.dataDir);
         if (auto* error = std::get_if<headless::ScenarioError>(&loaded)) {
@@ -214,6 +233,8 @@ int runDesktopCommand(const DesktopOptions& options) {
         return kExitRefused;
     }
     engine::World& world = game.world();
+    // "Share" puts its code on the desktop's clipboard too.
+    world.service<engine::Sharing>().copy = [](const std::string& code) { SDL_SetClipboardText(code.c_str()); };
     InputMapper input(game.pausesOnFocusLoss());
     input.setWindowSize(window.drawableSize(), window.pointSize());
     WindowDrawer drawer(world, window, *scene, ui, widgets);

@@ -15,6 +15,7 @@ struct DesktopOptions {
     std::filesystem::path screenshot; // empty: play until the window closes
     int frames = 0;                   // frames to run before the screenshot
     std::filesystem::path script;     // a scenario whose script drives the window
+    std::string watch;                // a share code whose turn the window plays
     int benchFrames = 0;              // 0: no benchmark
     glm::ivec2 windowSize{540, 960};
     MultisampleMode multisample = MultisampleMode::Auto;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Pacing.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/core/Sharing.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "engine/store/DataFolder.hpp"
 #include "engine/store/StoreService.hpp"
@@ -18,10 +19,12 @@
 #include "game/wall/Wall.hpp"
 #include "headless/scenario/CommandPlayer.hpp"
 #include "headless/scenario/ScenarioOperations.hpp"
+#include "headless/scenario/ShareCode.hpp"
 #include "scenes/catalog/SceneCatalog.hpp"
 #include "scenes/data/MessageText.hpp"
 #include "scenes/data/Tunables.hpp"
 
+#include <limits>
 #include <map>
 #include <type_traits>
 
@@ -140,6 +143,19 @@ std::optional<std::string> ScenarioSession::prepare() {
     if (scenario_.store)
         for (const auto& [key, value] : scenario_.store->items())
             store.setInt(key, value.get<int>());
+    unshareable_ = shareSettings();
+    // Room for a long session's verdicts, so that a verdict in play allocates nothing.
+    judged_.reserve(kJudgedTurnsReserved);
+    writer_.setEventObserver([this](std::string_view event) { followTurns(event); });
+    world_.service<engine::Sharing>().setSource([this] {
+        engine::Sharing::Result result;
+        if (judged_.empty()) {
+            result.refusal = "no kick judged yet";
+        } else {
+            result.code = shareCode(judged_.back(), &result.refusal);
+        }
+        return result;
+    });
 
     std::optional<std::string> error;
     scenes.activateNow(*index, [&](engine::World&) {
@@ -147,6 +163,8 @@ std::optional<std::string> ScenarioSession::prepare() {
         // build every other scene once, which logs what their own loads will log again).
         earlyLog_ = early->lines();
         early.reset();
+        // The panels as the run has them (a window's driver may have opened them).
+        shared_.tune = world_.service<engine::UiSystem>().panelsOpen;
         error = checkAgainstScene();
         if (!error) error = world_.service<scenes::Tunables>().setAll(scenario_.set);
         // Tracing starts here, so the scene's set-up and start belong to the trace of frame 0.
@@ -231,7 +249,53 @@ std::optional<std::string> ScenarioSession::checkAgainstScene() {
 void ScenarioSession::apply(const Command& command) {
     world_.makeCurrent();
     if (recordCommands_ && trace_) writer_.write("command", Line{{"command", commandJson(command)}});
+    // Kept at the frame it takes effect in, whatever frame a driver's command named.
+    Command kept = command;
+    std::visit([this](auto& c) { c.frame = frame_; }, kept);
+    applied_.push_back(std::move(kept));
     CommandPlayer(world_).apply(command);
+}
+
+// The settings a share code starts the run from: the scenario's, with its pacing said, and a
+// store file's content as the store the run starts with. Called before the scene is built, it
+// makes no service: the services' order is the scene's own.
+std::optional<std::string> ScenarioSession::shareSettings() {
+    shared_ = scenario_;
+    shared_.script.clear();
+    shared_.recordedEnd.reset();
+    // A session reads no pacing file: the scenario's pacing, else the player's.
+    shared_.classic = scenario_.classic.value_or(false);
+    if (dataFolder_.empty()) return std::nullopt;
+    nlohmann::json store = nlohmann::json::object();
+    for (const auto& [key, value] : world_.service<engine::StoreService>().store().all()) {
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+            return "the store holds " + key + " = " + std::to_string(value) + ", which a code cannot carry";
+        store[key] = value;
+    }
+    shared_.store = store;
+    return std::nullopt;
+}
+
+// A kick's turn begins at the last new turn (or scene start) before it and ends at its verdict.
+void ScenarioSession::followTurns(std::string_view event) {
+    const int frame = writer_.frame();
+    if (event == "Shoot.EventDidPrepareNewTurn" || event == "scene") {
+        turnStart_ = frame;
+        if (event == "scene") kickTurnStart_.reset();
+    } else if (event == "Shoot.EventShoot") {
+        kickTurnStart_ = turnStart_;
+    } else if (event == "GoalDetermine.EventFinishShoot" && kickTurnStart_) {
+        judged_.push_back({*kickTurnStart_, frame});
+        kickTurnStart_.reset();
+    }
+}
+
+std::optional<std::string> ScenarioSession::shareCode(const JudgedTurn& turn, std::string* why) const {
+    if (unshareable_) {
+        if (why) *why = *unshareable_;
+        return std::nullopt;
+    }
+    return ShareCode::encode(shared_, applied_, turn.firstFrame, turn.lastFrame);
 }
 
 void ScenarioSession::act(const Command& command) {

@@ -50,6 +50,18 @@ public:
     void run();
     void writeEnd();
 
+    // A kick's turn, judged: from the frame its turn began (the new turn before the kick, the
+    // scene's start, or frame 0) to the frame of its verdict.
+    struct JudgedTurn {
+        int firstFrame = 0;
+        int lastFrame = 0;
+    };
+    const std::vector<JudgedTurn>& judgedTurns() const { return judged_; }
+    // The share code of a judged turn: this run's settings and the commands applied up to its
+    // verdict. Empty, with `why`, for a run a code cannot carry (a store file holding a value no
+    // scenario store takes).
+    std::optional<std::string> shareCode(const JudgedTurn& turn, std::string* why = nullptr) const;
+
     engine::World& world() { return world_; }
     TraceWriter& trace() { return writer_; }
     int frame() const { return frame_; }
@@ -58,6 +70,8 @@ public:
 private:
     std::optional<std::string> checkAgainstScene();
     void apply(const Command& command);
+    void followTurns(std::string_view event);
+    std::optional<std::string> shareSettings();
 
     Scenario scenario_;
     std::filesystem::path dataFolder_;
@@ -70,6 +84,15 @@ private:
     int untilSeen_ = 0; // raises of the "until" event in the frames played so far
     bool over_ = false;
     bool recordCommands_ = false;
+    // What a share code needs: the settings the run started from, every command as applied (at
+    // the frame it was applied in), and the turns of its judged kicks.
+    Scenario shared_;
+    std::optional<std::string> unshareable_;
+    std::vector<Command> applied_;
+    static constexpr std::size_t kJudgedTurnsReserved = 4096;
+    std::vector<JudgedTurn> judged_;
+    int turnStart_ = 0;
+    std::optional<int> kickTurnStart_; // a kick in flight: where its turn began
 };
 
 } // namespace headless

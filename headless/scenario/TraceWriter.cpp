@@ -79,6 +79,7 @@ void TraceWriter::write(std::string_view event, const Line& fields) {
 
 void TraceWriter::beginLine(std::string_view event) {
     if (event == counted_) ++count_;
+    if (observer_) observer_(event);
     text_.clear();
     text_ += "{\"frame\":";
     appendValue(Line(frame_));
@@ -103,6 +104,7 @@ void TraceWriter::endLine() {
 }
 
 void TraceWriter::writeGeneric(std::string_view event, const Line& fields) {
+    if (observer_) observer_(event);
     Line line;
     line["frame"] = frame_;
     line["time"] = world_.time().time();

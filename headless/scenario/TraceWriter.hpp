@@ -3,6 +3,7 @@
 #include "scenes/data/TraceFields.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -42,6 +43,9 @@ public:
     // Events named so, in order.
     std::vector<Line> linesOf(const std::string& event) const;
 
+    // Told each line's event as it is written (the session's turns follow the kicks and verdicts).
+    void setEventObserver(std::function<void(std::string_view event)> observer) { observer_ = std::move(observer); }
+
     // Counts the lines of one event, kept or not (a scenario's "until").
     void countEvent(std::string event) { counted_ = std::move(event); }
     int counted() const { return count_; }
@@ -63,6 +67,7 @@ private:
     std::vector<Line> lines_;
     std::string counted_;
     int count_ = 0;
+    std::function<void(std::string_view)> observer_;
     std::string text_; // the line being written
     std::shared_ptr<Buffer> buffer_;
     std::unique_ptr<nlohmann::detail::serializer<Line>> serializer_;
