@@ -107,6 +107,11 @@ void DailyChallenge::placeKick() {
 }
 
 void DailyChallenge::showResult() {
+    // The result stands over a settled pitch: the last ball back on its spot, where no kick is
+    // taken until "Play again" (a ball left to fly on behind the panel would roll off the world).
+    const DailyKick& last = kicks.back();
+    world().service<TurnReset>().run(glm::vec2(last.x, -last.distance));
+    Shoot::share->stopKicks();
     const std::optional<std::int64_t> kept = best(world(), *date);
     if (scoreText) scoreText->setText(std::to_string(goals_) + " of " + std::to_string(DailyDraw::kKicks));
     if (bestText)

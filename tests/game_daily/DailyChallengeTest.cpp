@@ -13,6 +13,7 @@
 #include "game/kick/Shoot.hpp"
 #include "game/kick/SwipePlan.hpp"
 #include "game/moments/GoalDetermineMoments.hpp"
+#include "game/moments/ShootMoments.hpp"
 #include "game/presentation/SlowMotion.hpp"
 #include "game/wall/Wall.hpp"
 #include "headless/scenario/Scenario.hpp"
@@ -175,6 +176,31 @@ TEST_F(DailyChallengeTest, TheBestOfADateOnlyRisesAndOutlivesARestart) {
     EXPECT_EQ(store().getInt("daily-best-2025-06-01"), scored.goals);
     // Another date keeps its own.
     EXPECT_FALSE(store().has("daily-best-2025-06-02"));
+}
+
+// The last ball does not fly on behind the result: it stands on its spot, and no swipe kicks it
+// until "Play again".
+TEST_F(DailyChallengeTest, TheResultStandsOverASettledBallThatNoSwipeKicks) {
+    const Played played = play("2025-09-09", std::vector<glm::vec2>(5, kWide));
+    ASSERT_TRUE(played.resultShown);
+    const game::DailyKick& last = game::DailyChallenge::share->kicks.back();
+    const game::Shoot& shoot = *game::Shoot::share;
+    const glm::vec3 ball = shoot.ballObject()->position();
+    EXPECT_NEAR(ball.x, last.x, 1e-3f);
+    EXPECT_NEAR(ball.z, -last.distance, 1e-3f);
+
+    int launches = 0;
+    const auto token = game::moments::Shoot::EventShoot.subscribe([&] { ++launches; });
+    const game::SwipePlan swipe = game::SwipePlan::toward(shoot, kScoring);
+    world().input().pressPointer(swipe.press);
+    frames(1);
+    world().input().movePointer(swipe.release);
+    frames(1);
+    world().input().releasePointer();
+    frames(120);
+    game::moments::Shoot::EventShoot.unsubscribe(token);
+    EXPECT_EQ(launches, 0);
+    EXPECT_NEAR(shoot.ballObject()->position().z, -last.distance, 1e-3f);
 }
 
 TEST(DailyDraw, DatesDrawTheirOwnKicksWithinTheCampaignsSlices) {
