@@ -98,6 +98,19 @@ public:
     void setHandReach(float factor) { _handReach = factor; }
     float handReach() const { return _handReach; }
 
+    // The player's keeper at the player's pacing dives only when told, toward a point of the goal
+    // plane: once per kick, committed, with the dive's clips, slide and hands aimed at that point
+    // and not at the ball. The dive goes when the ball comes within its length, as the computer's
+    // keeper's does, or at once, from its start, when told later. False (and nothing done) outside
+    // a live kick, once this kick's dive is told or gone, or when the keeper dives by himself (the
+    // AI, or any keeper at the classic pacing).
+    bool diveAt(glm::vec3 aim);
+    // Whether the keeper waits to be told to dive instead of diving by himself.
+    bool divesWhenTold() const;
+    // What the dive aims at: the told point during a told dive, otherwise the ball's target.
+    glm::vec3 divePoint() const;
+    bool toldDive() const { return _toldAim.has_value(); }
+
     void updateParamToAnimator();
     void checkJump();
     void doJump(float startTime);
@@ -132,6 +145,9 @@ public:
     static constexpr float kHalfBody = 0.3f;
     // Share of its speed toward the goal a ball keeps, turned back, after meeting the body.
     static constexpr float kBodyRebound = 0.35f;
+    // In a told dive the gloves go for the ball only where it passes this close to the told
+    // point: an arm's stretch beyond where the dive puts them, never across the body.
+    static constexpr float kToldHandsReach = 0.6f;
 
 private:
     glm::vec3 towardGoal() const;
@@ -154,6 +170,7 @@ private:
     int _isTouchedTheBall = 1;           // 1 until the ball touches the keeper or a post
     double _touchTime = 0.0;             // game time of that touch
     std::optional<glm::vec3> _reachHeld; // where the hands last reached for the ball in this kick
+    std::optional<glm::vec3> _toldAim;   // the point of this kick's told dive
     // The ball's velocity before the physics step under way.
     glm::vec3 _ballVelocityBeforeStep{0.0f};
     engine::Handle<engine::SceneObject> _cachedTrans;
