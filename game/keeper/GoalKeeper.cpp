@@ -91,7 +91,14 @@ bool GoalKeeper::divesWhenTold() const {
 }
 
 glm::vec3 GoalKeeper::divePoint() const {
-    return _toldAim.value_or(_ballTarget->position());
+    const glm::vec3 target = _ballTarget->position();
+    if (!_toldAim) return target;
+    // A committed dive still stretches for the ball it sees, as far as an arm reaches from the
+    // told point and no farther: a dive the wrong way stays the wrong way.
+    const glm::vec2 off{target.x - _toldAim->x, target.y - _toldAim->y};
+    const float length = glm::length(off);
+    const glm::vec2 step = length > kToldHandsReach ? off * (kToldHandsReach / length) : off;
+    return {_toldAim->x + step.x, std::max(0.0f, _toldAim->y + step.y), _toldAim->z};
 }
 
 bool GoalKeeper::diveAt(glm::vec3 aim) {

@@ -107,9 +107,12 @@ public:
     bool diveAt(glm::vec3 aim);
     // Whether the keeper waits to be told to dive instead of diving by himself.
     bool divesWhenTold() const;
-    // What the dive aims at: the told point during a told dive, otherwise the ball's target.
+    // What the dive aims at: during a told dive the ball's target as far as kToldHandsReach
+    // from the told point allows, otherwise the ball's target.
     glm::vec3 divePoint() const;
     bool toldDive() const { return _toldAim.has_value(); }
+    // The point this kick's dive was told, as told.
+    std::optional<glm::vec3> toldPoint() const { return _toldAim; }
 
     void updateParamToAnimator();
     void checkJump();
@@ -145,9 +148,9 @@ public:
     static constexpr float kHalfBody = 0.3f;
     // Share of its speed toward the goal a ball keeps, turned back, after meeting the body.
     static constexpr float kBodyRebound = 0.35f;
-    // In a told dive the gloves go for the ball only where it passes this close to the told
-    // point: an arm's stretch beyond where the dive puts them, never across the body.
-    static constexpr float kToldHandsReach = 0.6f;
+    // A told dive stretches for the ball only this far (m) from the told point, on the goal
+    // plane: a keeper's arm and glove beyond where the player put him, never across the body.
+    static constexpr float kToldHandsReach = 1.2f;
 
 private:
     glm::vec3 towardGoal() const;

@@ -1,6 +1,7 @@
 #include "headless/balance/HumanKeeperBalance.hpp"
 
 #include "headless/balance/BalanceScene.hpp"
+#include "headless/balance/FlightReading.hpp"
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
@@ -73,6 +74,7 @@ HumanKeeperBalance::Tally playSetting(const HumanKeeperBalance::Settings& settin
     engine::World world;
     HumanKeeperBalance::openScene(world);
     game::ShootAI& striker = *game::ShootAI::shareAI;
+    const engine::SceneObject& ball = *striker.ballObject();
     const int reactionFrames = static_cast<int>(std::lround(settings.reaction / kBalanceFrame));
     for (std::size_t s = 0; s < settings.spots.size(); ++s) {
         for (int k = 0; k < settings.shotsPerSpot; ++k) {
@@ -81,11 +83,17 @@ HumanKeeperBalance::Tally playSetting(const HumanKeeperBalance::Settings& settin
             world.frame(kBalanceFrame);
             const Watch watch;
             striker.shoot(game::Direction::Both, striker._curveLevel, difficulty);
+            // The human sees only the ball: where it has been, frame by frame, since the kick.
+            FlightReading reading(kBalanceFrame);
+            reading.see(ball.position());
             int frame = 0;
-            for (; frame < reactionFrames && !watch.decided(); ++frame)
+            for (; frame < reactionFrames && !watch.decided(); ++frame) {
                 world.frame(kBalanceFrame);
+                reading.see(ball.position());
+            }
+            const glm::vec3 heading = game::GoalKeeper::share->_ballTarget->position();
             if (reacting && !watch.decided())
-                HumanKeeperBalance::swipeToward(world, game::GoalKeeper::share->_ballTarget->position());
+                HumanKeeperBalance::swipeToward(world, reading.crossing(heading.z).value_or(heading));
             for (; frame < kFramesPerShot && !watch.decided(); ++frame)
                 world.frame(kBalanceFrame);
             watch.count(tally);

@@ -12,9 +12,10 @@ namespace headless {
 
 // The computer's shots against the player in goal: seeded computer kicks from free-kick spots,
 // played headless in the "player-keeps" scene at the player's pacing, once against a scripted
-// human who swipes a dive a reaction time after each kick toward where the ball's flight then
-// points (its straight-line crossing, as a human reads it), and once against a keeper who does
-// nothing; saves counted per computer difficulty.
+// human who swipes a dive a reaction time after each kick toward where the flight seen so far
+// will cross (FlightReading: the ball's positions carried on under the pull they show, gravity
+// and curl; never the kick's aim), and once against a keeper who does nothing; saves counted per
+// computer difficulty.
 class HumanKeeperBalance {
 public:
     struct Settings {

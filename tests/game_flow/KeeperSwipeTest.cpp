@@ -76,13 +76,13 @@ TEST_F(KeeperSwipe, ASwipeCommitsTheKicksOneDiveWhereItPoints) {
         frames(18);
         const glm::vec3 at = keeperAt();
         swipe({across, 60.0f});
-        const glm::vec3 told = keeper().divePoint();
+        const glm::vec3 told = keeper().toldPoint().value_or(glm::vec3{-99.0f});
         // The view from behind the goal turns the screen's right toward -x.
         EXPECT_EQ(told.x<at.x, across> 0.0f) << "toward the swipe's side of the screen";
         EXPECT_NEAR(std::abs(told.x - at.x), 1.5f, 0.05f);
         EXPECT_NEAR(told.y, game::KeeperSwipe::kHipHeight + 0.6f, 1e-3f);
         swipe({-across, -60.0f});
-        EXPECT_EQ(keeper().divePoint(), told) << "one dive per kick";
+        EXPECT_EQ(keeper().toldPoint(), told) << "one dive per kick";
         bool dived = false;
         while (!untilVerdict(1))
             dived = dived || state().starts_with("save");
@@ -103,6 +103,18 @@ TEST_F(KeeperSwipe, ADiveSavesOnlyOnTheSideTheSwipePoints) {
         const glm::vec3 point = toward ? aim : glm::vec3{2.0f * at.x - aim.x, aim.y, aim.z};
         swipe(swipeAt(point));
         EXPECT_EQ(saved(), toward) << "aimed " << aim.x << " " << aim.y << " from " << at.x;
+    }
+}
+
+// A dive swiped an arm's length off where the ball crosses still gets a glove or the body to it:
+// the player's keeper slides and reaches as the best computer keeper does, from where he was told.
+TEST_F(KeeperSwipe, ADiveSwipedNearTheBallStretchesToIt) {
+    for (const glm::vec2 off : {glm::vec2{-0.9f, 0.0f}, glm::vec2{0.0f, -0.9f}, glm::vec2{0.0f, 0.6f}}) {
+        SCOPED_TRACE(testing::Message() << off.x << " " << off.y);
+        const glm::vec3 aim = kick(game::Direction::Right, 1.0f, 0.5f, 3);
+        frames(18);
+        swipe(swipeAt(aim + glm::vec3{off, 0.0f}));
+        EXPECT_TRUE(saved()) << "aimed " << aim.x << " " << aim.y << " from " << keeperAt().x;
     }
 }
 
