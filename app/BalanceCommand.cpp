@@ -4,6 +4,7 @@
 #include "engine/core/Log.hpp"
 #include "headless/balance/BalancePlot.hpp"
 #include "headless/balance/CampaignBalance.hpp"
+#include "headless/balance/HumanKeeperBalance.hpp"
 #include "headless/balance/KeeperBalance.hpp"
 #include "headless/balance/StrikerBalance.hpp"
 #include "headless/jobs/JobPool.hpp"
@@ -24,6 +25,7 @@ namespace app {
 
 namespace {
 
+using headless::HumanKeeperBalance;
 using headless::KeeperBalance;
 using headless::StrikerBalance;
 
@@ -354,6 +356,52 @@ std::string campaignCsv(const std::vector<CampaignBalance::Row>& rows) {
     return out.str();
 }
 
+std::string humanKeeperTable(const HumanKeeperBalance::Settings& settings, const HumanKeeperBalance::Report& report) {
+    std::ostringstream out;
+    out << "The computer's kicks against the player in goal: " << settings.shotsPerSetting() << " kicks a difficulty ("
+        << settings.spots.size() << " spots x " << settings.shotsPerSpot << " seeds, wall down), against a keeper who "
+        << "swipes a dive " << settings.reaction << " s after the kick toward where the ball is heading, and one who "
+        << "does nothing\n";
+    char line[160];
+    std::snprintf(line, sizeof line, "%-10s | %-26s | %-26s\n", "difficulty", "reacting: goals saves misses",
+                  "still: goals saves misses");
+    out << line;
+    for (const HumanKeeperBalance::Row& row : report.rows) {
+        const auto cell = [](const HumanKeeperBalance::Tally& t) {
+            char c[64];
+            std::snprintf(c, sizeof c, "%5d %5d %5d  %3d %% saved", t.goals, t.saves, t.misses,
+                          percent(t.saves, t.shots()));
+            return std::string(c);
+        };
+        std::snprintf(line, sizeof line, "%-10.1f | %-26s | %-26s\n", static_cast<double>(row.difficulty),
+                      cell(row.reacting).c_str(), cell(row.still).c_str());
+        out << line;
+    }
+    return out.str();
+}
+
+nlohmann::ordered_json humanKeeperTallyJson(const HumanKeeperBalance::Tally& t) {
+    return {{"goals", t.goals}, {"saves", t.saves}, {"misses", t.misses}};
+}
+
+std::string humanKeeperJson(const HumanKeeperBalance::Report& report) {
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (const HumanKeeperBalance::Row& row : report.rows)
+        rows.push_back({{"difficulty", row.difficulty},
+                        {"reacting", humanKeeperTallyJson(row.reacting)},
+                        {"still", humanKeeperTallyJson(row.still)}});
+    return rows.dump(2) + "\n";
+}
+
+std::string humanKeeperCsv(const HumanKeeperBalance::Report& report) {
+    std::ostringstream out;
+    out << "difficulty,reacting_goals,reacting_saves,reacting_misses,still_goals,still_saves,still_misses\n";
+    for (const HumanKeeperBalance::Row& row : report.rows)
+        out << row.difficulty << ',' << row.reacting.goals << ',' << row.reacting.saves << ',' << row.reacting.misses
+            << ',' << row.still.goals << ',' << row.still.saves << ',' << row.still.misses << '\n';
+    return out.str();
+}
+
 } // namespace
 
 int runBalanceCommand(const BalanceOptions& options) {
@@ -408,6 +456,12 @@ int runBalanceCommand(const BalanceOptions& options) {
     } else if (options.campaign) {
         text = campaignTable(campaignSettings, campaignRows);
         if (file.is_open()) written = json ? campaignJson(campaignSettings, campaignRows) : campaignCsv(campaignRows);
+    } else if (options.humanKeeper) {
+        HumanKeeperBalance::Settings settings = HumanKeeperBalance::standardSettings();
+        settings.shotsPerSpot = options.humanKeeperShotsPerSpot;
+        const HumanKeeperBalance::Report report = HumanKeeperBalance::run(settings, jobs);
+        text = humanKeeperTable(settings, report);
+        if (file.is_open()) written = json ? humanKeeperJson(report) : humanKeeperCsv(report);
     } else if (options.striker) {
         const StrikerBalance::Settings settings = StrikerBalance::standardSettings();
         const StrikerBalance::Report report = StrikerBalance::run(settings, levels, jobs);

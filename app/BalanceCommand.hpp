@@ -16,13 +16,17 @@ namespace app {
 // next; then 2 when the level table is refused. With a plot file (`--plot`), the keeper's and the campaign's reports
 // both: their tables printed and their charts written to the file as one SVG document. `--jobs N` plays on N threads
 // (each play or keeper level in a world of its own), by default on as many as the process has cores; the output is the
-// same byte for byte whatever N.
+// same byte for byte whatever N. With `humanKeeper` (`--human-keeper`), the computer's kicks against the player in
+// goal instead: per computer difficulty, the saves of a scripted human who swipes a dive 0.3 s after each kick toward
+// where the ball is heading, and of a keeper who does nothing.
 struct BalanceOptions {
     std::string outFile;
     std::string plotFile;
     bool striker = false;
     bool campaign = false;
-    std::optional<int> jobs; // none: the cores available
+    bool humanKeeper = false;
+    int humanKeeperShotsPerSpot = 25; // the human-keeper report's seeds per spot (tests play fewer)
+    std::optional<int> jobs;          // none: the cores available
 };
 int runBalanceCommand(const BalanceOptions& options);
 

@@ -190,13 +190,21 @@ int main(int argc, char** argv) {
             ->add_flag("--campaign", balanceOptions.campaign,
                        "The campaign's balance instead: the win rate per level of a seeded scripted kicker")
             ->excludes(strikerBalance);
+    auto* humanKeeperBalance =
+        balance
+            ->add_flag("--human-keeper", balanceOptions.humanKeeper,
+                       "The computer's kicks against the player in goal instead: saves per difficulty of a scripted "
+                       "human who dives 0.3 s after the kick and of a keeper who does nothing")
+            ->excludes(strikerBalance)
+            ->excludes(campaignBalance);
     balance
         ->add_option("--plot", balanceOptions.plotFile,
                      "Play the keeper's and the campaign's balance and draw their charts into FILE as SVG")
         ->check(aFile)
         ->excludes(balanceOut)
         ->excludes(strikerBalance)
-        ->excludes(campaignBalance);
+        ->excludes(campaignBalance)
+        ->excludes(humanKeeperBalance);
     std::string balanceJobs;
     auto* balanceJobsOption =
         balance->add_option("--jobs", balanceJobs,

@@ -2,12 +2,19 @@
 
 #include "engine/core/Component.hpp"
 
+#include <glm/vec2.hpp>
+
 namespace game {
+
+class GoalKeeperHorizontalFly;
 
 // Walks the player's keeper by dragging in the window: while the player keeps goal, a press
 // dragged more than `_deadZone` to one side of where it began walks the keeper toward that side
 // of the screen, for as long as it is held, until it is dragged back past the other side. Presses
 // that start on a panel's widget belong to the widget and never walk the keeper.
+//
+// A quick swipe in the lower half of the screen (KeeperSwipe) dives the keeper at the point of the
+// goal plane it names, when the keeper waits to be told (GoalKeeper::diveAt): once per kick.
 //
 // Add it after the keeper: the keeper stops a walk in every frame without a touch, and this
 // step must come after that one.
@@ -22,9 +29,15 @@ public:
     void onFrame() override;
 
 private:
+    void dive(const GoalKeeperHorizontalFly& fly);
+
     float _pressX = 0.0f;
     bool _pressed = false;
-    int _side = 0; // the screen side walked to: -1 left, +1 right, 0 none yet
+    int _side = 0;         // the screen side walked to: -1 left, +1 right, 0 none yet
+    bool _swiping = false; // the press began where a swipe may
+    glm::vec2 _swipeFrom{0.0f};
+    glm::vec2 _swipeTo{0.0f};
+    double _swipeStart = 0.0;
 };
 
 } // namespace game

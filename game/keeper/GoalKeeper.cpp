@@ -1,11 +1,13 @@
 #include "game/keeper/GoalKeeper.hpp"
 
 #include "engine/anim/Animator.hpp"
+#include "engine/core/Pacing.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Collision.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "game/keeper/GoalKeeperClone.hpp"
+#include "game/keeper/GoalKeeperLevel.hpp"
 #include "game/kick/Shoot.hpp"
 #include "game/moments/GoalDetermineMoments.hpp"
 #include "game/moments/PoleMoments.hpp"
@@ -67,6 +69,7 @@ void GoalKeeper::eventShootBegin() {
     _isJumped = false;
     _isShootEnd = false;
     _reachHeld.reset();
+    _toldAim.reset();
 }
 
 void GoalKeeper::eventShootFinish(bool, Area) {
@@ -79,7 +82,36 @@ void GoalKeeper::onPhysicsStep() {
     updateFrame = true;
     if (isEvaluateTarget) evaluateTarget();
     if (updateParams && _ballBody->position().z < 0.0f) updateParamToAnimator();
-    if (!_isJumped) checkJump();
+    if (!_isJumped && (_toldAim || !divesWhenTold())) checkJump();
+}
+
+bool GoalKeeper::divesWhenTold() const {
+    const GoalKeeperLevel* levels = GoalKeeperLevel::share.get();
+    return levels && levels->playerKeeps() && !world().service<engine::Pacing>().classic;
+}
+
+glm::vec3 GoalKeeper::divePoint() const {
+    const glm::vec3 target = _ballTarget->position();
+    if (!_toldAim) return target;
+    // A committed dive still stretches for the ball it sees, as far as an arm reaches from the
+    // told point and no farther: a dive the wrong way stays the wrong way.
+    const glm::vec2 off{target.x - _toldAim->x, target.y - _toldAim->y};
+    const float length = glm::length(off);
+    const glm::vec2 step = length > kToldHandsReach ? off * (kToldHandsReach / length) : off;
+    return {_toldAim->x + step.x, std::max(0.0f, _toldAim->y + step.y), _toldAim->z};
+}
+
+bool GoalKeeper::diveAt(glm::vec3 aim) {
+    if (!enabled() || !divesWhenTold() || _isShootEnd || _isJumped || _toldAim) return false;
+    if (!std::isfinite(aim.x) || !std::isfinite(aim.y)) return false;
+    // On the goal plane, where the ball's target lies.
+    _toldAim = glm::vec3{aim.x, std::max(0.0f, aim.y), _ballTarget->position().z};
+    evaluateTarget();
+    updateParamToAnimator();
+    // The side and height are the player's; when to go is the dive's own, as for any keeper: at
+    // once if the ball is already nearer than the dive is long, which makes a late dive late.
+    checkJump();
+    return true;
 }
 
 namespace {
@@ -92,7 +124,7 @@ float unitRange(float v, float lo, float hi) {
 } // namespace
 
 void GoalKeeper::evaluateTarget() {
-    const glm::vec3 target = _ballTarget->position();
+    const glm::vec3 target = divePoint();
     const float dx = target.x - _cachedTrans->position().x;
     _distance = unitRange(std::abs(dx), _minDistance, _maxDistance);
     // The side saturates at the small bound: beyond it only one hand reaches.
@@ -123,7 +155,8 @@ void GoalKeeper::checkJump() {
     _timeLeftForBallToReachEndPoint = (_ballTarget->position().z - _ballBody->position().z) / _speedBall;
     if (_timeLeftForBallToReachEndPoint < 0.0f || _timeLeftForBallToReachEndPoint > _jumpDuration) return;
     _isJumped = true;
-    _startTime = (_jumpDuration - _timeLeftForBallToReachEndPoint) * _predictFactor;
+    // A told dive starts from its beginning: the player's timing is not made up for.
+    _startTime = _toldAim ? 0.0f : (_jumpDuration - _timeLeftForBallToReachEndPoint) * _predictFactor;
     doJump(_startTime);
 }
 
@@ -177,7 +210,10 @@ void GoalKeeper::onIkPass(int) {
     // After a touch, or once the ball is past, the hands stay where they last reached for it.
     if (_isTouchedTheBall == 1)
         if (const auto point = reachPoint()) _reachHeld = *point;
-    const glm::vec3 goal = _reachHeld.value_or(_ballTarget->position());
+    glm::vec3 goal = _reachHeld.value_or(_ballTarget->position());
+    // A told dive's gloves stay on its side: a ball out of their stretch is not reached for.
+    if (_toldAim && glm::length(glm::vec2{goal.x - _toldAim->x, goal.y - _toldAim->y}) > kToldHandsReach)
+        goal = *_toldAim;
     _animator->setIkPosition(engine::IkGoal::LeftHand, goal);
     _animator->setIkPosition(engine::IkGoal::RightHand, goal);
     const float reach = _reachHeld ? hitWeight * _weight * _handReach : 0.0f;
@@ -269,6 +305,7 @@ engine::Animator* GoalKeeper::animator() const {
 void GoalKeeper::reset() {
     _isTouchedTheBall = 1;
     _reachHeld.reset();
+    _toldAim.reset();
     _isJumped = true;
     _animator->play("idle");
     if (enabled()) placeGK();

@@ -98,6 +98,22 @@ public:
     void setHandReach(float factor) { _handReach = factor; }
     float handReach() const { return _handReach; }
 
+    // The player's keeper at the player's pacing dives only when told, toward a point of the goal
+    // plane: once per kick, committed, with the dive's clips, slide and hands aimed at that point
+    // and not at the ball. The dive goes when the ball comes within its length, as the computer's
+    // keeper's does, or at once, from its start, when told later. False (and nothing done) outside
+    // a live kick, once this kick's dive is told or gone, or when the keeper dives by himself (the
+    // AI, or any keeper at the classic pacing).
+    bool diveAt(glm::vec3 aim);
+    // Whether the keeper waits to be told to dive instead of diving by himself.
+    bool divesWhenTold() const;
+    // What the dive aims at: during a told dive the ball's target as far as kToldHandsReach
+    // from the told point allows, otherwise the ball's target.
+    glm::vec3 divePoint() const;
+    bool toldDive() const { return _toldAim.has_value(); }
+    // The point this kick's dive was told, as told.
+    std::optional<glm::vec3> toldPoint() const { return _toldAim; }
+
     void updateParamToAnimator();
     void checkJump();
     void doJump(float startTime);
@@ -132,6 +148,9 @@ public:
     static constexpr float kHalfBody = 0.3f;
     // Share of its speed toward the goal a ball keeps, turned back, after meeting the body.
     static constexpr float kBodyRebound = 0.35f;
+    // A told dive stretches for the ball only this far (m) from the told point, on the goal
+    // plane: a keeper's arm and glove beyond where the player put him, never across the body.
+    static constexpr float kToldHandsReach = 1.2f;
 
 private:
     glm::vec3 towardGoal() const;
@@ -154,6 +173,7 @@ private:
     int _isTouchedTheBall = 1;           // 1 until the ball touches the keeper or a post
     double _touchTime = 0.0;             // game time of that touch
     std::optional<glm::vec3> _reachHeld; // where the hands last reached for the ball in this kick
+    std::optional<glm::vec3> _toldAim;   // the point of this kick's told dive
     // The ball's velocity before the physics step under way.
     glm::vec3 _ballVelocityBeforeStep{0.0f};
     engine::Handle<engine::SceneObject> _cachedTrans;

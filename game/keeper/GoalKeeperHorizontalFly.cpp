@@ -76,7 +76,7 @@ float GoalKeeperHorizontalFly::nearReach(bool left) const {
 }
 
 void GoalKeeperHorizontalFly::calculateFlyingDistance() {
-    const float tx = _goalKeeper->_ballTarget->position().x;
+    const float tx = _goalKeeper->divePoint().x;
     const float kx = _cachedTrans->position().x;
     _sign = tx - kx >= 0.0f ? 1.0f : -1.0f;
     const float near = nearReach(_goalKeeper->direction() != 0.0f);
@@ -95,7 +95,7 @@ void GoalKeeperHorizontalFly::calculateFlyingDistance() {
 }
 
 void GoalKeeperHorizontalFly::aimSlide() {
-    const float tx = _goalKeeper->_ballTarget->position().x;
+    const float tx = _goalKeeper->divePoint().x;
     // The side is the dive's: a target that drifts across the keeper's start is not chased.
     const float d = std::max(0.0f, (tx - beginX) * _sign);
     const float near = nearReach(_sign > 0.0f);
@@ -109,7 +109,7 @@ void GoalKeeperHorizontalFly::aimSlide() {
 
 void GoalKeeperHorizontalFly::beginSlide() {
     beginX = _cachedTrans->position().x;
-    _sign = _goalKeeper->_ballTarget->position().x - beginX >= 0.0f ? 1.0f : -1.0f;
+    _sign = _goalKeeper->divePoint().x - beginX >= 0.0f ? 1.0f : -1.0f;
     aimSlide();
     _slideAimed = true;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Pacing.hpp"
+#include "engine/core/World.hpp"
 #include "game/keeper/GoalKeeper.hpp"
 #include "game/keeper/GoalKeeperClone.hpp"
 #include "game/keeper/GoalKeeperHorizontalFly.hpp"
@@ -44,8 +46,12 @@ void GoalKeeperLevel::setLevel(int level) {
 
 void GoalKeeperLevel::applyLevel(const KeeperLevel& row, int level) {
     GoalKeeper::share->setDelayFactor(row.delayFactor);
-    GoalKeeper::share->setHandReach(row.hands);
-    GoalKeeperHorizontalFly::share->setFlyDistance(row.flyDistance);
+    // At the player's pacing the player picks the dive, so his keeper's body slides and his
+    // gloves find the ball as the best computer keeper's do: the choosing is the player's part.
+    const KeeperLevel* best = _table.row(_table.lastComputerLevel());
+    const KeeperLevel& reach = row.player && best && !world().service<engine::Pacing>().classic ? *best : row;
+    GoalKeeper::share->setHandReach(reach.hands);
+    GoalKeeperHorizontalFly::share->setFlyDistance(reach.flyDistance);
     const LevelGK announced = row.announced();
     if (GoalKeeperRootMotion* walk = GoalKeeperRootMotion::share.get()) walk->OnChangeLevel(announced, level);
     const auto index = static_cast<std::size_t>(level);

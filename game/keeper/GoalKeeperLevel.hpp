@@ -55,6 +55,8 @@ public:
     // control and level in force.
     void setReplaying(bool replaying);
     Mode mode() const;
+    // Someone has handed the keeper to the player, and no replay plays.
+    bool playerKeeps() const { return _controlSet && mode() == Mode::Player; }
 
     int level() const { return _level; }
     int previousLevel() const { return _previousLevel; }

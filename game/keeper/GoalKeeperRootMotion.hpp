@@ -22,6 +22,10 @@ public:
     inline static engine::WorldSlot<GoalKeeperRootMotion> share;
 
     float baseSpeed = 0.4f;
+    // The player's keeper at the player's pacing walks at a keeper's set-position shuffle (m/s),
+    // not at a level's slow drift toward a target: enough to cover the goal from post to post
+    // between kicks (under 3 s) and to shade a side, not to run down a shot in flight.
+    float _playerPace = 2.5f;
     // A scene may keep the keeper from walking.
     bool _shouldMove = true;
 

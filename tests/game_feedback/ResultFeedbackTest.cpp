@@ -26,8 +26,8 @@ constexpr const char* kNewTurn = "Shoot.EventDidPrepareNewTurn";
 // A real play scene run through the scenario machinery, its first frame played.
 class Feedback : public ::testing::Test {
 protected:
-    void open(const std::string& scene, bool ownTurns) {
-        session = testsupport::openScene(scene);
+    void open(const std::string& scene, bool ownTurns, bool classic = false) {
+        session = testsupport::openScene(scene, {640, 960}, classic);
         frames(1);
         // Tests that place every ball themselves go without the turn cycle's own next turn.
         if (ownTurns) world().find("AutoResetAfterShootFinish")->destroy();
@@ -236,7 +236,8 @@ TEST_F(Feedback, AShotOutOfTheGoalsReachShowsItsMissAsItCrossesTheLineAndTheVerd
 // The player keeps goal: a save is the triumph, a goal is conceded plainly, and the line keeps
 // the saves of the kicks faced.
 TEST_F(Feedback, TheKeeperScenesBannerSpeaksForThePlayerInGoalAndTheLineCountsSaves) {
-    open("player-keeps", false);
+    // At the classic pacing the player's keeper dives by himself, which gives the sample its saves.
+    open("player-keeps", false, true);
     EXPECT_EQ(label("ScoreLineLabel")->text(), "Saves 0 / 0");
     int saves = 0;
     int conceded = 0;

@@ -27,9 +27,10 @@ class KeeperFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    // The scene is built; with `firstFrame` its first frame has run, so the level is set.
+    // The scene is built; with `firstFrame` its first frame has run, so the level is set. These
+    // tests pin the keeper's original timings and dive, so the scene plays the classic pacing.
     explicit KeeperFixture(bool firstFrame = true) {
-        session = testsupport::openScene("swipe");
+        session = testsupport::openScene("swipe", {640, 960}, true);
         if (firstFrame) frames(1);
         quietSlowMotion();
         // These tests follow a kick past its verdict and place every ball themselves; the turn

@@ -1,5 +1,6 @@
 // The balance reports played on several threads report what they do on one, byte for byte.
 #include "headless/balance/CampaignBalance.hpp"
+#include "headless/balance/HumanKeeperBalance.hpp"
 #include "headless/balance/KeeperBalance.hpp"
 #include "headless/balance/StrikerBalance.hpp"
 #include "tests/support/TempDir.hpp"
@@ -95,4 +96,23 @@ TEST(BalanceJobs, TheCampaignReportOnFourJobsIsTheOneOnOne) {
     // Plays won and lost both: the rows are not all alike.
     EXPECT_GT(wins, 0);
     EXPECT_LT(wins, static_cast<int>(a.size()) * settings.attempts);
+}
+
+// The player-in-goal report: the same on one job and on four, and its scripted human's dives save
+// more than the keeper who does nothing, who saves only what hits him.
+TEST(BalanceJobs, TheHumanKeeperReportIsTheSameOnAnyJobsAndTheDivesSave) {
+    headless::HumanKeeperBalance::Settings settings = headless::HumanKeeperBalance::standardSettings();
+    settings.shotsPerSpot = 4;
+    const auto one = headless::HumanKeeperBalance::run(settings, 1);
+    EXPECT_EQ(headless::HumanKeeperBalance::run(settings, 4), one);
+    ASSERT_EQ(one.rows.size(), settings.difficulties.size());
+    int reacting = 0;
+    int still = 0;
+    for (const auto& row : one.rows) {
+        EXPECT_EQ(row.reacting.shots(), settings.shotsPerSetting());
+        EXPECT_EQ(row.still.shots(), settings.shotsPerSetting());
+        reacting += row.reacting.saves;
+        still += row.still.saves;
+    }
+    EXPECT_GT(reacting, still);
 }

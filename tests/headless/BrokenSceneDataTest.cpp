@@ -55,8 +55,9 @@ constexpr const char* kKick = R"([
 // Four seconds of a play scene on these assets, with the log lines that name `file`.
 Played play(const std::string& scene, const AssetCopy& assets, const std::string& file,
             const std::string& script = kKick, int frames = 240) {
-    const std::string text = R"({"scene": ")" + scene + R"(", "seed": 4, "frames": )" + std::to_string(frames) +
-                             R"(, "script": )" + script + "}";
+    // The classic pacing: its keeper dives by himself, in the scenes where the player keeps too.
+    const std::string text = R"({"scene": ")" + scene + R"(", "classic": true, "seed": 4, "frames": )" +
+                             std::to_string(frames) + R"(, "script": )" + script + "}";
     Played played;
     engine::LogCapture log;
     auto parsed = headless::parseScenario(text, "s.json");
