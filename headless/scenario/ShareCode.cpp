@@ -129,18 +129,21 @@ std::string ShareCode::encode(const Scenario& settings, const std::vector<Comman
     scenario["script"] = std::move(script);
     const nlohmann::ordered_json payload{{"scenario", std::move(scenario)}, {"turn", {firstFrame, lastFrame}}};
     const std::string text = payload.dump();
+    return frame(kVersion, build, static_cast<std::uint32_t>(text.size()), text);
+}
 
-    uLongf deflatedSize = compressBound(static_cast<uLong>(text.size()));
+std::string ShareCode::frame(int version, std::string_view build, std::uint32_t claimedSize, std::string_view payload) {
+    uLongf deflatedSize = compressBound(static_cast<uLong>(payload.size()));
     Bytes deflated(deflatedSize);
-    compress2(deflated.data(), &deflatedSize, reinterpret_cast<const Bytes::value_type*>(text.data()),
-              static_cast<uLong>(text.size()), Z_BEST_COMPRESSION);
+    compress2(deflated.data(), &deflatedSize, reinterpret_cast<const Bytes::value_type*>(payload.data()),
+              static_cast<uLong>(payload.size()), Z_BEST_COMPRESSION);
     deflated.resize(deflatedSize);
 
     Bytes bytes;
-    bytes.push_back(static_cast<unsigned char>(kVersion));
+    bytes.push_back(static_cast<unsigned char>(version));
     const auto id = buildBytes(build);
     bytes.insert(bytes.end(), id.begin(), id.end());
-    putU32(bytes, static_cast<std::uint32_t>(text.size()));
+    putU32(bytes, claimedSize);
     bytes.insert(bytes.end(), deflated.begin(), deflated.end());
     putU32(bytes, checksum(bytes.data(), bytes.size()));
     return std::string(kPrefix) + base64url(bytes);

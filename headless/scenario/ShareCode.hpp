@@ -4,6 +4,7 @@
 #include "headless/scenario/Scenario.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -42,6 +43,11 @@ public:
     // in; commands after `lastFrame` are left out.
     static std::string encode(const Scenario& settings, const std::vector<Command>& commands, int firstFrame,
                               int lastFrame, std::string_view build = buildIdentity());
+
+    // A payload framed as a code: the version, the build (16 hex digits), the size it inflates to
+    // as claimed, the payload deflated, and the checksum. encode() frames its turn so; tests frame
+    // codes that are wrong in one part and right in the rest.
+    static std::string frame(int version, std::string_view build, std::uint32_t claimedSize, std::string_view payload);
 
     // The turn a code holds, or why it is refused, in one line. Whitespace inside the code (a
     // pasted line break) is ignored. Names in it (the scene, calls, widgets) are checked as a

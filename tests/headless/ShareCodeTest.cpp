@@ -16,7 +16,6 @@
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zlib.h>
 
 namespace {
 
@@ -141,48 +140,9 @@ TEST(ShareCode, ATurnLateInARunReplaysFromEverythingBeforeIt) {
 
 namespace {
 
-// A code framed by hand (version, build, the size it claims, the deflated payload, CRC-32), to
-// tamper with each part and keep the rest right.
-std::string framed(int version, std::array<unsigned char, 8> build, std::uint32_t claimed, const std::string& payload) {
-    uLongf size = compressBound(static_cast<uLong>(payload.size()));
-    std::vector<unsigned char> deflated(size);
-    compress2(deflated.data(), &size, reinterpret_cast<const Bytef*>(payload.data()),
-              static_cast<uLong>(payload.size()), 9);
-    std::vector<unsigned char> bytes{static_cast<unsigned char>(version)};
-    bytes.insert(bytes.end(), build.begin(), build.end());
-    for (int i = 0; i < 4; ++i)
-        bytes.push_back(static_cast<unsigned char>(claimed >> (8 * i)));
-    bytes.insert(bytes.end(), deflated.begin(), deflated.begin() + static_cast<std::ptrdiff_t>(size));
-    const auto crc = static_cast<std::uint32_t>(crc32(0L, bytes.data(), static_cast<uInt>(bytes.size())));
-    for (int i = 0; i < 4; ++i)
-        bytes.push_back(static_cast<unsigned char>(crc >> (8 * i)));
-    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-    std::string text = "SP-";
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-        std::uint32_t group = static_cast<std::uint32_t>(bytes[i]) << 16;
-        if (n > 1) group |= static_cast<std::uint32_t>(bytes[i + 1]) << 8;
-        if (n > 2) group |= bytes[i + 2];
-        for (std::size_t k = 0; k <= n; ++k)
-            text += kAlphabet[(group >> (18 - 6 * k)) & 63];
-    }
-    return text;
-}
-
-std::array<unsigned char, 8> thisBuild();
-
 // A code of this build for the payload, framed right.
 std::string framed(const std::string& payload) {
-    return framed(1, thisBuild(), static_cast<std::uint32_t>(payload.size()), payload);
-}
-
-std::array<unsigned char, 8> thisBuild() {
-    std::array<unsigned char, 8> bytes{};
-    const std::string id = ShareCode::buildIdentity();
-    if (id.size() == 16)
-        for (std::size_t i = 0; i < 8; ++i)
-            bytes[i] = static_cast<unsigned char>(std::stoi(id.substr(2 * i, 2), nullptr, 16));
-    return bytes;
+    return ShareCode::frame(1, ShareCode::buildIdentity(), static_cast<std::uint32_t>(payload.size()), payload);
 }
 
 constexpr const char* kTurn = R"({"scenario":{"scene":"swipe","frames":10,"script":[]},"turn":[0,9]})";
@@ -190,7 +150,8 @@ constexpr const char* kTurn = R"({"scenario":{"scene":"swipe","frames":10,"scrip
 } // namespace
 
 TEST(ShareCode, ACodeThatDoesNotDecodeOrMatchThisBuildIsRefusedInOneLine) {
-    const std::string good = framed(1, thisBuild(), static_cast<std::uint32_t>(std::string(kTurn).size()), kTurn);
+    const std::string good =
+        ShareCode::frame(1, ShareCode::buildIdentity(), static_cast<std::uint32_t>(std::string(kTurn).size()), kTurn);
     ASSERT_TRUE(std::holds_alternative<ShareCode::Turn>(ShareCode::decode(good)))
         << std::get<std::string>(ShareCode::decode(good));
     // Pasted across lines, it still reads.
@@ -198,8 +159,9 @@ TEST(ShareCode, ACodeThatDoesNotDecodeOrMatchThisBuildIsRefusedInOneLine) {
         ShareCode::decode(" " + good.substr(0, 9) + "\n" + good.substr(9) + "\n")));
     std::string flipped = good;
     flipped[12] = flipped[12] == 'A' ? 'B' : 'A';
-    auto foreign = thisBuild();
-    foreign[0] ^= 0x5a;
+    // Another commit's identity.
+    const std::string foreign =
+        ShareCode::buildIdentity() == "5a5a5a5a5a5a5a5a" ? "a5a5a5a5a5a5a5a5" : "5a5a5a5a5a5a5a5a";
     const std::string bomb(2u << 20, ' ');
     const std::string bigTurn = std::string(kTurn).insert(1, std::string(3000, ' '));
 
@@ -214,14 +176,17 @@ TEST(ShareCode, ACodeThatDoesNotDecodeOrMatchThisBuildIsRefusedInOneLine) {
         {"cut short", good.substr(0, good.size() - 3), "garbled"},
         {"one character lost", good.substr(0, 10) + good.substr(11), "garbled"},
         {"a character changed", flipped, "checksum"},
-        {"another version", framed(2, thisBuild(), static_cast<std::uint32_t>(std::string(kTurn).size()), kTurn),
+        {"another version",
+         ShareCode::frame(2, ShareCode::buildIdentity(), static_cast<std::uint32_t>(std::string(kTurn).size()), kTurn),
          "version 2"},
-        {"another build", framed(1, foreign, static_cast<std::uint32_t>(std::string(kTurn).size()), kTurn),
+        {"another build", ShareCode::frame(1, foreign, static_cast<std::uint32_t>(std::string(kTurn).size()), kTurn),
          "another build"},
-        {"claims more than a code may hold", framed(1, thisBuild(), 2u << 20, bomb), "more than"},
-        {"inflates past what it claims", framed(1, thisBuild(), 100, bigTurn), "does not inflate"},
+        {"claims more than a code may hold", ShareCode::frame(1, ShareCode::buildIdentity(), 2u << 20, bomb),
+         "more than"},
+        {"inflates past what it claims", ShareCode::frame(1, ShareCode::buildIdentity(), 100, bigTurn),
+         "does not inflate"},
         {"far too long", "SP-" + std::string(ShareCode::kMaxChars * 3, 'A'), "longer than"},
-        {"not a turn", framed(1, thisBuild(), 2, "[]"), "not a turn"},
+        {"not a turn", ShareCode::frame(1, ShareCode::buildIdentity(), 2, "[]"), "not a turn"},
         {"a turn past its run", framed(R"({"scenario":{"scene":"swipe","frames":10},"turn":[0,20]})"), "turn"},
         {"a bad script entry",
          framed(
