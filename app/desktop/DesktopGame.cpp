@@ -48,16 +48,18 @@ constexpr int kWatchFramesAfterTurn = 180;
 // so that both show the frame's own state.
 class WindowDrawer final : public engine::FrameDrawer {
 public:
-    WindowDrawer(engine::World& world, const Window& window, SceneRenderer& scene, ImGuiLayer& ui, UiDrawer& widgets)
-        : world_(world), window_(window), scene_(scene), ui_(ui), widgets_(widgets) {}
+    WindowDrawer(GameDriver& game, const Window& window, SceneRenderer& scene, ImGuiLayer& ui, UiDrawer& widgets)
+        : game_(game), window_(window), scene_(scene), ui_(ui), widgets_(widgets) {}
 
     void draw() override {
+        // The driver's world of the moment: a watched code's turn plays on a world of its own.
+        engine::World& world = game_.world();
         if (sceneShown_) {
-            scene_.render(world_, window_.drawableSize());
+            scene_.render(world, window_.drawableSize());
         } else {
             SceneRenderer::clear(window_.drawableSize());
         }
-        widgets_.draw(world_);
+        widgets_.draw(world);
         ui_.render();
         ++drawn_;
     }
@@ -66,7 +68,7 @@ public:
     void showScene(bool shown) { sceneShown_ = shown; }
 
 private:
-    engine::World& world_;
+    GameDriver& game_;
     const Window& window_;
     SceneRenderer& scene_;
     ImGuiLayer& ui_;
@@ -237,7 +239,7 @@ int runDesktopCommand(const DesktopOptions& options) {
     world.service<engine::Sharing>().copy = [](const std::string& code) { SDL_SetClipboardText(code.c_str()); };
     InputMapper input(game.pausesOnFocusLoss());
     input.setWindowSize(window.drawableSize(), window.pointSize());
-    WindowDrawer drawer(world, window, *scene, ui, widgets);
+    WindowDrawer drawer(game, window, *scene, ui, widgets);
     world.setDrawer(&drawer);
     ScreenFollower screenFollower(world.screen());
 
@@ -261,6 +263,7 @@ int runDesktopCommand(const DesktopOptions& options) {
         if (world.application().quitRequested()) break;
 
         ui.beginFrame();
+        game.world().setDrawer(&drawer);
         const auto realStep = static_cast<float>(static_cast<double>(start - previous) / ticksPerSecond);
         previous = start;
         running = game.step(realStep) && drawer.drawn() < lastFrame;
@@ -306,6 +309,7 @@ int runDesktopCommand(const DesktopOptions& options) {
                   << " ms after the window was asked for\n";
     }
     world.setDrawer(nullptr);
+    game.world().setDrawer(nullptr);
     return exitCode;
 }
 

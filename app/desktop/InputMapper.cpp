@@ -2,6 +2,7 @@
 
 #include "engine/ads/AdNetworks.hpp"
 #include "engine/core/World.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 #include <glm/common.hpp>
 
@@ -57,6 +58,20 @@ void InputMapper::handle(const SDL_Event& event, engine::World& world) {
             input.movePointer(fromFinger(event.tfinger.x, event.tfinger.y));
             input.releasePointer();
             primaryFinger_.reset();
+        }
+        break;
+    case SDL_TEXTINPUT:
+        world.service<engine::UiSystem>().typeText(event.text.text);
+        break;
+    case SDL_KEYDOWN:
+        // A paste and a backspace go to the focused text field, if any.
+        if (event.key.keysym.sym == SDLK_BACKSPACE) {
+            world.service<engine::UiSystem>().eraseText();
+        } else if (event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) != 0) {
+            if (char* pasted = SDL_GetClipboardText()) {
+                world.service<engine::UiSystem>().typeText(pasted);
+                SDL_free(pasted);
+            }
         }
         break;
     case SDL_WINDOWEVENT:

@@ -26,7 +26,11 @@ public:
     // The screen the scenario was written for: the window takes its size.
     glm::ivec2 scenarioScreen() const { return session_.scenario().screen; }
 
-    engine::World& world() override { return session_.world(); }
+    // A code's turn watched from the menu plays on its own world, drawn in place of the menu's.
+    engine::World& world() override {
+        headless::ScenarioSession* watched = session_.watching();
+        return watched ? watched->world() : session_.world();
+    }
     std::optional<std::string> start(glm::ivec2 screen) override;
     bool step(float realSeconds) override;
     bool pausesOnFocusLoss() const override { return false; }

@@ -6,6 +6,7 @@
 #include "engine/ui/Dropdown.hpp"
 #include "engine/ui/FillImage.hpp"
 #include "engine/ui/Slider.hpp"
+#include "engine/ui/TextField.hpp"
 #include "engine/ui/TextLabel.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/UiSystem.hpp"
@@ -94,6 +95,8 @@ void UiDrawer::drawWidget(engine::UiWidget& widget) {
         fill(*f, box);
     } else if (auto* d = dynamic_cast<engine::Dropdown*>(&widget)) {
         dropdown(*d, box);
+    } else if (auto* tf = dynamic_cast<engine::TextField*>(&widget)) {
+        textField(*tf, box);
     }
 }
 
@@ -231,6 +234,45 @@ void UiDrawer::dropdownList(const engine::Dropdown& dropdown) {
         draw->AddRectFilled(row.min, row.max, colour);
         draw->AddRect(row.min, row.max, UiStyle::kEdge, 0.0f, 0, 1.5f * scale_);
         centredText(options[static_cast<std::size_t>(i)].c_str(), row, 0.45f * row.size().y, UiStyle::kButtonText);
+    }
+}
+
+// One line: the end of a text longer than the box shows (where typing goes on), with a caret
+// while the field has the focus; the placeholder, greyed, while it is empty.
+void UiDrawer::textField(const engine::TextField& field, const Box& box) {
+    const float rounding = std::min(0.2f * box.size().y, 10.0f * scale_);
+    const bool focused = ui_->focusedField() == &field;
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    draw->AddRectFilled(box.min, box.max, UiStyle::kKnob, rounding);
+    draw->AddRect(box.min, box.max, focused ? UiStyle::kAccent : UiStyle::kEdge, rounding, 0,
+                  (focused ? 3.0f : 2.0f) * scale_);
+    ImFont* font = ImGui::GetFont();
+    const float size = 0.45f * box.size().y;
+    const float pad = 0.25f * box.size().y;
+    const float room = box.size().x - 2.0f * pad;
+    const float y = box.min.y + 0.5f * (box.size().y - size);
+    if (field.text().empty()) {
+        if (!field.placeholder.empty())
+            draw->AddText(font, size, {box.min.x + pad, y}, UiStyle::kTrack, field.placeholder.c_str());
+    } else {
+        // Only the tail that fits, whole characters from the right.
+        const std::string& text = field.text();
+        std::size_t from = text.size();
+        while (from > 0) {
+            std::size_t start = from - 1;
+            while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0u) == 0x80u)
+                --start;
+            if (font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.c_str() + start).x > room) break;
+            from = start;
+        }
+        draw->AddText(font, size, {box.min.x + pad, y}, UiStyle::kButtonText, text.c_str() + from);
+    }
+    if (focused) {
+        const float end = field.text().empty()
+                              ? 0.0f
+                              : std::min(room, font->CalcTextSizeA(size, FLT_MAX, 0.0f, field.text().c_str()).x);
+        const float x = box.min.x + pad + end + 1.0f;
+        draw->AddLine({x, y}, {x, y + size}, UiStyle::kButtonText, std::max(1.0f, 1.5f * scale_));
     }
 }
 

@@ -7,6 +7,7 @@ class Button;
 class Dropdown;
 class FillImage;
 class Slider;
+class TextField;
 class TextLabel;
 class Toggle;
 class UiSystem;
@@ -43,6 +44,7 @@ private:
     void fill(const engine::FillImage& fill, const Box& box);
     void dropdown(const engine::Dropdown& dropdown, const Box& box);
     void dropdownList(const engine::Dropdown& dropdown);
+    void textField(const engine::TextField& field, const Box& box);
     void centredText(const char* text, const Box& box, float size, ImU32 color);
     // The widget a press at the pointer would go to, and whether the pointer holds it.
     bool hovered(const engine::UiWidget& widget) const;

@@ -32,8 +32,17 @@ public:
 
     std::function<void(const std::string&)> copy;
 
+    // Plays a code's turn (the menu's "Watch a code"), or says in one line why it will not. Set
+    // by whoever can play one in place of the world's scene, and come back after it.
+    using Watcher = std::function<std::optional<std::string>(const std::string& code)>;
+    void setWatcher(Watcher watcher) { watcher_ = std::move(watcher); }
+    std::optional<std::string> watch(const std::string& code) const {
+        return watcher_ ? watcher_(code) : std::optional<std::string>("this game cannot play share codes");
+    }
+
 private:
     Source source_;
+    Watcher watcher_;
 };
 
 } // namespace engine

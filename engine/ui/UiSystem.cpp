@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.hpp"
 
 #include "engine/core/World.hpp"
+#include "engine/ui/TextField.hpp"
 
 namespace engine {
 
@@ -15,6 +16,23 @@ UiWidget* UiSystem::widgetAt(glm::vec2 point) const {
         if (!found || widget->onTop() || !found->onTop()) found = widget;
     }
     return found;
+}
+
+TextField* UiSystem::focusedField() const {
+    UiWidget* widget = focused_.get();
+    return widget && widget->isActiveAndEnabled() ? static_cast<TextField*>(widget) : nullptr;
+}
+
+void UiSystem::focus(TextField* field) {
+    focused_ = field;
+}
+
+void UiSystem::typeText(std::string text) {
+    if (TextField* field = focusedField()) post(*field, [text = std::move(text)](TextField& f) { f.type(text); });
+}
+
+void UiSystem::eraseText() {
+    if (TextField* field = focusedField()) post(*field, [](TextField& f) { f.erase(); });
 }
 
 void UiSystem::inputStep() {

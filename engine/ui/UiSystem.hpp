@@ -7,12 +7,14 @@
 
 #include <functional>
 #include <glm/vec2.hpp>
+#include <string>
 #include <type_traits>
 #include <vector>
 
 namespace engine {
 
 class Button;
+class TextField;
 class TextLabel;
 class World;
 
@@ -57,6 +59,13 @@ public:
     }
     std::size_t queuedActions() const { return queue_.size(); }
 
+    // The text field the keyboard types into: the last one pressed, while it is shown.
+    TextField* focusedField() const;
+    void focus(TextField* field);
+    // What the keyboard brings, for the focused field at the next input step (nothing without one).
+    void typeText(std::string text);
+    void eraseText();
+
     void inputStep() override;
 
 private:
@@ -70,6 +79,7 @@ private:
 
     World& world_;
     Handle<UiWidget> pressed_;
+    Handle<UiWidget> focused_;
     std::vector<Action> queue_;
 };
 

@@ -61,6 +61,11 @@ Json commandJson(const Command& command) {
             [](const command::Toggle& c) {
                 return Json{{"toggle", c.object}, {"value", c.on}};
             },
+            [](const command::Type& c) {
+                Json j{{"type", c.object}, {"text", c.text}};
+                if (c.erase > 0) j["erase"] = c.erase;
+                return j;
+            },
         },
         command);
 }

@@ -74,10 +74,19 @@ struct Toggle {
     bool on = false;
 };
 
+// Text typed or pasted into a text field, after `erase` characters taken away (backspaces).
+struct Type {
+    int frame = 0;
+    std::string object;
+    std::string text;
+    int erase = 0;
+};
+
 } // namespace command
 
-using Command = std::variant<command::Pointer, command::Touches, command::Call, command::Set, command::Screen,
-                             command::Pause, command::Scene, command::Click, command::Slider, command::Toggle>;
+using Command =
+    std::variant<command::Pointer, command::Touches, command::Call, command::Set, command::Screen, command::Pause,
+                 command::Scene, command::Click, command::Slider, command::Toggle, command::Type>;
 
 int frameOf(const Command& command);
 // The command in a scenario script's own form, without its "frame": {"pointer": "down", "at": [x, y]}.

@@ -5,6 +5,7 @@
 #include "engine/core/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Slider.hpp"
+#include "engine/ui/TextField.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/UiLookup.hpp"
 #include "engine/ui/UiSystem.hpp"
@@ -83,6 +84,22 @@ void CommandPlayer::operator()(const command::Toggle& c) const {
         world_.service<engine::UiSystem>().post(*toggle, [on = c.on](engine::Toggle& t) { t.setIsOn(on); });
     } else {
         engine::Log::warning("Scenario found no shown toggle named " + c.object);
+    }
+}
+
+} // namespace headless
+
+namespace headless {
+
+void CommandPlayer::operator()(const command::Type& c) const {
+    if (auto* field = engine::findWidget<engine::TextField>(world_, c.object)) {
+        world_.service<engine::UiSystem>().post(*field, [c](engine::TextField& f) {
+            for (int i = 0; i < c.erase; ++i)
+                f.erase();
+            f.type(c.text);
+        });
+    } else {
+        engine::Log::warning("Scenario found no shown text field named " + c.object);
     }
 }
 

@@ -30,6 +30,7 @@ public:
     void operator()(const command::Click& c) const;
     void operator()(const command::Slider& c) const;
     void operator()(const command::Toggle& c) const;
+    void operator()(const command::Type& c) const;
 
 private:
     engine::World& world_;

@@ -1,5 +1,6 @@
 #include "headless/scenario/Scenario.hpp"
 
+#include "engine/ui/TextField.hpp"
 #include "game/daily/DailyDate.hpp"
 #include "scenes/data/JsonFile.hpp"
 #include "scenes/data/MessageText.hpp"
@@ -158,7 +159,8 @@ Command readCommand(const Json& entry, int frame, const std::string& path) {
                                                                                   {"click", {"click"}},
                                                                                   {"slider", {"slider", "value"}},
                                                                                   {"toggle", {"toggle", "value", "on"}},
-                                                                                  {"scene", {"scene"}}};
+                                                                                  {"scene", {"scene"}},
+                                                                                  {"type", {"type", "text", "erase"}}};
     const auto at = [&](const char* key) { return scenes::JsonFile::path(path, key); };
     for (const auto& [kind, keys] : kinds) {
         if (!entry.contains(kind)) continue;
@@ -198,6 +200,19 @@ Command readCommand(const Json& entry, int frame, const std::string& path) {
         if (kind == "scene") return command::Scene{frame, text(v, at("scene"), "a scene name")};
         const std::string& object = text(v, at(kind.c_str()), "an object name");
         if (kind == "click") return command::Click{frame, object};
+        if (kind == "type") {
+            const std::string& typed = text(member(entry, "text", path, "a text"), at("text"), "a text");
+            if (typed.size() > engine::TextField::kLongestText)
+                throw Invalid{at("text") + ": " + std::to_string(typed.size()) +
+                              " bytes, longer than any text field takes (" +
+                              std::to_string(engine::TextField::kLongestText) + ")"};
+            int erase = 0;
+            if (entry.contains("erase"))
+                erase = static_cast<int>(wholeNumber(entry.at("erase"), at("erase"), 0,
+                                                     static_cast<long long>(engine::TextField::kLongestText),
+                                                     "a whole number of characters"));
+            return command::Type{frame, object, typed, erase};
+        }
         if (kind == "slider")
             return command::Slider{frame, object,
                                    static_cast<float>(number(member(entry, "value", path, "a number"), at("value"),
@@ -211,7 +226,8 @@ Command readCommand(const Json& entry, int frame, const std::string& path) {
         boolean(on, at(state));
         return command::Toggle{frame, object, on.get<bool>()};
     }
-    throw Invalid{path + " has no action (pointer, touches, call, set, screen, pause, click, slider, toggle or scene)"};
+    throw Invalid{path +
+                  " has no action (pointer, touches, call, set, screen, pause, click, slider, toggle, type or scene)"};
 }
 
 // One script entry, its "frame" included.

@@ -10,6 +10,7 @@
 #include "engine/store/StoreService.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Slider.hpp"
+#include "engine/ui/TextField.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/UiLookup.hpp"
 #include "engine/ui/UiSystem.hpp"
@@ -69,6 +70,7 @@ private:
     static unsigned kindOf() {
         if constexpr (std::is_same_v<Widget, engine::Button>) return 1u;
         if constexpr (std::is_same_v<Widget, engine::Toggle>) return 2u;
+        if constexpr (std::is_same_v<Widget, engine::TextField>) return 8u;
         return 4u;
     }
 
@@ -88,6 +90,7 @@ private:
                     if (o->getComponent<engine::Button>()) kinds |= kindOf<engine::Button>();
                     if (o->getComponent<engine::Toggle>()) kinds |= kindOf<engine::Toggle>();
                     if (o->getComponent<engine::Slider>()) kinds |= kindOf<engine::Slider>();
+                    if (o->getComponent<engine::TextField>()) kinds |= kindOf<engine::TextField>();
                 }
             }
             return all;
@@ -101,7 +104,7 @@ private:
 } // namespace
 
 ScenarioSession::ScenarioSession(Scenario scenario, std::ostream* traceOut)
-    : scenario_(std::move(scenario)), writer_(world_, traceOut) {
+    : scenario_(std::move(scenario)), traceOut_(traceOut), writer_(world_, traceOut) {
     if (scenario_.until) writer_.countEvent(*scenario_.until);
     // A scripted run starts no browser: the address it would open is logged, so the trace shows it.
     world_.application().setUrlOpener([](const std::string& url) {
@@ -156,6 +159,7 @@ std::optional<std::string> ScenarioSession::prepare() {
         }
         return result;
     });
+    world_.service<engine::Sharing>().setWatcher([this](const std::string& code) { return startWatching(code); });
 
     std::optional<std::string> error;
     scenes.activateNow(*index, [&](engine::World&) {
@@ -217,30 +221,33 @@ std::optional<std::string> ScenarioSession::checkAgainstScene() {
             if (!rightKind) return path + "." + kind + ": " + scenes::MessageText::quoted(name) + " is " + kindName;
             return std::nullopt;
         };
-        const auto error =
-            std::visit(Overloaded{
-                           [&](const command::Call& c) -> std::optional<std::string> {
-                               if (auto e = ops.check(c, path)) return e;
-                               return tooEarly("call");
-                           },
-                           [&](const command::Set& c) { return tunables.check(c.tunables, path + ".set"); },
-                           [&](const command::Scene& c) -> std::optional<std::string> {
-                               if (sceneManager.indexOf(c.name)) return std::nullopt;
-                               return path + ".scene: unknown scene " + scenes::MessageText::quoted(c.name);
-                           },
-                           [&](const command::Click& c) {
-                               return widget("click", c.object, scenes.has<engine::Button, engine::Toggle>(c.object),
-                                             "neither a button nor a toggle");
-                           },
-                           [&](const command::Slider& c) {
-                               return widget("slider", c.object, scenes.has<engine::Slider>(c.object), "not a slider");
-                           },
-                           [&](const command::Toggle& c) {
-                               return widget("toggle", c.object, scenes.has<engine::Toggle>(c.object), "not a toggle");
-                           },
-                           [](const auto&) -> std::optional<std::string> { return std::nullopt; },
-                       },
-                       entry.command);
+        const auto error = std::visit(
+            Overloaded{
+                [&](const command::Call& c) -> std::optional<std::string> {
+                    if (auto e = ops.check(c, path)) return e;
+                    return tooEarly("call");
+                },
+                [&](const command::Set& c) { return tunables.check(c.tunables, path + ".set"); },
+                [&](const command::Scene& c) -> std::optional<std::string> {
+                    if (sceneManager.indexOf(c.name)) return std::nullopt;
+                    return path + ".scene: unknown scene " + scenes::MessageText::quoted(c.name);
+                },
+                [&](const command::Click& c) {
+                    return widget("click", c.object, scenes.has<engine::Button, engine::Toggle>(c.object),
+                                  "neither a button nor a toggle");
+                },
+                [&](const command::Slider& c) {
+                    return widget("slider", c.object, scenes.has<engine::Slider>(c.object), "not a slider");
+                },
+                [&](const command::Toggle& c) {
+                    return widget("toggle", c.object, scenes.has<engine::Toggle>(c.object), "not a toggle");
+                },
+                [&](const command::Type& c) {
+                    return widget("type", c.object, scenes.has<engine::TextField>(c.object), "not a text field");
+                },
+                [](const auto&) -> std::optional<std::string> { return std::nullopt; },
+            },
+            entry.command);
         if (error) return error;
     }
     return std::nullopt;
@@ -298,12 +305,35 @@ std::optional<std::string> ScenarioSession::shareCode(const JudgedTurn& turn, st
     return ShareCode::encode(shared_, applied_, turn.firstFrame, turn.lastFrame);
 }
 
+// Called from the watching run's frame (a click's handler): the turn starts playing at the next step.
+std::optional<std::string> ScenarioSession::startWatching(const std::string& code) {
+    if (watching_) return "a code is playing already";
+    auto decoded = ShareCode::decode(code);
+    if (auto* refused = std::get_if<std::string>(&decoded)) return *refused;
+    auto watched = std::make_unique<ScenarioSession>(std::get<ShareCode::Turn>(std::move(decoded)).scenario, traceOut_);
+    watched->trace().setKeepLines(writer_.keepsLines());
+    auto error = watched->prepare();
+    // Back to this run's world, whose frame is still going on.
+    world_.makeCurrent();
+    if (error) return "this code's run cannot be played: " + *error;
+    watching_ = std::move(watched);
+    return std::nullopt;
+}
+
 void ScenarioSession::act(const Command& command) {
     writer_.setFrame(frame_);
     apply(command);
 }
 
 bool ScenarioSession::step() {
+    if (watching_) {
+        if (!watching_->step()) {
+            watching_->writeEnd();
+            watching_.reset();
+            world_.makeCurrent();
+        }
+        return true;
+    }
     if (over_ || frame_ >= scenario_.frames) {
         over_ = true;
         return false;

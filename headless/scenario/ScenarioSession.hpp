@@ -62,6 +62,11 @@ public:
     // scenario store takes).
     std::optional<std::string> shareCode(const JudgedTurn& turn, std::string* why = nullptr) const;
 
+    // A share code's turn being played in place of this run (the menu's "Watch a code"), on a
+    // world of its own, its trace written where this run's goes; this run stands still meanwhile,
+    // and goes on once that turn has played to its end.
+    ScenarioSession* watching() { return watching_.get(); }
+
     engine::World& world() { return world_; }
     TraceWriter& trace() { return writer_; }
     int frame() const { return frame_; }
@@ -72,8 +77,11 @@ private:
     void apply(const Command& command);
     void followTurns(std::string_view event);
     std::optional<std::string> shareSettings();
+    std::optional<std::string> startWatching(const std::string& code);
 
     Scenario scenario_;
+    std::ostream* traceOut_;
+    std::unique_ptr<ScenarioSession> watching_;
     std::filesystem::path dataFolder_;
     engine::World world_;
     TraceWriter writer_;

@@ -39,6 +39,7 @@ public:
     }
 
     void setKeepLines(bool keep) { keepLines_ = keep; }
+    bool keepsLines() const { return keepLines_; }
     const std::vector<Line>& lines() const { return lines_; }
     // Events named so, in order.
     std::vector<Line> linesOf(const std::string& event) const;

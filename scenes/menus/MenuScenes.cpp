@@ -1,8 +1,10 @@
 #include "engine/core/Pacing.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/core/Sharing.hpp"
 #include "engine/core/World.hpp"
 #include "engine/store/StoreService.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/TextField.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "game/campaign/CoinsUpdate.hpp"
 #include "game/campaign/LevelRecord.hpp"
@@ -182,6 +184,55 @@ void buildMainPanel(engine::World& world, game::SoccerMainMenu& menu) {
     });
     addRewardOffer(world, panel, {0, -160});
     menu.mainmenupanel = &panel;
+}
+
+// Room for the longest code a build plays (65,536 characters) with the line breaks of one copied
+// off the screen; past it the field is cut, and a cut code is refused rather than half read.
+constexpr std::size_t kWatchFieldChars = 70000;
+
+// "Watch a code": a field to type or paste a share code into; "Watch" plays its turn and comes
+// back here, a code that will not play shows why under the field.
+void buildWatchPanel(engine::World& world, game::SoccerMainMenu& menu) {
+    auto& panel = addScreenPanel(world, "WatchCodePanel");
+    addTitle(world, panel, "WatchCodeTitle", {0, 260}, "Watch a code");
+    addCaption(world, panel, "WatchCodeHint", {0, 150}, "Paste a code from \"Share\" (Ctrl+V)");
+    auto& field =
+        addWidget<engine::TextField>(world, panel, "WatchCodeField", kCentre, {0, 90}, {560, 56}, kWatchFieldChars);
+    field.placeholder = "SP-...";
+    auto& refusal = addLabel(world, panel, "WatchCodeRefusal", kCentre, {0, 20}, {600, 60}, "",
+                             engine::TextAlignment::MiddleCenter);
+    refusal.fontSize = 18;
+    refusal.color = {0.75f, 0.12f, 0.10f, 1.0f};
+    refusal.reserveText(256);
+    const Handle<engine::TextField> f(field);
+    const Handle<engine::TextLabel> r(refusal);
+    field.onValueChanged.subscribe([r](const std::string&) {
+        if (r) r->setText("");
+    });
+    addScreenButton(world, panel, "WatchButton", {0, -70}, "Watch").onClick.subscribe([&world, f, r] {
+        if (!f || !r) return;
+        if (f->truncated()) {
+            r->setText("this code is longer than the field takes (" + std::to_string(kWatchFieldChars) +
+                       " characters)");
+            return;
+        }
+        if (auto refused = world.service<engine::Sharing>().watch(f->text())) r->setText(*refused);
+    });
+    const Handle<engine::SceneObject> p(panel);
+    const Handle<game::SoccerMainMenu> m(menu);
+    addScreenButton(world, panel, "WatchBackButton", {0, -160}, "Back", {200, 48}).onClick.subscribe([p, m] {
+        if (p) p->setActive(false);
+        if (m)
+            if (auto* main = m->mainmenupanel.get()) main->setActive(true);
+    });
+    panel.setActive(false);
+    if (auto* main = menu.mainmenupanel.get())
+        addScreenButton(world, *main, "WatchCodeButton", {0, -300}, "Watch a code", {240, 44})
+            .onClick.subscribe([p, m] {
+                if (m)
+                    if (auto* shown = m->mainmenupanel.get()) shown->setActive(false);
+                if (p) p->setActive(true);
+            });
 }
 
 // A mode other than the campaign is stored and then its scene loads behind a loading panel of
@@ -387,6 +438,7 @@ void buildMainMenuScene(engine::World& world) {
     buildMainPanel(world, menu);
     buildSettingsPanel(world, menu);
     buildExitPanel(world, menu);
+    buildWatchPanel(world, menu);
     buildModePanel(world, menu);
     buildLevelPanel(world, menu);
     describeMainMenu(world.service<Descriptions>(), menu);
