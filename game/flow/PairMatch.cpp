@@ -105,6 +105,7 @@ void PairMatch::revealResult() {
     _resultDueAt = -1.0;
     _resultShown = true;
     if (panelResult) panelResult->setActive(true);
+    if (Shoot* ball = Shoot::share.get()) ball->settleBall();
     // The reset stops the camera's kick move and its turn toward the ball; the settled view
     // follows it.
     if (CameraManager* cameras = CameraManager::share.get())

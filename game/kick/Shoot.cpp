@@ -390,6 +390,15 @@ void Shoot::reset(float x, float z) {
     EventDidPrepareNewTurn.raise();
 }
 
+void Shoot::settleBall() {
+    _ball->setVelocity(glm::vec3(0.0f));
+    _ball->setAngularVelocity(glm::vec3(0.0f));
+    _ball->setPosition({_ballPostitionX, 0.16f, _ballPostitionZ});
+    _isShoot = false;
+    _canControlBall = false;
+    stopKicks();
+}
+
 void Shoot::setPointerSource(const engine::PointerSource& source, const engine::Component& owner) {
     pointerSource_ = &source;
     pointerOwner_ = &owner;

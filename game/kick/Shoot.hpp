@@ -104,6 +104,9 @@ public:
     // No kick launches, by swipe or by the computer, until the next turn: play is over (a
     // match's result is shown).
     void stopKicks() { _kicksStopped = true; }
+    // Play is over (a match's result): the ball rests on its spot, where no one kicks it, so a
+    // last ball does not fly on behind the result. No new turn is raised.
+    void settleBall();
     bool kicksStopped() const { return _kicksStopped; }
 
     // Whether this turn's kick was launched by the player's swipe (not by the computer).

@@ -179,9 +179,10 @@ void buildMainPanel(engine::World& world, game::SoccerMainMenu& menu) {
     addScreenButton(world, panel, "ExitButton", {0, -80}, "Exit").onClick.subscribe([m] {
         if (m) m->exit_btn_click();
     });
-    addScreenButton(world, panel, "PrivacyPolicyButton", {0, -240}, "Privacy policy", {240, 44}).onClick.subscribe([m] {
-        if (m) m->openurl(kPrivacyAddress);
-    });
+    addScreenButton(world, panel, "PrivacyPolicyButton", {-128, -240}, "Privacy policy", {240, 44})
+        .onClick.subscribe([m] {
+            if (m) m->openurl(kPrivacyAddress);
+        });
     addRewardOffer(world, panel, {0, -160});
     menu.mainmenupanel = &panel;
 }
@@ -227,7 +228,7 @@ void buildWatchPanel(engine::World& world, game::SoccerMainMenu& menu) {
     });
     panel.setActive(false);
     if (auto* main = menu.mainmenupanel.get())
-        addScreenButton(world, *main, "WatchCodeButton", {0, -300}, "Watch a code", {240, 44})
+        addScreenButton(world, *main, "WatchCodeButton", {128, -240}, "Watch a code", {240, 44})
             .onClick.subscribe([p, m] {
                 if (m)
                     if (auto* shown = m->mainmenupanel.get()) shown->setActive(false);

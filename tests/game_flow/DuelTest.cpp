@@ -1,6 +1,7 @@
 #include "MatchFixture.hpp"
 
 #include "engine/core/Pacing.hpp"
+#include "engine/physics/RigidBody.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/FillImage.hpp"
@@ -277,6 +278,11 @@ TEST_P(MatchResult, ThePanelShowsTheScoresAndWinnerOverASettledViewOfTheGoalAndI
     frames(120);
     EXPECT_EQ(view.position(), at);
     EXPECT_EQ(view.rotation(), facing);
+    // The last ball rests on its spot behind the panel rather than flying on out of the ground.
+    const glm::vec3 ball = striker().ballObject()->position();
+    EXPECT_NEAR(ball.x, striker().BallPositionX(), 1e-3f);
+    EXPECT_NEAR(ball.z, striker().BallPositionZ(), 1e-3f);
+    EXPECT_LT(glm::length(striker().ballBody()->velocity()), 0.05f);
     const engine::Camera& camera = *cameras._cameraMainComponent;
     const engine::ScreenRect panel = widget<engine::FillImage>("ResultBackdrop").screenRect();
     using G = scenes::GoalGeometry;
