@@ -291,6 +291,7 @@ bool Shoot::pointLaunch() {
         return false;
     }
     _isShoot = true;
+    _launchedBySwipe = true;
     const KickModel::Launch kick = KickModel::launch(slope, rise, 1.0f, _zVelocity);
     _ball->setVelocity(fromAim(kick.aimVelocity));
     _ball->setAngularVelocity(kick.aimSpin);
