@@ -135,6 +135,11 @@ void Shoot::onFrame() {
                            std::clamp(pointer.position.y, 0.0f, screenHeight), pointer.position.z};
         if (pointer.down) {
             mouseBegin(at);
+        } else if (pointer.held && !_pressSeen && !world().service<engine::Pacing>().classic) {
+            // A finger that came down while no kick was live (after the last kick died, or before
+            // this turn began) is held into this turn: its swipe begins where it stands now, not
+            // at the press point of a swipe from an earlier turn.
+            mouseBegin(at);
         } else if (pointer.held) {
             if (_swipeStyle == SwipeStyle::Point && !_isShoot) pointRest(at);
             mouseMove(at);
@@ -176,6 +181,7 @@ void Shoot::onPhysicsStep() {
 }
 
 void Shoot::mouseBegin(glm::vec3 pos) {
+    _pressSeen = true;
     _swipeBeforeKick = !_isShoot;
     _curPos = pos;
     _prePos = pos;
@@ -285,6 +291,7 @@ bool Shoot::pointLaunch() {
         return false;
     }
     _isShoot = true;
+    _launchedBySwipe = true;
     const KickModel::Launch kick = KickModel::launch(slope, rise, 1.0f, _zVelocity);
     _ball->setVelocity(fromAim(kick.aimVelocity));
     _ball->setAngularVelocity(kick.aimSpin);
@@ -367,6 +374,7 @@ void Shoot::reset(float x, float z) {
     _canControlBall = true;
     _kicksStopped = false;
     _swipeBeforeKick = false;
+    _pressSeen = false;
     _launchedBySwipe = false;
     _curveAccel = 0.0f;
 

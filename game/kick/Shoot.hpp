@@ -171,6 +171,9 @@ private:
     float _curveAccel = 0.0f;
     float _factorFieldOfView = 0.0f;
     bool _swipeBeforeKick = false;
+    // This turn has read the press of the finger now down; a finger held from an earlier turn or
+    // from the dead kick's frames has not.
+    bool _pressSeen = false;
     glm::vec3 _prePos{0.0f};
     glm::vec3 _curPos{0.0f};
     float screenWidth = 0.0f;

@@ -102,6 +102,19 @@ TEST_F(AimGuides, TheMarkerShowsFromTheLaunchToTheVerdictOnly) {
     EXPECT_FALSE(marker().activeSelf()) << "a computer kick";
 }
 
+// A Point swipe is the player's kick as much as a Classic one: the guide follows its flight.
+TEST_F(AimGuides, APointSwipesFlightShowsTheMarkerToo) {
+    shoot()._swipeStyle = game::SwipeStyle::Point;
+    placeBall(-2.0f, -16.0f);
+    const glm::vec2 from = pixelOf(ball().position());
+    const glm::vec2 to = pixelOf({1.5f, 1.0f, 0.0f});
+    drag(from, {0.5f * (from + to), to});
+    release();
+    ASSERT_TRUE(shoot().isShoot());
+    EXPECT_TRUE(marker().activeSelf()) << "in flight";
+    EXPECT_NEAR(marker().position().x, 1.5f, 0.5f);
+}
+
 namespace {
 
 // The swipe scene on a store file in a folder that outlives it, as launches of the game share one.

@@ -73,7 +73,7 @@ TEST_F(Kick, NoSwipeLaunchesABallOnOrBehindTheGoalLine) {
     }
 }
 
-TEST_F(Kick, StraightLaunchHasNoSpinAndAnAngledOneTurnsTowardItsSide) {
+TEST_F(ClassicKick, StraightLaunchHasNoSpinAndAnAngledOneTurnsTowardItsSide) {
     const glm::vec2 goal = pixelOf({0.0f, 1.0f, 2.0f});
     drag(goal - glm::vec2(0.0f, 300.0f), {goal});
     glm::vec3 v = aimVelocity();
