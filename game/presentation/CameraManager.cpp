@@ -75,6 +75,11 @@ void CameraManager::updateCameraFOV() {
     for (auto& handle : _camerasMain)
         if (engine::Camera* camera = handle.get(); camera && !camera->orthographic)
             camera->fieldOfView = static_cast<float>(fov);
+    if (classic()) return;
+    if (engine::SceneObject* back = _cameraBack.get())
+        if (auto* camera = back->getComponent<engine::Camera>(); camera && !camera->orthographic)
+            camera->fieldOfView =
+                static_cast<float>(screen.height() > screen.width() ? _FOVbackPortrait : _FOVbackLandscape);
 }
 
 void CameraManager::reset() {
@@ -96,7 +101,12 @@ void CameraManager::placeViews() {
         {p.x + std::sin(phi) * cameraMainDistanceToBall, cameraMainY, p.z + std::cos(phi) * cameraMainDistanceToBall});
     _cameraMain->setEulerAngles({6.0f, degrees, 0.0f});
     if (engine::SceneObject* back = _cameraBack.get()) {
-        const glm::vec3 at{10.0f * std::sin(phi), yBackCamera, 10.0f * std::cos(phi)};
+        glm::vec3 at{10.0f * std::sin(phi), yBackCamera, 10.0f * std::cos(phi)};
+        if (!classic()) {
+            const glm::vec3 beyond{std::sin(phi), 0.0f, std::cos(phi)};
+            const glm::vec3 aside{std::cos(phi), 0.0f, -std::sin(phi)};
+            at = beyond * backDistance + aside * backShoulder + glm::vec3{0.0f, backHeight, 0.0f};
+        }
         back->setPosition(at);
         back->setRotation(engine::lookRotation(p - at));
     }
