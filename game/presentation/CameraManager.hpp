@@ -89,6 +89,8 @@ private:
     // Where the main view turns for a ball at `ball` during a kick at the player's pacing.
     glm::vec3 focusFor(glm::vec3 ball);
     void fitDuringPlay();
+    // Through a kick at the player's pacing, the back view widens and keeps the keeper in sight.
+    void followInBackView();
 
     std::vector<engine::MeshRenderer*> _renderers;
     std::vector<engine::Handle<engine::MeshRenderer>> _renderersScratch;

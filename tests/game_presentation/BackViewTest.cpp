@@ -3,6 +3,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "game/kick/Shoot.hpp"
+#include "game/presentation/CameraManager.hpp"
 #include "game/presentation/SwitchCamera.hpp"
 #include "game/shared/TurnReset.hpp"
 #include "tests/support/scenario/SceneSession.hpp"
@@ -73,6 +74,41 @@ TEST(BackView, TheBallOnItsSpotIsLargeEnoughAndClearOfTheKeeper) {
             // 10 m behind the goal at hip height it was 7 to 11 px, behind the keeper's body.
             EXPECT_GE(seen.pixels, 12.0f);
             EXPECT_FALSE(seen.hidden);
+        }
+    }
+}
+
+// Through a kick the keeper's dive by swipe stays in the back view, to either side, with the ball:
+// the narrow view that reads the spot would otherwise lose him as he leaves the middle.
+TEST(BackView, AKeepersDiveBySwipeStaysInSightWithTheBall) {
+    for (const float across : {-250.0f, 250.0f}) {
+        SCOPED_TRACE(across);
+        auto session = testsupport::openScene("player-keeps", {540, 960});
+        engine::World& world = session->world();
+        session->step();
+        world.service<game::TurnReset>().run(glm::vec2{4.0f, -16.0f});
+        // The scene's own computer kick comes 1.5 s after the new turn.
+        for (int i = 0; i < 200 && !game::CameraManager::share->isCameraMoving(); ++i)
+            session->step();
+        ASSERT_TRUE(game::CameraManager::share->isCameraMoving());
+        world.input().pressPointer({270.0f - 0.5f * across, 200.0f});
+        session->step();
+        world.input().movePointer({270.0f + 0.5f * across, 260.0f});
+        session->step();
+        world.input().releasePointer();
+        const engine::SceneObject& view = *game::SwitchCamera::share->_cameraBack;
+        const engine::Camera& camera = *view.getComponent<engine::Camera>();
+        const engine::SceneObject& keeper = *world.find("GoalKeeper");
+        const engine::SceneObject& ball = *game::Shoot::share->ballObject();
+        const auto onScreen = [&](glm::vec3 p) {
+            const glm::vec3 s = camera.worldToScreenPoint(p);
+            return s.z > camera.nearClip && s.x >= 0.0f && s.x <= 540.0f && s.y >= 0.0f && s.y <= 960.0f;
+        };
+        // Until the ball reaches the keeper's plane, in the dive's flight.
+        for (int i = 0; i < 120 && ball.position().z < keeper.position().z - 0.5f; ++i) {
+            session->step();
+            EXPECT_TRUE(onScreen(keeper.position() + glm::vec3{0.0f, 1.0f, 0.0f})) << "the keeper's hips, frame " << i;
+            EXPECT_TRUE(onScreen(ball.position())) << "the ball, frame " << i;
         }
     }
 }
