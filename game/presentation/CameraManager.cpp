@@ -14,6 +14,7 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <limits>
 
 namespace {
@@ -22,6 +23,10 @@ namespace {
 constexpr float kFarthestStandBack = 100.0f;
 // Widest field of view the view widens to while it keeps the frame during play, in degrees.
 constexpr float kWidestDuringPlay = 150.0f;
+// How quickly the back view widens and turns to follow a kick, per second of game time.
+constexpr float kBackFollowRate = 4.0f;
+// Widest the back view widens to while it keeps a dive the wrong way and the ball, in degrees.
+constexpr float kWidestBackDuringPlay = 100.0f;
 
 float tangentOfHalf(float degrees) {
     return std::tan(glm::radians(degrees) * 0.5f);
@@ -53,7 +58,42 @@ void CameraManager::onAfterFrame() {
         reset();
     }
     // After the look-at has turned the view for this frame.
-    if (!classic()) fitDuringPlay();
+    if (!classic()) {
+        fitDuringPlay();
+        followInBackView();
+    }
+}
+
+void CameraManager::followInBackView() {
+    engine::SceneObject* back = _cameraBack.get();
+    const engine::SceneObject* keeper = _keeper.get();
+    if (!_isCameraMoving || !back || !keeper) return;
+    auto* camera = back->getComponent<engine::Camera>();
+    if (!camera || camera->orthographic) return;
+    // The narrow view that reads the ball on its spot would lose the keeper's dive: through the
+    // kick it widens to the main view's field of view, or wider while a dive the wrong way needs
+    // it, and turns toward the middle of the ball and the keeper's hips, so that the dive and the
+    // ball stay in sight.
+    const float step = std::min(1.0f, world().time().deltaTime() * kBackFollowRate);
+    const glm::vec3 ball = Shoot::share->ballObject()->position();
+    const glm::vec3 hips = keeper->position() + glm::vec3{0.0f, 1.0f, 0.0f};
+    const glm::vec3 toward = 0.5f * (ball + hips) - back->position();
+    if (glm::length(toward) < 1e-3f) return;
+    const glm::quat rotation = glm::slerp(back->rotation(), engine::lookRotation(toward), step);
+    back->setRotation(rotation);
+    const engine::Screen& screen = world().screen();
+    const auto wide = static_cast<float>(screen.height() > screen.width() ? _FOVportrait : _FOVlandscape);
+    float fov = camera->fieldOfView + (std::max(wide, camera->fieldOfView) - camera->fieldOfView) * step;
+    const glm::quat toView = glm::inverse(rotation);
+    float tangent = 0.0f;
+    for (const glm::vec3 point : {ball, hips}) {
+        const glm::vec3 local = toView * (point - back->position());
+        if (!(local.z > camera->nearClip)) return;
+        tangent = std::max({tangent, std::abs(local.y) / local.z, std::abs(local.x) / (local.z * camera->aspect())});
+    }
+    // A tenth of the half-view spare at the edge.
+    fov = std::max(fov, std::min(degreesOfTangent(tangent / 0.9f), kWidestBackDuringPlay));
+    camera->fieldOfView = fov;
 }
 
 bool CameraManager::classic() const {
@@ -75,6 +115,11 @@ void CameraManager::updateCameraFOV() {
     for (auto& handle : _camerasMain)
         if (engine::Camera* camera = handle.get(); camera && !camera->orthographic)
             camera->fieldOfView = static_cast<float>(fov);
+    if (classic()) return;
+    if (engine::SceneObject* back = _cameraBack.get())
+        if (auto* camera = back->getComponent<engine::Camera>(); camera && !camera->orthographic)
+            camera->fieldOfView =
+                static_cast<float>(screen.height() > screen.width() ? _FOVbackPortrait : _FOVbackLandscape);
 }
 
 void CameraManager::reset() {
@@ -96,7 +141,12 @@ void CameraManager::placeViews() {
         {p.x + std::sin(phi) * cameraMainDistanceToBall, cameraMainY, p.z + std::cos(phi) * cameraMainDistanceToBall});
     _cameraMain->setEulerAngles({6.0f, degrees, 0.0f});
     if (engine::SceneObject* back = _cameraBack.get()) {
-        const glm::vec3 at{10.0f * std::sin(phi), yBackCamera, 10.0f * std::cos(phi)};
+        glm::vec3 at{10.0f * std::sin(phi), yBackCamera, 10.0f * std::cos(phi)};
+        if (!classic()) {
+            const glm::vec3 beyond{std::sin(phi), 0.0f, std::cos(phi)};
+            const glm::vec3 aside{std::cos(phi), 0.0f, -std::sin(phi)};
+            at = beyond * backDistance + aside * backShoulder + glm::vec3{0.0f, backHeight, 0.0f};
+        }
         back->setPosition(at);
         back->setRotation(engine::lookRotation(p - at));
     }

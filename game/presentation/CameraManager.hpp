@@ -48,6 +48,14 @@ public:
     engine::Handle<engine::SceneObject> _keeper;
     float framingMargin = 0.05f; // of the screen's width or height, free at each edge
     int _FOVwidest = 60;         // past this the camera stands back instead
+    // The back view at the player's pacing: over the keeper's shoulder rather than 10 m behind
+    // the goal at his hips' height, where his body hid the ball, and narrower, so that the ball
+    // on its spot and the kicker beside it are large enough to read.
+    float backDistance = 6.0f; // metres beyond the goal centre, on the line from the ball
+    float backHeight = 2.3f;   // above the keeper's head, under the bar's sight line to the ball
+    float backShoulder = 0.9f; // metres to the view's side, clear of the keeper's body
+    int _FOVbackPortrait = 30;
+    int _FOVbackLandscape = 19;
 
     void onSetUp() override;
     void onStart() override;
@@ -81,6 +89,8 @@ private:
     // Where the main view turns for a ball at `ball` during a kick at the player's pacing.
     glm::vec3 focusFor(glm::vec3 ball);
     void fitDuringPlay();
+    // Through a kick at the player's pacing, the back view widens and keeps the keeper in sight.
+    void followInBackView();
 
     std::vector<engine::MeshRenderer*> _renderers;
     std::vector<engine::Handle<engine::MeshRenderer>> _renderersScratch;

@@ -126,3 +126,20 @@ TEST_F(KeeperSwipe, TheWalkIsAKeepersPace) {
     frames(30);
     EXPECT_NEAR(keeperAt().x - start, 2.5f * 0.5f, 2e-2f);
 }
+
+// A dive swiped just past the keeper on the side away from the ball does not stretch across his
+// body to it: the reach from the told point is an arm's, not the width of the goal.
+TEST_F(KeeperSwipe, ADiveSwipedJustToTheWrongSideDoesNotReachAcross) {
+    // Kicks passing under 2 m beside the keeper, low and at the waist.
+    for (const unsigned seed : {2u, 6u}) {
+        for (const float wrong : {0.05f, 0.2f, 0.4f}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " told " << wrong << " m the wrong way");
+            const glm::vec3 aim = kick(game::Direction::Right, 1.0f, 0.5f, seed);
+            frames(18);
+            const glm::vec3 at = keeperAt();
+            ASSERT_LT(std::abs(aim.x - at.x), 2.3f);
+            swipe(swipeAt({at.x + (aim.x > at.x ? -wrong : wrong), aim.y, aim.z}));
+            EXPECT_FALSE(saved()) << "aimed " << aim.x << " " << aim.y << " from " << at.x;
+        }
+    }
+}

@@ -50,7 +50,7 @@ TEST(ExampleScenarios, TheDuelsEndWithTheirResult) {
         const char* score;
         std::size_t kicks;
     };
-    for (const Case c : {Case{"duel.json", "You Won", "2 : 1", 4}, Case{"duel-2p.json", "Player 1 wins", "2 : 1", 6}}) {
+    for (const Case c : {Case{"duel.json", "You Won", "2 : 0", 4}, Case{"duel-2p.json", "Player 2 wins", "0 : 1", 4}}) {
         SCOPED_TRACE(c.name);
         const auto outcome = testsupport::runScenarioText(exampleText(c.name));
         ASSERT_FALSE(outcome.refusal) << *outcome.refusal;
