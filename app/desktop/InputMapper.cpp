@@ -77,15 +77,23 @@ void InputMapper::handle(const SDL_Event& event, engine::World& world) {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
         // Touches arrive twice: as fingers and as a mouse SDL makes up for them.
-        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+            mouseHeld_ = true;
             press(world, fromMouse(event.button.x, event.button.y));
+        }
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+            mouseHeld_ = false;
             release(world, fromMouse(event.button.x, event.button.y));
+        }
         break;
     case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID) move(world, fromMouse(event.motion.x, event.motion.y));
+        // A record leaves out the mouse moving with no button held: nothing reads the pointer's
+        // place between presses (a press brings its own), and a desktop player's hovering would
+        // make up most of a code.
+        if (event.motion.which != SDL_TOUCH_MOUSEID && (!sink_ || mouseHeld_))
+            move(world, fromMouse(event.motion.x, event.motion.y));
         break;
     case SDL_FINGERDOWN:
         fingers_.insert(event.tfinger.fingerId);

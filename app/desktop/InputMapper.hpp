@@ -54,6 +54,7 @@ private:
     glm::vec2 pixelsPerPoint_{1.0f};
     std::set<SDL_FingerID> fingers_;
     std::optional<SDL_FingerID> primaryFinger_;
+    bool mouseHeld_ = false;
     bool focusLost_ = false;
     bool minimized_ = false;
     bool hidden_ = false;

@@ -43,9 +43,11 @@ SDL_Event windowEvent(Uint8 what) {
     return e;
 }
 
+// A verdict and where the ball was at it.
 struct Verdict {
     bool goal = false;
     game::Area area{};
+    glm::vec3 ball{0.0f};
 };
 
 // The window, scripted: events go through the input mapper into the live game, and each frame
@@ -112,7 +114,7 @@ TEST(LiveShare, ADragKickInFreePlaySharesACodeThatReplaysItsVerdictAndBall) {
     std::vector<Verdict> verdicts;
     world.makeCurrent();
     game::moments::GoalDetermine::EventFinishShoot.subscribe([&](bool goal, game::Area area) {
-        verdicts.push_back({goal, area});
+        verdicts.push_back({goal, area, ballIn(world)});
     });
 
     Window window(game);
@@ -134,7 +136,6 @@ TEST(LiveShare, ADragKickInFreePlaySharesACodeThatReplaysItsVerdictAndBall) {
         window.frame();
     ASSERT_EQ(game.session().judgedTurns().size(), 1u) << "the kick got no verdict";
     ASSERT_EQ(verdicts.size(), 1u);
-    const glm::vec3 ball = ballIn(world);
 
     const engine::SceneObject* share = shown(world, "ShareButton");
     ASSERT_TRUE(share) << "no Share button after the verdict in free play";
@@ -156,11 +157,11 @@ TEST(LiveShare, ADragKickInFreePlaySharesACodeThatReplaysItsVerdictAndBall) {
     std::vector<Verdict> replayedVerdicts;
     replay.world().makeCurrent();
     game::moments::GoalDetermine::EventFinishShoot.subscribe([&](bool goal, game::Area area) {
-        replayedVerdicts.push_back({goal, area});
+        replayedVerdicts.push_back({goal, area, ballIn(replay.world())});
     });
     replay.run();
     ASSERT_EQ(replayedVerdicts.size(), 1u);
     EXPECT_EQ(replayedVerdicts[0].goal, verdicts[0].goal);
     EXPECT_EQ(replayedVerdicts[0].area, verdicts[0].area);
-    EXPECT_EQ(ballIn(replay.world()), ball);
+    EXPECT_EQ(replayedVerdicts[0].ball, verdicts[0].ball);
 }
