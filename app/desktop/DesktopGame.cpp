@@ -238,6 +238,7 @@ int runDesktopCommand(const DesktopOptions& options) {
     // "Share" puts its code on the desktop's clipboard too.
     world.service<engine::Sharing>().copy = [](const std::string& code) { SDL_SetClipboardText(code.c_str()); };
     InputMapper input(game.pausesOnFocusLoss());
+    game.listen(input);
     input.setWindowSize(window.drawableSize(), window.pointSize());
     WindowDrawer drawer(game, window, *scene, ui, widgets);
     world.setDrawer(&drawer);

@@ -10,6 +10,8 @@ class World;
 
 namespace app {
 
+class InputMapper;
+
 // What runs the game's frames in the window: free play on the clock, or a scenario.
 class GameDriver {
 public:
@@ -22,6 +24,9 @@ public:
     virtual bool step(float realSeconds) = 0;
     // Free play pauses when the window loses focus; a scenario keeps its own pauses.
     virtual bool pausesOnFocusLoss() const = 0;
+    // Takes the window's input as its own record wants it (free play records it for "Share"); a
+    // driver that leaves it be gets the input straight into its world.
+    virtual void listen(InputMapper&) {}
 };
 
 } // namespace app

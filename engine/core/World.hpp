@@ -97,6 +97,7 @@ public:
     // One frame in the order the components rely on; while paused, a frame that only draws.
     void frame(float realStep);
     void setDrawer(FrameDrawer* drawer) { drawer_ = drawer; }
+    FrameDrawer* drawer() const { return drawer_; }
 
     // What the world holds, for checks that nothing piles up over a long run.
     std::size_t componentCount() const;

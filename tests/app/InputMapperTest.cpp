@@ -190,3 +190,36 @@ TEST_F(InputMapperTest, ClosingTheWindowQuits) {
 }
 
 } // namespace
+
+// With a sink, the window's input becomes the commands a record keeps, and none of it reaches the
+// world on its own; the mouse moving with no button held is left out.
+TEST_F(InputMapperTest, WithASinkInputBecomesCommandsInsteadOfReachingTheWorld) {
+    std::vector<std::string> commands;
+    mapper.setSink([&](const headless::Command& c) {
+        nlohmann::ordered_json line = headless::commandJson(c);
+        commands.push_back(line.dump());
+    });
+    send(mouseMotion(50, 50));
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 900));
+    send(mouseMotion(110, 700));
+    send(mouseButton(SDL_MOUSEBUTTONUP, 112, 650));
+    send(mouseMotion(60, 60));
+    send(finger(SDL_FINGERDOWN, 7, 0.5f, 0.75f));
+    send(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    send(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 960, 540));
+    frame();
+    EXPECT_EQ(commands, (std::vector<std::string>{
+                            R"({"pointer":"down","at":[100.5,59.5]})",
+                            R"({"pointer":"move","at":[110.5,259.5]})",
+                            R"({"pointer":"move","at":[112.5,309.5]})",
+                            R"({"pointer":"up"})",
+                            R"({"touches":1})",
+                            R"({"pointer":"down","at":[270.0,240.0]})",
+                            R"({"pause":true})",
+                            R"({"screen":[960,540]})",
+                        }));
+    EXPECT_FALSE(world.input().pointerDown());
+    EXPECT_FALSE(world.input().pointerHeld());
+    EXPECT_FALSE(world.application().paused());
+    EXPECT_EQ(world.screen().width(), 540);
+}
