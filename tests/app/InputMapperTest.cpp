@@ -1,3 +1,5 @@
+#include "SdlEvents.hpp"
+
 #include "app/desktop/InputMapper.hpp"
 
 #include "engine/core/Component.hpp"
@@ -6,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace sdl_events;
+
 namespace {
 
 class PauseRecorder : public engine::Component {
@@ -13,42 +17,6 @@ public:
     std::vector<bool> pauses;
     void onPause(bool paused) override { pauses.push_back(paused); }
 };
-
-SDL_Event mouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.which = which;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
-}
-
-SDL_Event mouseMotion(int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    return e;
-}
-
-SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.fingerId = id;
-    e.tfinger.x = x;
-    e.tfinger.y = y;
-    return e;
-}
-
-SDL_Event windowEvent(Uint8 what, int a = 0, int b = 0) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = what;
-    e.window.data1 = a;
-    e.window.data2 = b;
-    return e;
-}
 
 class InputMapperTest : public ::testing::Test {
 protected:

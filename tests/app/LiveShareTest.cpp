@@ -1,6 +1,7 @@
 // Free play in the window keeps the player's input as commands: a drag kick on the real clock's
 // uneven frames gets a verdict, "Share" shows its code, and that code replays to the same verdict
 // and the same ball.
+#include "SdlEvents.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include "app/desktop/InputMapper.hpp"
@@ -17,31 +18,9 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace sdl_events;
+
 namespace {
-
-SDL_Event mouseButton(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
-}
-
-SDL_Event mouseMotion(int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    return e;
-}
-
-SDL_Event windowEvent(Uint8 what) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = what;
-    return e;
-}
 
 // A verdict and where the ball was at it.
 struct Verdict {
