@@ -63,20 +63,18 @@ void SlowMotion::onPhysicsStep() {
 
 void SlowMotion::onFrame() {
     // A ball that crossed the line in this frame's steps ends slow motion now, not a step later.
-    if (_slowMotionActive && !_outcomeKnown && !classic() &&
-        Shoot::share->ballObject()->position().z >= sceneObject().position().z)
-        onOutcome();
+    if (_slowMotionActive && !_outcomeKnown && !classic() && ballOverTheLine()) onOutcome();
 }
 
 float SlowMotion::stepTimeScale() {
     if (!_slowMotion) return 1.0f;
-    // The ball the keeper watches is the kick's own ball.
-    const glm::vec3 ball = Shoot::share->ballObject()->position();
     if (!classic()) {
         // Over the line the kick is settled as surely as by a touch.
-        if (ball.z >= sceneObject().position().z) _outcomeKnown = true;
+        if (ballOverTheLine()) _outcomeKnown = true;
         if (_outcomeKnown) return 1.0f;
     }
+    // The ball the keeper watches is the kick's own ball.
+    const glm::vec3 ball = Shoot::share->ballObject()->position();
     if (!_slowMotionActive) {
         if (glm::distance(ball, sceneObject().position()) >= _slowMotionRange) return 1.0f;
         // Checked again at every step in range: the finger may still bend the ball in.
@@ -88,6 +86,10 @@ float SlowMotion::stepTimeScale() {
     // Under slow motion a step of game time takes this much real time.
     _slowMotionTimeCount += world().time().deltaTime() / _slowMotionTimeScale;
     return _slowMotionTimeScale;
+}
+
+bool SlowMotion::ballOverTheLine() const {
+    return Shoot::share->ballObject()->position().z >= sceneObject().position().z;
 }
 
 bool SlowMotion::headingIntoGoal() const {

@@ -48,6 +48,8 @@ private:
     void onOutcome();
     float stepTimeScale();
     bool classic() const;
+    // The kick's ball has crossed the goal line's plane.
+    bool ballOverTheLine() const;
     // Where the ball, flying on under gravity, meets the goal line's plane: inside the mouth.
     bool headingIntoGoal() const;
 

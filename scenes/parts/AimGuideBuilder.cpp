@@ -1,7 +1,6 @@
 #include "scenes/parts/AimGuideBuilder.hpp"
 
 #include "engine/core/World.hpp"
-#include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "game/judging/AimGuide.hpp"
@@ -20,13 +19,9 @@ game::AimGuide& buildAimGuide(engine::World& world, engine::SceneObject& endPoin
     auto& object = world.createObject("AimGuide");
     auto& marker = world.createObject("AimMarker");
     // A dark halo first, so the ring stands out on the white net as well as on the stands.
-    auto halo = makeMaterial(world, "Shadow", {0.0f, 0.0f, 0.0f, 0.55f});
-    auto ring = makeMaterial(world, "Particles/Additive", {1.0f, 1.0f, 1.0f, 1.0f});
-    ring->setColor("_TintColor", {0.25f, 0.95f, 1.0f, 0.75f});
-    for (const auto& material : {halo, ring})
-        material->setRenderQueue(engine::Material::kOverlayQueue);
+    auto materials = makeOverlayRing(world, {0.0f, 0.0f, 0.0f, 0.55f}, {0.25f, 0.95f, 1.0f, 0.75f});
     // The quad lies in the goal plane and faces the kicker.
-    marker.addComponent<engine::MeshRenderer>(engine::Mesh::quad({kMarkerSize, kMarkerSize}), std::vector{halo, ring});
+    marker.addComponent<engine::MeshRenderer>(engine::Mesh::quad({kMarkerSize, kMarkerSize}), std::move(materials));
     auto& guide = object.addComponent<game::AimGuide>();
     guide._marker = &marker;
     guide._endPoint = &endPoint;

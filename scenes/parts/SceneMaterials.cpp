@@ -23,4 +23,13 @@ std::shared_ptr<engine::Material> makeTiledMaterial(engine::World& world, std::s
     return material;
 }
 
+std::vector<std::shared_ptr<engine::Material>> makeOverlayRing(engine::World& world, glm::vec4 core, glm::vec4 glow) {
+    auto flat = makeMaterial(world, "Shadow", core);
+    auto ring = makeMaterial(world, "Particles/Additive", {1.0f, 1.0f, 1.0f, 1.0f});
+    ring->setColor("_TintColor", glow);
+    for (const auto& material : {flat, ring})
+        material->setRenderQueue(engine::Material::kOverlayQueue);
+    return {flat, ring};
+}
+
 } // namespace scenes

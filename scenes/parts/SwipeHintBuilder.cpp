@@ -1,7 +1,6 @@
 #include "scenes/parts/SwipeHintBuilder.hpp"
 
 #include "engine/core/World.hpp"
-#include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/TrailRenderer.hpp"
@@ -32,12 +31,8 @@ game::SwipeHint& buildSwipeHint(engine::World& world) {
     // The ghost fingertip: a soft white blob in a glowing ring, turned to the camera and drawn over
     // everything, with a short trail behind it.
     auto& finger = world.createObject("SwipeHintFinger");
-    auto tip = makeMaterial(world, "Shadow", {1.0f, 1.0f, 1.0f, 0.85f});
-    auto ring = makeMaterial(world, "Particles/Additive", {1.0f, 1.0f, 1.0f, 1.0f});
-    ring->setColor("_TintColor", {1.0f, 0.9f, 0.35f, 0.8f});
-    for (const auto& material : {tip, ring})
-        material->setRenderQueue(engine::Material::kOverlayQueue);
-    finger.addComponent<engine::MeshRenderer>(engine::Mesh::quad({1.0f, 1.0f}), std::vector{tip, ring}).facesCamera =
+    auto materials = makeOverlayRing(world, {1.0f, 1.0f, 1.0f, 0.85f}, {1.0f, 0.9f, 0.35f, 0.8f});
+    finger.addComponent<engine::MeshRenderer>(engine::Mesh::quad({1.0f, 1.0f}), std::move(materials)).facesCamera =
         true;
     auto& trail = finger.addComponent<engine::TrailRenderer>();
     trail.time = 0.3f;
